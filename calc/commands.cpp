@@ -1,0 +1,96 @@
+#include "commands.h"
+
+#include <array>
+#include <string>
+
+#include "base_calculation.h"
+#include "port_distances.h"
+#include "port_timings.h"
+
+namespace calc {
+
+namespace {
+
+// A preset text: whole digits, and where it has a fraction, D and the fraction's digits.
+std::string preset_text(std::string_view ganz, std::string_view bruch, Separators sep) {
+    std::string text(ganz);
+    if (!bruch.empty()) {
+        append_utf8(text, sep.dezimal);
+        text.append(bruch);
+    }
+    return text;
+}
+
+struct Motor {
+    std::string_view hub, hub_bruch, bohr, pleuel, kolben, kolben_bruch, schraenkung, zuendwinkel;
+};
+
+void voreinstellung(FieldHolder& fields, const Motor& m, Separators sep) {
+    fields.set_text(Field::ein_hub, preset_text(m.hub, m.hub_bruch, sep));
+    fields.set_text(Field::ein_bohr, m.bohr);
+    fields.set_text(Field::ein_pleuel, m.pleuel);
+    fields.set_text(Field::ein_kolben, preset_text(m.kolben, m.kolben_bruch, sep));
+    fields.set_text(Field::ein_schraenkung, m.schraenkung);
+    fields.set_text(Field::ein_zuendwinkel, m.zuendwinkel);
+}
+
+constexpr Motor NS1{"41", "4", "48", "91", "50", "", "0", "19"};
+constexpr Motor M601{"73", "", "72", "153", "88", "6", "0", "19"};
+constexpr Motor S50{"39", "5", "40", "95", "57", "", "0", "19"};
+constexpr Motor S51{"44", "", "38", "85", "50", "", "2", "19"};
+
+constexpr std::array<Handler, 10> all_handlers{{
+    {"button_HubraumClick", basis_berechnen},
+    {"button_S50Click", voreinstellung_S50},
+    {"button_S51Click", voreinstellung_S51},
+    {"button_SZ_berechnenClick", steuerzeiten_in_abstand},
+    {"button_SZ_BeispielClick", sz_beispiel},
+    {"button_abstand_beispielClick", abstand_beispiel},
+    {"button_abstand_berechnenClick", abstand_in_steuerzeiten},
+    {"button_clearClick", zuruecksetzen},
+    {"button_601Click", voreinstellung_601},
+    {"button_NS1Click", voreinstellung_NS1},
+}};
+
+}  // namespace
+
+void voreinstellung_NS1(FieldHolder& fields, Separators sep) { voreinstellung(fields, NS1, sep); }
+void voreinstellung_601(FieldHolder& fields, Separators sep) { voreinstellung(fields, M601, sep); }
+void voreinstellung_S50(FieldHolder& fields, Separators sep) { voreinstellung(fields, S50, sep); }
+void voreinstellung_S51(FieldHolder& fields, Separators sep) { voreinstellung(fields, S51, sep); }
+
+void sz_beispiel(FieldHolder& fields, Separators) {
+    fields.set_text(Field::ein_SZ_A, "175");
+    fields.set_text(Field::ein_SZ_U, "120");
+    fields.set_text(Field::ein_SZ_E, "150");
+    fields.set_text(Field::aus_abstand_a, "");
+    fields.set_text(Field::aus_abstand_u, "");
+    fields.set_text(Field::aus_abstand_e, "");
+}
+
+void abstand_beispiel(FieldHolder& fields, Separators) {
+    fields.set_text(Field::ein_abstand_a, "26");
+    fields.set_text(Field::ein_abstand_u, "35");
+    fields.set_text(Field::ein_abstand_e, "69");
+    fields.set_text(Field::aus_sz_a, "");
+    fields.set_text(Field::aus_sz_u, "");
+    fields.set_text(Field::aus_sz_e, "");
+}
+
+void zuruecksetzen(FieldHolder& fields, Separators) {
+    // Field order is the reset order; kolbenstand and hinweis keep their texts.
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const auto f = static_cast<Field>(i);
+        if (f != Field::kolbenstand && f != Field::hinweis) fields.set_text(f, "");
+    }
+}
+
+std::span<const Handler> handlers() { return all_handlers; }
+
+std::optional<Befehl> befehl_by_name(std::string_view handler_name) {
+    for (const Handler& h : all_handlers)
+        if (h.name == handler_name) return h.befehl;
+    return std::nullopt;
+}
+
+}  // namespace calc

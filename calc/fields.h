@@ -1,0 +1,71 @@
+// The 27 fields of the calculator: 26 number fields and the hint field `hinweis`. Every value
+// lives as the text of one field; a holder gives access to the 27 texts by name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+enum class Field : std::size_t {
+    ein_hub,
+    ein_bohr,
+    ein_pleuel,
+    ein_kolben,
+    ein_schraenkung,
+    ein_zuendwinkel,
+    aus_hubraum,
+    aus_hub_effektiv,
+    aus_zzp,
+    aus_zzp_ms,
+    kolbenstand,
+    ein_SZ_A,
+    ein_SZ_U,
+    ein_SZ_E,
+    aus_abstand_a,
+    aus_abstand_u,
+    aus_abstand_e,
+    aus_abstand_a_ms,
+    aus_abstand_u_ms,
+    aus_abstand_e_ms,
+    ein_abstand_a,
+    ein_abstand_u,
+    ein_abstand_e,
+    aus_sz_a,
+    aus_sz_u,
+    aus_sz_e,
+    hinweis,
+};
+
+inline constexpr std::size_t field_count = 27;
+
+// The text every calculation leaves in `hinweis` when it runs to its end.
+inline constexpr std::string_view hinweis_text = "Hinweise";
+
+std::string_view field_name(Field f);
+std::optional<Field> field_by_name(std::string_view name);
+// The field's text at start: "0" for `kolbenstand`, "Hinweise" for `hinweis`, else empty.
+std::string_view initial_text(Field f);
+
+// Texts are UTF-8.
+class FieldHolder {
+public:
+    virtual ~FieldHolder() = default;
+    virtual std::string text(Field f) const = 0;
+    virtual void set_text(Field f, std::string_view text) = 0;
+};
+
+class MemoryFields final : public FieldHolder {
+public:
+    MemoryFields();
+    std::string text(Field f) const override;
+    void set_text(Field f, std::string_view text) override;
+
+private:
+    std::array<std::string, field_count> texts_;
+};
+
+}  // namespace calc

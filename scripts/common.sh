@@ -1,0 +1,36 @@
+# Shared by the README's two commands: Debian packages and the build.
+set -euo pipefail
+
+VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages to build the program and varnholt-batch.
+BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools libgl-dev
+                fonts-liberation)
+# Further packages for the tests.
+TEST_PACKAGES=(libgtest-dev googletest)
+
+# Installs the packages that are missing: quietly as root, otherwise prints the one line to run.
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Missing Debian packages. Run this, then try again:"
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
+        exit 1
+    fi
+}
+
+# Configures and builds one preset of CMakePresets.json.
+build_preset() {
+    local preset="$1"
+    shift
+    cmake --preset "$preset" -S "$VARNHOLT_ROOT" "$@" >/dev/null
+    cmake --build --preset "$preset"
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds Varnholt with its tests (release build, -O2) and runs every test.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cd "$VARNHOLT_ROOT"
+build_preset release -DVARNHOLT_TESTS=ON
+ctest --preset release
