@@ -1,0 +1,40 @@
+#include "unit1.h"
+
+#include <QEvent>
+
+#include "calc/base_calculation.h"
+#include "calc/port_distances.h"
+#include "calc/port_timings.h"
+
+namespace {
+
+QWidget* with_form(TForm1* form) {
+    form->setupUi(form);
+    ui::formular_vervollstaendigen(form);
+    return form;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      felder_(with_form(this)),
+      trennzeichen_(ui::regionale_trennzeichen(QLocale::system())) {}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) trennzeichen_ = ui::regionale_trennzeichen(QLocale::system());
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ausfuehren(calc::Befehl befehl) { befehl(felder_, trennzeichen_); }
+
+void TForm1::button_HubraumClick() { ausfuehren(calc::basis_berechnen); }
+void TForm1::button_S50Click() { ausfuehren(calc::voreinstellung_S50); }
+void TForm1::button_S51Click() { ausfuehren(calc::voreinstellung_S51); }
+void TForm1::button_SZ_berechnenClick() { ausfuehren(calc::steuerzeiten_in_abstand); }
+void TForm1::button_SZ_BeispielClick() { ausfuehren(calc::sz_beispiel); }
+void TForm1::button_abstand_beispielClick() { ausfuehren(calc::abstand_beispiel); }
+void TForm1::button_abstand_berechnenClick() { ausfuehren(calc::abstand_in_steuerzeiten); }
+void TForm1::button_clearClick() { ausfuehren(calc::zuruecksetzen); }
+void TForm1::button_601Click() { ausfuehren(calc::voreinstellung_601); }
+void TForm1::button_NS1Click() { ausfuehren(calc::voreinstellung_NS1); }

@@ -1,0 +1,40 @@
+// The main window: every control, property and click binding comes from unit1.ui; the ten
+// handlers hand the window's fields to the calculator's commands.
+#pragma once
+
+#include <QWidget>
+
+#include "calc/commands.h"
+#include "ui/platform.h"
+#include "ui_unit1.h"
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The separators in force: read at start and again when the desktop's settings change.
+    calc::Separators trennzeichen() const { return trennzeichen_; }
+
+public slots:
+    void button_HubraumClick();
+    void button_S50Click();
+    void button_S51Click();
+    void button_SZ_berechnenClick();
+    void button_SZ_BeispielClick();
+    void button_abstand_beispielClick();
+    void button_abstand_berechnenClick();
+    void button_clearClick();
+    void button_601Click();
+    void button_NS1Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ausfuehren(calc::Befehl befehl);
+
+    ui::WidgetFields felder_;
+    calc::Separators trennzeichen_;
+};
