@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-build_preset release -DVARNHOLT_TESTS=OFF
+build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=OFF
 if [ -x build/release/varnholt ]; then
     exec build/release/varnholt
 fi

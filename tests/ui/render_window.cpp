@@ -1,0 +1,27 @@
+// Renders the main window as it looks at start, after the S51 preset and a base calculation,
+// to the PNG file named on the command line (offscreen platform, German separators).
+#include <QApplication>
+#include <QPushButton>
+#include <cstdio>
+
+#include "ui/unit1.h"
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_window OUT.png\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    form.button_S51Click();
+    form.button_HubraumClick();
+    form.button_SZ_BeispielClick();
+    form.button_SZ_berechnenClick();
+    form.button_abstand_beispielClick();
+    form.button_abstand_berechnenClick();
+    QApplication::processEvents();
+    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
