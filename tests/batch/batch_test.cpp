@@ -13,6 +13,26 @@ using nlohmann::json;
 
 namespace {
 
+// Runs lines through the varnholt-batch process and returns its answer lines.
+std::vector<std::string> run_process(const std::string& input, const std::string& name) {
+    const std::string input_path = testing::TempDir() + name;
+    {
+        std::ofstream file(input_path, std::ios::binary);
+        file << input;
+    }
+    const std::string command = std::string("LC_ALL=C ") + VARNHOLT_BATCH_EXE + " < " + input_path;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    std::istringstream lines(output);
+    std::vector<std::string> answers;
+    for (std::string line; std::getline(lines, line);) answers.push_back(line);
+    return answers;
+}
+
 json ask(const std::string& line, calc::Separators defaults = calc::englisch) {
     return json::parse(batch::antworten(line, defaults));
 }
@@ -90,33 +110,48 @@ TEST(Batch, EveryBadRequestGetsOneError) {
 // The whole program over its standard input: one answer a line, in order, a malformed line
 // among them answered with an error and the rest still answered.
 TEST(Batch, ProcessAnswersLineByLine) {
-    const std::string input_path = testing::TempDir() + "varnholt_batch_input.jsonl";
-    {
-        std::ofstream input(input_path, std::ios::binary);
-        input << R"({"read": "41,4", "decimal": ",", "thousands": "."})" "\n"
-              << "{broken\n"
-              << R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","})" "\n"
-              << R"({"fields": {}, "clicks": ["button_601Click", "button_abstand_beispielClick", "button_abstand_berechnenClick"], "decimal": ",", "thousands": "."})"
-              << "\n";
-    }
-    const std::string command = std::string("LC_ALL=C ") + VARNHOLT_BATCH_EXE + " < " + input_path;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-
-    std::istringstream lines(output);
-    std::vector<json> answers;
-    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
-    ASSERT_EQ(answers.size(), 4u);
-    EXPECT_EQ(answers[0], json({{"number", "4004a59999999999999a"}}));
-    EXPECT_TRUE(answers[1].contains("error"));
-    EXPECT_EQ(answers[2], json({{"text", " 1,50"}}));
-    const json& f = answers[3].at("fields");
+    const std::string input =
+        R"({"read": "41,4", "decimal": ",", "thousands": "."})" "\n"
+        "{broken\n"
+        R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","})" "\n"
+        R"({"fields": {}, "clicks": ["button_601Click", "button_abstand_beispielClick", "button_abstand_berechnenClick"], "decimal": ",", "thousands": "."})"
+        "\n";
+    const auto lines = run_process(input, "varnholt_batch_lines.jsonl");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(json::parse(lines[0]), json({{"number", "4004a59999999999999a"}}));
+    EXPECT_TRUE(json::parse(lines[1]).contains("error"));
+    EXPECT_EQ(json::parse(lines[2]), json({{"text", " 1,50"}}));
+    const json f = json::parse(lines[3]).at("fields");
     EXPECT_EQ(f.at("aus_sz_a"), "");
     EXPECT_EQ(f.at("hinweis"), "Bitte (korrekte) Werte bei \"Abstand von OT in SZ\" eingeben.");
+}
+
+// The calculator's tables through the process: reading (values computed independently with
+// exact rational arithmetic), writing, and the three calculations with their failure rows.
+TEST(Batch, TablesThroughTheProcess) {
+    std::ifstream table(VARNHOLT_BATCH_TABLES);
+    ASSERT_TRUE(table) << VARNHOLT_BATCH_TABLES;
+    std::vector<json> expectations;
+    std::string input;
+    for (std::string line; std::getline(table, line);) {
+        const json row = json::parse(line);
+        input += row.at("request").dump() + "\n";
+        expectations.push_back(row);
+    }
+    const auto answers = run_process(input, "varnholt_batch_tables.jsonl");
+    ASSERT_EQ(answers.size(), expectations.size());
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const json answer = json::parse(answers[i]);
+        const json& expect = expectations[i].at("expect");
+        const std::string request = expectations[i].at("request").dump();
+        if (expect.contains("fields")) {
+            ASSERT_TRUE(answer.contains("fields")) << request << " -> " << answers[i];
+            for (const auto& [name, text] : expect.at("fields").items())
+                EXPECT_EQ(answer.at("fields").at(name), text) << request << ": " << name;
+        } else {
+            EXPECT_EQ(answer, expect) << request;
+        }
+    }
 }
 
 }  // namespace
