@@ -31,7 +31,7 @@ void basis_berechnen(FieldHolder& fields, Separators sep) {
                                      wurzel(quadrat(L) - (Ext(1) - quadrat(cos_a)) * quadrat(H) / 4));
         schreiben(fields, Field::aus_zzp, s_0, Muster::f5_3, sep);
 
-        const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, a);
+        const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, a, beta_winkel(H, L, e));
         const double s_e = speichern(x2 - x3 - x1);
         schreiben(fields, Field::aus_zzp_ms, s_e, Muster::f5_3, sep);
 

@@ -12,12 +12,15 @@ struct Schraenkungsterme {
     Ext x3;  // height of the piston pin above the crank pin
 };
 
-// For stroke H, rod length L, offset e, working pi P and crank angle a before TDC:
-//   beta = arccos(e / (H/2 + L)), the crank-and-rod line at TDC seen from the offset;
+// The angle beta of the straight crank-and-rod line at TDC, seen from the direction of the
+// offset: arccos(e / (H/2 + L)), a right angle for e = 0.
+Ext beta_winkel(Ext H, Ext L, Ext e);
+
+// For stroke H, rod length L, offset e, working pi P, crank angle a before TDC and beta:
 //   x1 = cos((beta + a) - P/2)·H·0.5
 //   x2 = sqrt((H·0.5 + L)² - e²)
 //   x3 = sqrt(L² - (cos((P - a) - beta)·H·0.5 + e)²)
 // P stands where a half turn is meant, P/2 for a quarter turn.
-Schraenkungsterme schraenkungsterme(Ext H, Ext L, Ext e, double P, double a);
+Schraenkungsterme schraenkungsterme(Ext H, Ext L, Ext e, double P, double a, Ext beta);
 
 }  // namespace calc

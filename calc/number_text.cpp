@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "extended.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,6 +34,11 @@ namespace {
 // A separator as the bytes it has in a UTF-8 text.
 struct Utf8Char {
     explicit Utf8Char(char32_t c) {
+        if (c < 0x80) {
+            bytes[0] = static_cast<char>(c);
+            size = 1;
+            return;
+        }
         std::string s;
         append_utf8(s, c);
         size = s.size();
@@ -87,6 +94,22 @@ long round_to_28(std::string& digits) {
     }
     ++digits[i - 1];
     return dropped;
+}
+
+// Digits times 10^scale without the C library where one rounding is all it takes: at most 19
+// digits are an integer below 2^64, exact in extended, and so is 10^n for n up to 27 (5^27 <
+// 2^64); their product or quotient, rounded once to nearest, is the nearest extended value.
+std::optional<long double> exact_product(std::string_view digits, long scale) {
+    static constexpr long double powers[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+        1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    if (digits.size() > 19 || scale < -27 || scale > 27) return std::nullopt;
+    std::uint64_t m = 0;
+    for (const char c : digits) m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    extended_mode_herstellen();
+    const auto x = static_cast<long double>(m);
+    return scale >= 0 ? x * powers[scale] : x / powers[-scale];
 }
 
 }  // namespace
@@ -164,19 +187,24 @@ std::optional<long double> zahl_lesen(std::string_view text, Separators sep) {
     if (first_nonzero == std::string::npos) return negative ? -0.0L : 0.0L;
     const std::size_t last_nonzero = digits.find_last_not_of('0');
     scale += static_cast<long>(digits.size() - 1 - last_nonzero);
-    digits = digits.substr(first_nonzero, last_nonzero + 1 - first_nonzero);
-    scale += round_to_28(digits);
-    scale = std::clamp(scale, -exponent_clamp, exponent_clamp);
+    const std::string_view significant =
+        std::string_view(digits).substr(first_nonzero, last_nonzero + 1 - first_nonzero);
 
+    const auto magnitude = exact_product(significant, scale);
+    if (magnitude) return negative ? -*magnitude : *magnitude;
+
+    std::string rounded(significant);
+    scale += round_to_28(rounded);
+    scale = std::clamp(scale, -exponent_clamp, exponent_clamp);
     // The C library converts the (at most 28) digits to the nearest extended value.
     char buffer[64];
-    std::copy(digits.begin(), digits.end(), buffer);
-    char* p = buffer + digits.size();
+    std::copy(rounded.begin(), rounded.end(), buffer);
+    char* p = buffer + rounded.size();
     *p++ = 'e';
     p = std::to_chars(p, buffer + sizeof buffer - 1, scale).ptr;
     *p = '\0';
-    const long double magnitude = std::strtold(buffer, nullptr);
-    return negative ? -magnitude : magnitude;
+    const long double value = std::strtold(buffer, nullptr);
+    return negative ? -value : value;
 }
 
 std::string_view muster_name(Muster m) { return m == Muster::f5_2 ? "%5.2f" : "%5.3f"; }

@@ -20,7 +20,8 @@ double winkel_auslass(double t);
 double winkel_einlass(double t);
 // The piston's distance below TDC at crank angle a, less k, plus K_x (K for the intake, else 0).
 double abstand_ohne_schraenkung(double L, double H, double k, double a, double K_x);
-// The same with the cylinder axis offset by e, with the working pi P.
-double abstand_mit_schraenkung(double L, double H, double e, double k, double P, double a, double K_x);
+// The same with the cylinder axis offset by e, with the working pi P; beta as beta_winkel gives it.
+double abstand_mit_schraenkung(double L, double H, double e, double k, double P, double a, double K_x,
+                               long double beta);
 
 }  // namespace calc

@@ -1,0 +1,79 @@
+// Speed of the calculator: the three calculations per click, and number texts against the C
+// library's own conversions on the same inputs.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc/commands.h"
+#include "calc/number_text.h"
+
+namespace {
+
+calc::MemoryFields s51_with_examples() {
+    calc::MemoryFields f;
+    calc::voreinstellung_S51(f, calc::deutsch);
+    calc::sz_beispiel(f, calc::deutsch);
+    calc::abstand_beispiel(f, calc::deutsch);
+    return f;
+}
+
+void calculation(benchmark::State& state, calc::Befehl befehl) {
+    calc::MemoryFields f = s51_with_examples();
+    for (auto _ : state) {
+        befehl(f, calc::deutsch);
+        benchmark::DoNotOptimize(f);
+    }
+    if (f.text(calc::Field::hinweis) != calc::hinweis_text) state.SkipWithError("the calculation failed");
+}
+BENCHMARK_CAPTURE(calculation, base, calc::befehl_by_name("button_HubraumClick").value());
+BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::befehl_by_name("button_SZ_berechnenClick").value());
+BENCHMARK_CAPTURE(calculation, distances_to_timings, calc::befehl_by_name("button_abstand_berechnenClick").value());
+
+// Field texts as users type them, with a decimal point so that strtold reads them too.
+const std::vector<std::string> texts = {"44", "38", "85", "50", "2", "19", "41.4", "88.6", "39.5",
+                                        "175", "120", "150", "-0.5", "26", "35", "69", "0",
+                                        "1e3", "153", "0.125", "12345.678", "297.2196"};
+
+void read_ours(benchmark::State& state) {
+    for (auto _ : state)
+        for (const std::string& t : texts) benchmark::DoNotOptimize(calc::zahl_lesen(t, calc::englisch));
+    state.SetItemsProcessed(static_cast<long>(state.iterations() * texts.size()));
+}
+BENCHMARK(read_ours);
+
+void read_strtold(benchmark::State& state) {
+    for (auto _ : state)
+        for (const std::string& t : texts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+    state.SetItemsProcessed(static_cast<long>(state.iterations() * texts.size()));
+}
+BENCHMARK(read_strtold);
+
+// Results as the calculations store them.
+const std::vector<double> values = {44.012345, 49.92130, 1.5011, 1.50432, 25.8501, 35.16333,
+                                    69.00521, 174.2101, 121.1244, 149.9743, 0.0, -0.001,
+                                    297.2196, 1000.0485, 2.675, 1e25, 12345.678, 0.125};
+
+void write_ours(benchmark::State& state) {
+    for (auto _ : state)
+        for (const double v : values) benchmark::DoNotOptimize(calc::zahl_schreiben(v, calc::Muster::f5_3, calc::deutsch));
+    state.SetItemsProcessed(static_cast<long>(state.iterations() * values.size()));
+}
+BENCHMARK(write_ours);
+
+void write_snprintf(benchmark::State& state) {
+    char buffer[64];
+    for (auto _ : state)
+        for (const double v : values) {
+            std::snprintf(buffer, sizeof buffer, "%.20e", v);
+            benchmark::DoNotOptimize(buffer);
+        }
+    state.SetItemsProcessed(static_cast<long>(state.iterations() * values.size()));
+}
+BENCHMARK(write_snprintf);
+
+}  // namespace
+
+BENCHMARK_MAIN();

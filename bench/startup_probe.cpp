@@ -1,0 +1,44 @@
+// Starts like the program and quits at the first expose of its window. Built twice: with the
+// real window TForm1, and with a bare window of the same size that shows one label in the same
+// Arial font, so that both pay for loading fonts.
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef PROBE_REAL_WINDOW
+#include "ui/unit1.h"
+#endif
+
+namespace {
+
+class QuitAtFirstExpose : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QuitAtFirstExpose quit;
+#ifdef PROBE_REAL_WINDOW
+    TForm1 window;
+    window.move(533, 176);
+#else
+    QWidget window;
+    window.setGeometry(533, 176, 1100, 510);
+    QLabel label(QStringLiteral("Basiseingaben"), &window);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(16);
+    label.setFont(arial);
+    label.move(24, 16);
+#endif
+    window.show();
+    window.windowHandle()->installEventFilter(&quit);
+    return QApplication::exec();
+}
