@@ -1,7 +1,9 @@
-// Starts like the program and quits at the first expose of its window. Built twice: with the
+// Starts like the program and ends at the first expose of its window, at once, so that what is
+// counted is the cost up to the first expose and not the teardown. Built twice: with the
 // real window TForm1, and with a bare window of the same size that shows one label in the same
 // Arial font, so that both pay for loading fonts.
 #include <QApplication>
+#include <cstdlib>
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
@@ -16,7 +18,7 @@ namespace {
 class QuitAtFirstExpose : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose) QCoreApplication::quit();
+        if (event->type() == QEvent::Expose) std::_Exit(0);
         return QObject::eventFilter(watched, event);
     }
 };

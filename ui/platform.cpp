@@ -1,6 +1,10 @@
 #include "platform.h"
 
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -21,7 +25,23 @@ char32_t first_character(const QString& s, char32_t fallback) {
 
 constexpr int arial_pixels = 16;
 
+// A PNG read by Qt's own reader with the format fixed: left to guess, Qt would load every image
+// plugin to ask whether it knows the file, which costs more than reading the picture.
+QPixmap png_resource(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
+
+QSize text_size(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const QString& text = label->text();
+    // One line needs only its advance, which is cheaper to find than a laid-out block.
+    if (!text.contains(QLatin1Char('\n'))) return {metrics.horizontalAdvance(text), metrics.height()};
+    return metrics.size(0, text);
+}
 
 calc::Separators regionale_trennzeichen(const QLocale& locale) {
     return {first_character(locale.decimalPoint(), U'.'), first_character(locale.groupSeparator(), U',')};
@@ -44,6 +64,12 @@ void formular_vervollstaendigen(QWidget* form) {
     QList<QWidget*> widgets = form->findChildren<QWidget*>();
     widgets.prepend(form);
     for (QWidget* w : widgets) {
+        const QVariant bild = w->property("bild");
+        if (bild.isValid()) {
+            const QPixmap pixmap = png_resource(bild.toString());
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setPixmap(pixmap);
+            else w->setWindowIcon(QIcon(pixmap));
+        }
         const QVariant farbe = w->property("systemFarbe");
         if (farbe.isValid()) {
             QPalette palette = w->palette();
@@ -60,7 +86,7 @@ void formular_vervollstaendigen(QWidget* form) {
     }
     // Sized after every font is final.
     for (QLabel* label : form->findChildren<QLabel*>())
-        if (!label->text().isEmpty()) label->resize(label->sizeHint());
+        if (!label->text().isEmpty()) label->resize(text_size(label));
 }
 
 WidgetFields::WidgetFields(const QWidget* form) {

@@ -11,6 +11,7 @@
 #include "calc/fields.h"
 #include "calc/number_text.h"
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -25,11 +26,16 @@ calc::Separators regionale_trennzeichen(const QLocale& locale);
 QColor systemfarbe(const QString& name);
 
 // Completes a form built by uic, once, right after setupUi:
+// - a label whose dynamic property "bild" names a PNG resource shows it, and a window with one
+//   takes it as its icon;
 // - widgets whose dynamic property "systemFarbe" names a system colour get that colour (the
 //   field colour of an edit field, else the background);
 // - every widget that sets the Arial font itself gets it 16 pixels high (.ui fonts hold points);
 // - labels with text take the size of their text, as labels that size themselves do.
 void formular_vervollstaendigen(QWidget* form);
+
+// The size of a label's text in its font: the size a label that sizes itself takes.
+QSize text_size(const QLabel* label);
 
 // The 27 fields of the window, found by their object names.
 class WidgetFields final : public calc::FieldHolder {

@@ -198,7 +198,7 @@ private slots:
             // Labels take the size of their text, near the size measured with Arial (Liberation
             // Sans draws a few percent wider under Qt's hinting).
             QCOMPARE(label->text(), QString::fromUtf8(c.text));
-            QCOMPARE(label->size(), label->sizeHint());
+            QCOMPARE(label->size(), ui::text_size(label));
             QVERIFY2(std::abs(label->width() - c.w) <= 2 + c.w / 12, qPrintable(QString::number(label->width())));
             QVERIFY2(std::abs(label->height() - c.h) <= 3, qPrintable(QString::number(label->height())));
         } else {
