@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cd "$VARNHOLT_ROOT"
+build_preset asan -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=ON
+ctest --preset asan
