@@ -20,7 +20,11 @@ std::vector<std::string> run_process(const std::string& input, const std::string
         std::ofstream file(input_path, std::ios::binary);
         file << input;
     }
+#ifdef _WIN32
+    const std::string command = std::string("\"\"") + VARNHOLT_BATCH_EXE + "\" < \"" + input_path + "\"\"";
+#else
     const std::string command = std::string("LC_ALL=C ") + VARNHOLT_BATCH_EXE + " < " + input_path;
+#endif
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {};
     std::string output;

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <limits>
 
@@ -79,7 +80,7 @@ TEST(FaultRule, ValuesOfTheFunctions) {
     EXPECT_EQ(calc::arccos(opaque(-1)).value(), calc::exact_pi);
     EXPECT_TRUE(std::signbit(calc::wurzel(opaque(-0.0L)).value()));
     EXPECT_EQ(calc::wurzel(opaque(2)).value(), std::sqrt(2.0L));
-    EXPECT_NEAR(static_cast<double>(calc::arccos(opaque(0.5)).value()), M_PI / 3, 1e-15);
+    EXPECT_NEAR(static_cast<double>(calc::arccos(opaque(0.5)).value()), std::numbers::pi / 3, 1e-15);
     // The exact pi is 3.14159265358979323851 to 21 digits; pi_wert's two values.
     EXPECT_EQ(calc::exact_pi, std::strtold("3.14159265358979323851", nullptr));
     EXPECT_EQ(calc::pi_wert_basis, std::strtod("3.1415926535", nullptr));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "calc/extended.h"
@@ -147,7 +148,7 @@ TEST(PortDistances, MessageIsExact) {
 // lower for exhaust and transfer, because the working pi 3.14159 stands where a half turn is.
 TEST(PortRoundTrip, DistancesFedBackGiveTheTimings) {
     const double L = 85, H = 44, K = 50, k = 0.5;
-    const double shift = 360 * (1 - calc::pi_wert_abstand / M_PI);
+    const double shift = 360 * (1 - calc::pi_wert_abstand / std::numbers::pi);
     EXPECT_NEAR(shift, 0.000304, 5e-7);
     for (const double t : {175.0, 120.0, 131.5, 90.0}) {
         const double d = calc::abstand_ohne_schraenkung(L, H, k, calc::winkel_auslass(t), 0);
