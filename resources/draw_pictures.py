@@ -5,7 +5,8 @@ kolben.png / kolben.ico: 100 x 100, 24 bits per pixel, no transparency: a piston
 side (crown with three ring grooves, skirt with the pin bore), black outline, grey shadow, white
 ground. bild.png: 88 x 31 with an alpha channel: a crank, rod and piston on a clear ground.
 
-Run it from this folder to write the three files anew.
+Also writes hicolor/NxN.png, the piston at the icon theme's sizes for the Linux package. Run it
+from this folder to write the files anew.
 """
 import math
 import struct
@@ -126,8 +127,33 @@ def crank_picture():
     return img
 
 
+def scaled(img, size):
+    """Area-averaged resampling of a square picture to size x size."""
+    n = len(img)
+    out = []
+    for y in range(size):
+        row = []
+        y0, y1 = y * n / size, (y + 1) * n / size
+        for x in range(size):
+            x0, x1 = x * n / size, (x + 1) * n / size
+            acc, total = [0.0, 0.0, 0.0], 0.0
+            for sy in range(int(y0), min(n, int(math.ceil(y1)))):
+                wy = min(y1, sy + 1) - max(y0, sy)
+                for sx in range(int(x0), min(n, int(math.ceil(x1)))):
+                    w = wy * (min(x1, sx + 1) - max(x0, sx))
+                    for c in range(3):
+                        acc[c] += img[sy][sx][c] * w
+                    total += w
+            row.append(tuple(int(round(a / total)) for a in acc))
+        out.append(row)
+    return out
+
+
 if __name__ == "__main__":
     p = piston()
     png("kolben.png", p, alpha=False)
     ico("kolben.ico", p)
     png("bild.png", crank_picture(), alpha=True)
+    # The desktop icon theme's sizes, for the Linux package.
+    for size in (32, 48, 64, 128, 256):
+        png(f"hicolor/{size}x{size}.png", scaled(p, size), alpha=False)

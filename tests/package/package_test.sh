@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it, runs the unpacked varnholt-batch on one request and
+# validates the desktop entry and the AppStream metainfo. Argument: the build folder.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/varnholt_*.deb)
+dpkg-deb --info "$deb" | grep -E '^ (Package|Depends):'
+dpkg-deb -x "$deb" "$work/root"
+
+for path in usr/bin/varnholt usr/bin/varnholt-batch usr/share/applications/varnholt.desktop \
+            usr/share/metainfo/varnholt.metainfo.xml usr/share/icons/hicolor/48x48/apps/varnholt.png \
+            usr/share/icons/hicolor/256x256/apps/varnholt.png; do
+    [ -e "$work/root/$path" ] || { echo "missing in the package: $path"; exit 1; }
+done
+
+answer=$(echo '{"read": "41,4", "decimal": ",", "thousands": "."}' | "$work/root/usr/bin/varnholt-batch")
+[ "$answer" = '{"number":"4004a59999999999999a"}' ] || { echo "unexpected answer: $answer"; exit 1; }
+
+desktop-file-validate "$work/root/usr/share/applications/varnholt.desktop"
+appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/varnholt.metainfo.xml"
+echo "package ok: $(basename "$deb")"
