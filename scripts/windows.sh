@@ -5,7 +5,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages cmake ninja-build nlohmann-json3-dev googletest g++-mingw-w64-x86-64 wine wine64
 cd "$VARNHOLT_ROOT"
-export WINEDEBUG=-all WINEPREFIX="$VARNHOLT_ROOT/build/mingw/wineprefix"
+# A fresh Wine prefix without the Mono and Gecko installers, which would ask to download.
+export WINEDEBUG=-all WINEPREFIX="$VARNHOLT_ROOT/build/mingw/wineprefix" WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 build_preset mingw
