@@ -7,7 +7,7 @@ VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools libgl-dev
                 fonts-liberation)
 # Further packages for the tests.
-TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream)
+TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3)
 
 # Installs the packages that are missing: quietly as root, otherwise prints the one line to run.
 ensure_packages() {
