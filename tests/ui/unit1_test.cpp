@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
+#include <limits>
 #include <private/qlocale_p.h>
 
 #include "ui/unit1.h"
@@ -207,6 +208,7 @@ private slots:
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             QCOMPARE(edit->text(), QString::fromUtf8(c.text));
             QVERIFY(!edit->isReadOnly());
+            QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
         }
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(button->text(), QString::fromUtf8(c.text));
