@@ -59,6 +59,8 @@ TEST(BaseCalculation, Table) {
         {"step 14: x3 negative", "200", "38", "85", "15", "50", "184,39", "209,12", "83,887", earlier, msg},
         {"step 14: 0/0", "0", "38", "0", "0", "19", " 0,00", " 0,00", "0,000", earlier, msg},
         {"a NaN fails at the first square", "nan", "38", "85", "2", "19", earlier, earlier, earlier, earlier, msg},
+        {"a NaN bore passes to the displacement", "44", "NaN", "85", "2", "19", "44,01", "  Nan", "1,501", "1,504", ok},
+        {"a NaN angle fails at the square of its cosine", "44", "38", "85", "2", "nan", "44,01", "49,92", earlier, earlier, msg},
         {"1e400 read, then stored: overflow", "44", "38", "85", "2", "1e400", "44,01", "49,92", earlier, earlier, msg},
     };
     for (const BaseCase& c : cases) {
