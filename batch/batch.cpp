@@ -166,10 +166,9 @@ calc::Separators regional_separators() {
     calc::Separators sep;
     const auto first = [](const char* s, char32_t fallback) {
         if (s == nullptr || *s == '\0') return fallback;
-        const std::string_view v(s);
-        const auto b = static_cast<unsigned char>(v[0]);
+        const auto b = static_cast<unsigned char>(*s);
         const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        const auto c = single_character(v.substr(0, std::min(n, v.size())));
+        const auto c = single_character(std::string_view(s).substr(0, n));
         return c ? *c : fallback;
     };
     sep.dezimal = first(conv->decimal_point, U'.');

@@ -72,28 +72,25 @@ constexpr std::size_t max_significant = 28;
 // Any decimal exponent beyond this gives infinity or zero for 28 digits in extended.
 constexpr long exponent_clamp = 100000;
 
-// Rounds the significant digits to 28 (ties to even); returns how many places the decimal
-// exponent grows.
-long round_to_28(std::string& digits) {
-    if (digits.size() <= max_significant) return 0;
-    const long dropped = static_cast<long>(digits.size() - max_significant);
-    const char first = digits[max_significant];
-    bool up = first > '5';
-    if (first == '5') {
-        const bool rest_nonzero = std::any_of(digits.begin() + max_significant + 1, digits.end(),
-                                              [](char c) { return c != '0'; });
-        up = rest_nonzero || ((digits[max_significant - 1] - '0') % 2 == 1);
-    }
-    digits.resize(max_significant);
-    if (!up) return dropped;
-    std::size_t i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+// Rounds a run of significant digits to n of them, to nearest with ties to even. The zeros that a
+// carry leaves at the end are dropped, and a carry out of the first digit leaves "1". Returns
+// whether the carry went out of the first digit: the run then stands one place higher.
+bool round_digits(std::string& digits, std::size_t n) {
+    if (digits.size() <= n) return false;
+    const char first = digits[n];
+    const bool up = first > '5' || (first == '5' && (digits.find_first_not_of('0', n + 1) != std::string::npos ||
+                                                     (digits[n - 1] - '0') % 2 == 1));
+    digits.resize(n);
+    if (!up) return false;
+    std::size_t i = n;
+    while (i > 0 && digits[i - 1] == '9') --i;
     if (i == 0) {
         digits = "1";
-        return dropped + static_cast<long>(max_significant);
+        return true;
     }
     ++digits[i - 1];
-    return dropped;
+    digits.resize(i);
+    return false;
 }
 
 // Digits times 10^scale without the C library where one rounding is all it takes: at most 19
@@ -194,7 +191,8 @@ std::optional<long double> zahl_lesen(std::string_view text, Separators sep) {
     if (magnitude) return negative ? -*magnitude : *magnitude;
 
     std::string rounded(significant);
-    scale += round_to_28(rounded);
+    const bool carried_out = round_digits(rounded, max_significant);
+    scale += static_cast<long>(significant.size() - rounded.size()) + (carried_out ? 1 : 0);
     scale = std::clamp(scale, -exponent_clamp, exponent_clamp);
     // The C library converts the (at most 28) digits to the nearest extended value.
     char buffer[64];
@@ -273,25 +271,7 @@ Digits kept_digits(double magnitude) {
         return k;
     }
     std::string digits = exact_expansion(magnitude, k.point);
-    if (digits.size() > kept_count) {
-        const char first = digits[kept_count];
-        bool up = first > '5';
-        if (first == '5')
-            up = digits.find_first_not_of('0', kept_count + 1) != std::string::npos ||
-                 (digits[kept_count - 1] - '0') % 2 == 1;
-        digits.resize(kept_count);
-        if (up) {
-            std::size_t i = digits.size();
-            while (i > 0 && digits[i - 1] == '9') --i;
-            if (i == 0) {
-                digits = "1";
-                ++k.point;
-            } else {
-                ++digits[i - 1];
-                digits.resize(i);
-            }
-        }
-    }
+    if (round_digits(digits, kept_count)) ++k.point;
     std::copy(digits.begin(), digits.end(), k.d);
     k.n = static_cast<int>(digits.size());
     return k;

@@ -8,6 +8,7 @@
 
 namespace {
 
+// Builds the form before the field holder looks its edit fields up by name.
 QWidget* with_form(TForm1* form) {
     form->setupUi(form);
     ui::formular_vervollstaendigen(form);
