@@ -1,12 +1,14 @@
 #include <QApplication>
 
+#include "ui/start.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    ui::qt_uebersetzung_laden(application);
     // uic compiles the form description into TForm1: a window without its form cannot exist.
     TForm1 Form1;
-    Form1.move(533, 176);  // the form's place on the screen; uic keeps only its size
+    ui::an_startplatz(Form1);
     Form1.show();
     return QApplication::exec();
 }

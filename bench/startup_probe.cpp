@@ -1,4 +1,4 @@
-// Starts like the program and ends at the first expose of its window, at once, so that what is
+// Starts like the program (through the same start-up code) and ends at the first expose of its window, at once, so that what is
 // counted is the cost up to the first expose and not the teardown. Built twice: with the
 // real window TForm1, and with a bare window of the same size that shows one label in the same
 // Arial font, so that both pay for loading fonts.
@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/start.h"
 #ifdef PROBE_REAL_WINDOW
 #include "ui/unit1.h"
 #endif
@@ -29,11 +30,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QuitAtFirstExpose quit;
 #ifdef PROBE_REAL_WINDOW
+    ui::qt_uebersetzung_laden(application);
     TForm1 window;
-    window.move(533, 176);
+    ui::an_startplatz(window);
 #else
     QWidget window;
-    window.setGeometry(533, 176, 1100, 510);
+    window.setGeometry(QRect(ui::entwurfsplatz, QSize(1100, 510)));
     QLabel label(QStringLiteral("Basiseingaben"), &window);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);

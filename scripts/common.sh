@@ -4,10 +4,19 @@ set -euo pipefail
 VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages to build the program and varnholt-batch.
-BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools libgl-dev
+BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
                 fonts-liberation)
 # Further packages for the tests.
 TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3)
+# The Windows cross build and Wine to run it.
+MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64)
+
+# Where Qt for Windows, built from Debian's source of the host's Qt version, is kept.
+qt_windows_prefix() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/varnholt/qt-${version%%+*}-mingw"
+}
 
 # Installs the packages that are missing: quietly as root, otherwise prints the one line to run.
 ensure_packages() {

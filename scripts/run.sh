@@ -4,8 +4,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=OFF
-if [ -x build/release/varnholt ]; then
-    exec build/release/varnholt
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "The window needs a graphical display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try varnholt-batch: echo '{\"read\": \"41,4\", \"decimal\": \",\"}' | build/release/varnholt-batch" >&2
+    exit 1
 fi
-echo "Built build/release/varnholt-batch (the window program is not built yet):"
-echo '  echo '\''{"read": "41,4", "decimal": ",", "thousands": "."}'\'' | build/release/varnholt-batch'
+exec build/release/varnholt

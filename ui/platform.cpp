@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QLineEdit>
-#include <QPalette>
 #include <QWidget>
-#include <stdexcept>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
@@ -26,6 +26,24 @@ char32_t first_character(const QString& s, char32_t fallback) {
 }
 
 constexpr int arial_pixels = 16;
+
+// The system colours by name: GetSysColor's index, and the value in Windows' default theme.
+struct Systemfarbe {
+    const char* name;
+    int index;
+    QRgb standard;
+};
+constexpr Systemfarbe systemfarben[] = {
+    {"clWindow", 5, qRgb(255, 255, 255)},
+    {"clWindowText", 8, qRgb(0, 0, 0)},
+    {"clBtnFace", 15, qRgb(240, 240, 240)},
+    {"clBtnText", 18, qRgb(0, 0, 0)},
+    {"clGradientInactiveCaption", 28, qRgb(215, 228, 242)},
+};
+#ifdef _WIN32
+static_assert(COLOR_WINDOW == 5 && COLOR_WINDOWTEXT == 8 && COLOR_BTNFACE == 15 && COLOR_BTNTEXT == 18 &&
+              COLOR_GRADIENTINACTIVECAPTION == 28);
+#endif
 
 // A PNG read by Qt's own reader with the format fixed: left to guess, Qt would load every image
 // plugin to ask whether it knows the file, which costs more than reading the picture.
@@ -51,18 +69,32 @@ calc::Separators regionale_trennzeichen(const QLocale& locale) {
 
 QColor systemfarbe(const QString& name) {
     if (name == QLatin1String("clWhite")) return QColor(255, 255, 255);
-    if (name == QLatin1String("clGradientInactiveCaption")) {
+    for (const Systemfarbe& farbe : systemfarben) {
+        if (name != QLatin1String(farbe.name)) continue;
 #ifdef _WIN32
-        const DWORD c = GetSysColor(COLOR_GRADIENTINACTIVECAPTION);
+        const DWORD c = GetSysColor(farbe.index);
         return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 #else
-        return QColor(215, 228, 242);
+        return QColor(farbe.standard);
 #endif
     }
     return {};
 }
 
+QPalette systempalette(QPalette theme) {
+    const QColor btn_face = systemfarbe(QStringLiteral("clBtnFace"));
+    const QColor window_text = systemfarbe(QStringLiteral("clWindowText"));
+    theme.setColor(QPalette::Window, btn_face);
+    theme.setColor(QPalette::Button, btn_face);
+    theme.setColor(QPalette::WindowText, window_text);
+    theme.setColor(QPalette::Text, window_text);
+    theme.setColor(QPalette::Base, systemfarbe(QStringLiteral("clWindow")));
+    theme.setColor(QPalette::ButtonText, systemfarbe(QStringLiteral("clBtnText")));
+    return theme;
+}
+
 void formular_vervollstaendigen(QWidget* form) {
+    form->setPalette(systempalette(form->palette()));
     QList<QWidget*> widgets = form->findChildren<QWidget*>();
     widgets.prepend(form);
     for (QWidget* w : widgets) {
@@ -89,20 +121,6 @@ void formular_vervollstaendigen(QWidget* form) {
     // Sized after every font is final.
     for (QLabel* label : form->findChildren<QLabel*>())
         if (!label->text().isEmpty()) label->resize(text_size(label));
-}
-
-WidgetFields::WidgetFields(const QWidget* form) {
-    for (std::size_t i = 0; i < calc::field_count; ++i) {
-        const auto name = calc::field_name(static_cast<calc::Field>(i));
-        edits_[i] = form->findChild<QLineEdit*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        if (edits_[i] == nullptr) throw std::logic_error("the form has no edit field " + std::string(name));
-    }
-}
-
-std::string WidgetFields::text(calc::Field f) const { return edits_[static_cast<std::size_t>(f)]->text().toStdString(); }
-
-void WidgetFields::set_text(calc::Field f, std::string_view text) {
-    edits_[static_cast<std::size_t>(f)]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace ui

@@ -1,18 +1,15 @@
 // What the form description cannot say and Qt does not give: regional separators, system colours
-// by name, the Arial font's pixel size, labels sized to their text; and a field holder over the
-// window's edit fields.
+// by name and the palette made of them, the Arial font's pixel size, labels sized to their text.
 #pragma once
 
 #include <QColor>
 #include <QLocale>
+#include <QPalette>
 #include <QString>
-#include <array>
 
-#include "calc/fields.h"
 #include "calc/number_text.h"
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -21,11 +18,19 @@ namespace ui {
 // where one is empty.
 calc::Separators regionale_trennzeichen(const QLocale& locale);
 
-// A system colour by its name (clGradientInactiveCaption, clWhite): the system's own on Windows,
-// elsewhere the value it has in Windows' default theme. An invalid colour for other names.
+// A system colour by its name (clBtnFace, clBtnText, clWindow, clWindowText,
+// clGradientInactiveCaption, clWhite): the system's own on Windows, elsewhere the value it has in
+// Windows' default theme. An invalid colour for other names.
 QColor systemfarbe(const QString& name);
 
+// The window's palette from the same source as the colours by name, so that text and background
+// always belong together, whatever the desktop's theme: window and button clBtnFace, base (the
+// field colour) clWindow, window text and text clWindowText, button text clBtnText. The other
+// roles are the theme's.
+QPalette systempalette(QPalette theme);
+
 // Completes a form built by uic, once, right after setupUi:
+// - the form takes the system palette;
 // - a label whose dynamic property "bild" names a PNG resource shows it, and a window with one
 //   takes it as its icon;
 // - widgets whose dynamic property "systemFarbe" names a system colour get that colour (the
@@ -36,16 +41,5 @@ void formular_vervollstaendigen(QWidget* form);
 
 // The size of a label's text in its font: the size a label that sizes itself takes.
 QSize text_size(const QLabel* label);
-
-// The 27 fields of the window, found by their object names.
-class WidgetFields final : public calc::FieldHolder {
-public:
-    explicit WidgetFields(const QWidget* form);
-    std::string text(calc::Field f) const override;
-    void set_text(calc::Field f, std::string_view text) override;
-
-private:
-    std::array<QLineEdit*, calc::field_count> edits_{};
-};
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "calc/commands.h"
 #include "ui/platform.h"
+#include "ui/widget_fields.h"
 #include "ui_unit1.h"
 
 class TForm1 : public QWidget, public Ui::TForm1 {

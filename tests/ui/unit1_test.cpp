@@ -1,15 +1,22 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <private/qlocale_p.h>
 
+#include "ui/start.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -127,6 +134,34 @@ const char* const tab_walk[] = {
     "button_SZ_Beispiel", "button_abstand_beispiel", "button_abstand_berechnen", "hinweis",
     "button_clear", "button_601", "button_NS1", "kolbenstand", "ein_hub"};
 
+// WCAG's contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget without a background of its own is drawn on.
+QColor background_behind(const QWidget* w) {
+    for (w = w->parentWidget(); !w->isWindow() && !w->autoFillBackground(); w = w->parentWidget()) {}
+    return w->palette().color(QPalette::Window);
+}
+
+// A dark desktop theme, as Qt's GTK theme gives it under Adwaita:dark.
+QPalette dark_palette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    p.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return p;
+}
+
 // The system locale as it would be after the desktop's regional settings changed.
 void switch_system_locale(const char* name) {
     qputenv("LC_ALL", name);
@@ -154,7 +189,7 @@ private slots:
     void init() {
         switch_system_locale("de_DE.UTF-8");
         form_ = new TForm1;
-        form_->move(533, 176);
+        ui::an_startplatz(*form_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
@@ -166,7 +201,7 @@ private slots:
     void window() {
         QCOMPARE(form_->windowTitle(), QString("Varnholt"));
         QCOMPARE(form_->size(), QSize(1100, 510));
-        QCOMPARE(form_->pos(), QPoint(533, 176));
+        QCOMPARE(form_->pos(), ui::entwurfsplatz);  // the test screen has room for it
         QVERIFY(!form_->windowIcon().isNull());
         QCOMPARE(form_->windowIcon().availableSizes().value(0), QSize(100, 100));
         QCOMPARE(form_->palette().color(QPalette::Window), QColor(215, 228, 242));
@@ -212,7 +247,8 @@ private slots:
         }
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(button->text(), QString::fromUtf8(c.text));
-            QVERIFY(!button->isDefault() && !button->autoDefault());
+            // Enter on the focused button presses it; no button is the window's default.
+            QVERIFY(!button->isDefault() && button->autoDefault());
         }
         if (auto* box = qobject_cast<QGroupBox*>(w)) QCOMPARE(box->title(), QString::fromUtf8(c.text));
         QCOMPARE(bool(w->focusPolicy() & Qt::TabFocus), c.tab_stop);
@@ -283,6 +319,118 @@ private slots:
         for (const QLineEdit* e : form_->findChildren<QLineEdit*>()) after << e->text();
         QCOMPARE(after, before);
         QVERIFY(form_->isVisible());
+    }
+
+    void enter_on_a_focused_button_presses_it() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        const std::pair<const char*, Qt::Key> presses[] = {
+            {"button_S51", Qt::Key_Return}, {"button_NS1", Qt::Key_Enter}, {"button_S50", Qt::Key_Space}};
+        for (const auto& [name, key] : presses) {
+            auto* button = find<QPushButton>(name);
+            button->setFocus();
+            QTest::keyClick(button, key);
+            QCOMPARE(text("ein_hub"), button->text() == "S51" ? QString("44") : button->text() == "NS1" ? QString("41,4") : QString("39,5"));
+        }
+    }
+
+    void texts_are_shown_from_their_start() {
+        click("button_S51");
+        auto* bohrung = find<QLineEdit>("ein_bohr");
+        bohrung->setText("1e10");
+        click("button_Hubraum");
+        auto* hubraum = find<QLineEdit>("aus_hubraum");
+        QCOMPARE(hubraum->text(), QString("3456777712673551360,00"));
+        QVERIFY(hubraum->fontMetrics().horizontalAdvance(hubraum->text()) > hubraum->width());
+        // Shown from its first character: the cursor, and with it the visible part, at the start.
+        QCOMPARE(hubraum->cursorPosition(), 0);
+        QVERIFY(hubraum->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < hubraum->width() / 4);
+        // Presets, examples and reset too, also where the user typed last.
+        auto* hub = find<QLineEdit>("ein_hub");
+        hub->setFocus();
+        QTest::keyClicks(hub, "123456789");
+        click("button_NS1");
+        QCOMPARE(hub->cursorPosition(), 0);
+    }
+
+    void readable_under_a_dark_theme() {
+        const QPalette theme = QApplication::palette();
+        QApplication::setPalette(dark_palette());
+        const auto form = std::make_unique<TForm1>();
+        QApplication::setPalette(theme);
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            const double ratio = contrast(label->palette().color(QPalette::WindowText), background_behind(label));
+            QVERIFY2(ratio >= 4.5, qPrintable(label->objectName() + ": " + QString::number(ratio)));
+        }
+        for (const QGroupBox* box : form->findChildren<QGroupBox*>())
+            QVERIFY(contrast(box->palette().color(QPalette::WindowText), background_behind(box)) >= 4.5);
+        for (const QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            const double ratio = contrast(edit->palette().color(QPalette::Text), edit->palette().color(QPalette::Base));
+            QVERIFY2(ratio >= 4.5, qPrintable(edit->objectName() + ": " + QString::number(ratio)));
+        }
+        for (const QPushButton* button : form->findChildren<QPushButton*>())
+            QVERIFY(contrast(button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button)) >= 4.5);
+        // The window keeps its own background and aus_abstand_a its white.
+        QCOMPARE(form->palette().color(QPalette::Window), ui::systemfarbe("clGradientInactiveCaption"));
+        QCOMPARE(form->findChild<QLineEdit*>("aus_abstand_a")->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    void qt_texts_in_the_users_language() {
+        const std::unique_ptr<QMenu> menu(find<QLineEdit>("ein_hub")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) texts << action->text().section('\t', 0, 0);
+        QVERIFY2(texts.contains("&Kopieren") && texts.contains("Einf&ügen"), qPrintable(texts.join(" | ")));
+    }
+
+    void every_field_and_button_has_its_own_accessible_name() {
+        QSet<QString> names;
+        int named = 0;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            const QAccessible::Role role = node->role();
+            if (role == QAccessible::EditableText || role == QAccessible::PushButton) {
+                const QString name = node->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty(), qPrintable(node->object()->objectName()));
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names.insert(name);
+                ++named;
+            }
+            for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(form_));
+        QCOMPARE(named, 27 + 10);
+        QVERIFY(names.contains("Steuerzeiten: Auslass, Abstand mit Schränkung, mm"));
+        QVERIFY(names.contains("Berechnen: Ausgabe"));
+    }
+
+    // Run also on a small and a scaled screen (see tests/CMakeLists.txt).
+    void window_stays_on_the_screen() {
+        const QRect available = form_->screen()->availableGeometry();
+        const QRect frame = form_->frameGeometry();
+        if (QRect(ui::entwurfsplatz, frame.size()).intersected(available) == QRect(ui::entwurfsplatz, frame.size()))
+            QCOMPARE(frame.topLeft(), ui::entwurfsplatz);
+        else if (frame.width() > available.width() || frame.height() > available.height())
+            QCOMPARE(frame.topLeft(), available.topLeft());
+        else
+            QVERIFY2(available.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    }
+
+    void start_place_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("room for it") << QRect(0, 0, 1920, 1080) << QPoint(533, 176);
+        QTest::newRow("a panel on the left") << QRect(600, 0, 1320, 1080) << QPoint(600, 176);
+        QTest::newRow("narrow: pushed left") << QRect(0, 0, 1280, 1024) << QPoint(176, 176);
+        QTest::newRow("low: pushed up") << QRect(0, 0, 1920, 600) << QPoint(533, 86);
+        QTest::newRow("just fits") << QRect(0, 0, 1104, 514) << QPoint(0, 0);
+        QTest::newRow("too narrow") << QRect(10, 20, 1000, 1000) << QPoint(10, 20);
+        QTest::newRow("too low") << QRect(10, 20, 1920, 500) << QPoint(10, 20);
+        QTest::newRow("second screen right") << QRect(1920, 0, 1920, 1080) << QPoint(1920, 176);
+    }
+    void start_place() {  // a frame of 1104 x 514
+        QFETCH(QRect, available);
+        QFETCH(QPoint, place);
+        QCOMPARE(ui::startplatz(QSize(1104, 514), available), place);
     }
 
     void resize_moves_nothing() {
@@ -394,6 +542,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication application(argc, argv);
+    ui::qt_uebersetzung_laden(application);
     Unit1Test test;
     return QTest::qExec(&test, argc, argv);
 }
