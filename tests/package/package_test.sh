@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it, runs the unpacked varnholt-batch on one request and
-# validates the desktop entry and the AppStream metainfo. Argument: the build folder.
+# Builds the Debian package, checks it with lintian (no error allowed), unpacks it, runs the
+# unpacked varnholt-batch on one request and validates the desktop entry and the AppStream
+# metainfo. Argument: the build folder.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -9,11 +10,14 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/varnholt_*.deb)
 dpkg-deb --info "$deb" | grep -E '^ (Package|Depends):'
+# Warnings are shown; an error fails the test.
+lintian --fail-on error "$deb" || { echo "lintian found errors in $(basename "$deb")"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 
 for path in usr/bin/varnholt usr/bin/varnholt-batch usr/share/applications/varnholt.desktop \
             usr/share/metainfo/varnholt.metainfo.xml usr/share/icons/hicolor/48x48/apps/varnholt.png \
-            usr/share/icons/hicolor/256x256/apps/varnholt.png; do
+            usr/share/icons/hicolor/256x256/apps/varnholt.png usr/share/doc/varnholt/copyright \
+            usr/share/doc/varnholt/changelog.gz; do
     [ -e "$work/root/$path" ] || { echo "missing in the package: $path"; exit 1; }
 done
 
