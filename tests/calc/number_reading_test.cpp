@@ -116,7 +116,7 @@ TEST(ZahlLesen, DigitsBeyondThe28thOnlyRoundThe28th) {
 // a comma, under a comma.
 TEST(ZahlLesen, CorpusAgreesWithTheCLibrary) {
     std::ifstream corpus(VARNHOLT_CORPUS);
-    if (!corpus) GTEST_SKIP() << "corpus not found at " << VARNHOLT_CORPUS;
+    ASSERT_TRUE(corpus) << "corpus not found at " << VARNHOLT_CORPUS;
     std::string line;
     int compared = 0;
     while (std::getline(corpus, line)) {
