@@ -4,8 +4,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev python3 bc
 cd "$VARNHOLT_ROOT"
-build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_BENCH=ON
-build/release/bench/calc_bench
+build_preset bench
+build/bench/bench/calc_bench
 
 requests=$(mktemp)
 trap 'rm -f "$requests"' EXIT
@@ -13,7 +13,7 @@ python3 bench/make_requests.py 100000 > "$requests"
 best=""
 for _ in 1 2 3; do
     start=$(date +%s.%N)
-    taskset -c 0 build/release/varnholt-batch < "$requests" > /dev/null
+    taskset -c 0 build/bench/varnholt-batch < "$requests" > /dev/null
     end=$(date +%s.%N)
     t=$(echo "$end - $start" | bc -l)
     if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi

@@ -38,8 +38,6 @@ ensure_packages() {
 
 # Configures and builds one preset of CMakePresets.json.
 build_preset() {
-    local preset="$1"
-    shift
-    cmake --preset "$preset" -S "$VARNHOLT_ROOT" "$@" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --preset "$1" -S "$VARNHOLT_ROOT" >/dev/null
+    cmake --build --preset "$1"
 }

@@ -3,9 +3,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=OFF
+build_preset run
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "The window needs a graphical display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try varnholt-batch: echo '{\"read\": \"41,4\", \"decimal\": \",\"}' | build/release/varnholt-batch" >&2
+    echo "The window needs a graphical display (DISPLAY and WAYLAND_DISPLAY are unset); without one, try varnholt-batch: echo '{\"read\": \"41,4\", \"decimal\": \",\"}' | build/run/varnholt-batch" >&2
     exit 1
 fi
-exec build/release/varnholt
+exec build/run/varnholt

@@ -3,5 +3,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-build_preset asan -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=ON
+build_preset asan
 ctest --preset asan

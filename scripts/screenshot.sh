@@ -3,6 +3,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=ON
-build/release/tests/render_window docs/window.png
+build_preset test
+build/test/tests/render_window docs/window.png
 echo "Wrote docs/window.png"

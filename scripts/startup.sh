@@ -5,7 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev valgrind time bc
 cd "$VARNHOLT_ROOT"
-build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_BENCH=ON >/dev/null
+build_preset bench >/dev/null
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 runs=${RUNS:-20}
@@ -15,7 +15,7 @@ declare -A wall rss
 for kind in real bare; do wall[$kind]=0; rss[$kind]=0; done
 for _ in $(seq "$runs"); do
     for kind in real bare; do
-        /usr/bin/time -o "$measure" -f '%e %M' build/release/bench/startup_"$kind" >/dev/null 2>&1
+        /usr/bin/time -o "$measure" -f '%e %M' build/bench/bench/startup_"$kind" >/dev/null 2>&1
         read -r seconds kib < "$measure"
         wall[$kind]=$(echo "${wall[$kind]} + $seconds" | bc -l)
         [ "$kib" -gt "${rss[$kind]}" ] && rss[$kind]=$kib
@@ -24,7 +24,7 @@ done
 instructions() {
     local file
     file=$(mktemp)
-    valgrind --tool=callgrind --callgrind-out-file="$file" build/release/bench/startup_"$1" >/dev/null 2>&1
+    valgrind --tool=callgrind --callgrind-out-file="$file" build/bench/bench/startup_"$1" >/dev/null 2>&1
     grep -m1 '^summary:' "$file" | awk '{print $2}'
     rm -f "$file"
 }

@@ -3,5 +3,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-build_preset release -DVARNHOLT_GUI=ON -DVARNHOLT_TESTS=ON
-ctest --preset release
+build_preset test
+ctest --preset test

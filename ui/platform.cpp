@@ -9,6 +9,10 @@
 #include <QWidget>
 
 #ifdef _WIN32
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <cwchar>
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -43,6 +47,32 @@ constexpr Systemfarbe systemfarben[] = {
 #ifdef _WIN32
 static_assert(COLOR_WINDOW == 5 && COLOR_WINDOWTEXT == 8 && COLOR_BTNFACE == 15 && COLOR_BTNTEXT == 18 &&
               COLOR_GRADIENTINACTIVECAPTION == 28);
+#endif
+
+#ifdef _WIN32
+// Windows announces a change of the regional settings with WM_SETTINGCHANGE "intl"; Qt reads the
+// separators afresh on every query but tells no widget. This turns the message into the
+// LocaleChange event that the form handles on every platform.
+class IntlSettingsWatcher final : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit IntlSettingsWatcher(QWidget* form) : QObject(form), form_(form) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~IntlSettingsWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* msg = static_cast<const MSG*>(message);
+        if (type == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
+            std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
+            QEvent change(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(form_, &change);
+        }
+        return false;
+    }
+
+private:
+    QWidget* form_;
+};
 #endif
 
 // A PNG read by Qt's own reader with the format fixed: left to guess, Qt would load every image
@@ -95,6 +125,9 @@ QPalette systempalette(QPalette theme) {
 
 void formular_vervollstaendigen(QWidget* form) {
     form->setPalette(systempalette(form->palette()));
+#ifdef _WIN32
+    new IntlSettingsWatcher(form);
+#endif
     QList<QWidget*> widgets = form->findChildren<QWidget*>();
     widgets.prepend(form);
     for (QWidget* w : widgets) {

@@ -31,6 +31,7 @@ QPalette systempalette(QPalette theme);
 
 // Completes a form built by uic, once, right after setupUi:
 // - the form takes the system palette;
+// - on Windows, the form hears of a change of the regional settings as a LocaleChange event;
 // - a label whose dynamic property "bild" names a PNG resource shows it, and a window with one
 //   takes it as its icon;
 // - widgets whose dynamic property "systemFarbe" names a system colour get that colour (the

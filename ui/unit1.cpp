@@ -5,6 +5,7 @@
 #include "calc/base_calculation.h"
 #include "calc/port_distances.h"
 #include "calc/port_timings.h"
+#include "ui/platform.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "calc/commands.h"
-#include "ui/platform.h"
 #include "ui/widget_fields.h"
 #include "ui_unit1.h"
 

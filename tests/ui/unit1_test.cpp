@@ -16,6 +16,7 @@
 #include <memory>
 #include <private/qlocale_p.h>
 
+#include "ui/platform.h"
 #include "ui/start.h"
 #include "ui/unit1.h"
 
