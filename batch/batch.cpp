@@ -5,6 +5,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "calc/commands.h"
 #include "calc/fields.h"
@@ -13,14 +14,109 @@ namespace batch {
 
 namespace {
 
-// Ordered, so that answers list the fields in their natural order.
-using json = nlohmann::ordered_json;
+// Requests are read into sorted maps: inserting a key costs log n, where the insertion-ordered
+// map would search all keys before it. Answers are ordered, to list the fields in their order.
+using json = nlohmann::json;
+using answer_json = nlohmann::ordered_json;
 
 struct Refusal {
     std::string what;
 };
 
 [[noreturn]] void refuse(std::string what) { throw Refusal{std::move(what)}; }
+
+// A text of the request as an error quotes it: its first 64 code points, "…" after a longer one,
+// so that an answer stays small whatever the request holds.
+std::string cite(std::string_view text) {
+    constexpr std::size_t max_code_points = 64;
+    std::size_t end = 0;
+    for (std::size_t code_points = 0; end < text.size(); ++end) {
+        const bool starts_code_point = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts_code_point && code_points++ == max_code_points) break;
+    }
+    std::string out = "\"";
+    out.append(text.substr(0, end));
+    if (end < text.size()) out += "…";
+    out += '"';
+    return out;
+}
+
+// Builds a request from the parser's events as nlohmann's own DOM parser does, with two
+// differences: it notes the first key that appears twice in one object, and it stores a container
+// below the values of the request's keys as null. No request holds one there (field texts and
+// handler names are strings), and so deep nesting costs no memory.
+class RequestBuilder {
+public:
+    explicit RequestBuilder(json& root) : root_(root) {}
+
+    const std::optional<std::string>& duplicate() const { return duplicate_; }
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool v) { return add(v); }
+    bool number_integer(json::number_integer_t v) { return add(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return add(v); }
+    bool number_float(json::number_float_t v, const std::string&) { return add(v); }
+    bool string(std::string& v) { return add(v); }
+    bool binary(json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return open(json::value_t::object); }
+    bool start_array(std::size_t) { return open(json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
+
+    bool key(std::string& k) {
+        if (depth_ != filled_.size()) return true;
+        json& object = *filled_.back();
+        if (!duplicate_ && object.contains(k)) duplicate_ = k;
+        slot_ = &object[k];
+        return true;
+    }
+
+private:
+    // The request object and the values of its keys get their contents.
+    static constexpr std::size_t filled_levels = 2;
+
+    bool add(json value) {
+        place(std::move(value));
+        return true;
+    }
+
+    // Stores a value in the innermost open container, unless that one is not kept.
+    json* place(json value) {
+        if (depth_ != filled_.size()) return nullptr;
+        if (filled_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        json& container = *filled_.back();
+        if (container.is_array()) {
+            container.push_back(std::move(value));
+            return &container.back();
+        }
+        *slot_ = std::move(value);
+        return slot_;
+    }
+
+    bool open(json::value_t type) {
+        const bool filled = depth_ == filled_.size() && depth_ < filled_levels;
+        json* stored = place(filled ? json(type) : json());
+        if (filled) filled_.push_back(stored);
+        ++depth_;
+        return true;
+    }
+
+    bool close() {
+        if (depth_ == filled_.size()) filled_.pop_back();
+        --depth_;
+        return true;
+    }
+
+    json& root_;
+    std::vector<json*> filled_;  // the open containers that get contents, innermost last
+    std::size_t depth_ = 0;      // all open containers
+    json* slot_ = nullptr;       // the value of the last key of the innermost filled object
+    std::optional<std::string> duplicate_;
+};
 
 // The one character of a UTF-8 string, or nothing when it holds none or more than one.
 std::optional<char32_t> single_character(std::string_view s) {
@@ -38,11 +134,20 @@ const std::string& string_value(const json& value, const char* key) {
     return value.get_ref<const std::string&>();
 }
 
-char32_t separator(const json& request, const char* key, char32_t fallback) {
-    const auto it = request.find(key);
-    if (it == request.end()) return fallback;
-    const auto c = single_character(string_value(*it, key));
+// Digits, signs, letters (those of exponents, "Inf" and "Nan" among them) and control characters
+// are part of number texts or trimmed from them: none of them can separate digits.
+bool can_separate(char32_t c) {
+    const bool ascii_letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    return c >= 0x20 && !(c >= U'0' && c <= U'9') && c != U'+' && c != U'-' && !ascii_letter;
+}
+
+char32_t separator(const json* value, const char* key, char32_t fallback) {
+    if (value == nullptr) return fallback;
+    const auto c = single_character(string_value(*value, key));
     if (!c) refuse(std::string("The value of \"") + key + "\" must be exactly one character.");
+    if (!can_separate(*c))
+        refuse(std::string("The value of \"") + key +
+               "\" cannot be a separator: a digit, \"+\", \"-\", an ASCII letter or a control character.");
     return *c;
 }
 
@@ -60,47 +165,75 @@ std::optional<std::uint64_t> hex64(std::string_view s) {
     return v;
 }
 
-json answer_read(const json& request, calc::Separators sep) {
-    const auto number = calc::zahl_lesen(string_value(request["read"], "read"), sep);
+// The values of a request's keys, null for the keys it does not hold.
+struct Request {
+    const json* read = nullptr;
+    const json* write = nullptr;
+    const json* fields = nullptr;
+    const json* pattern = nullptr;
+    const json* clicks = nullptr;
+    const json* decimal = nullptr;
+    const json* thousands = nullptr;
+};
+
+Request request_keys(const json& object) {
+    Request r;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        const json** slot = key == "read"        ? &r.read
+                            : key == "write"     ? &r.write
+                            : key == "fields"    ? &r.fields
+                            : key == "pattern"   ? &r.pattern
+                            : key == "clicks"    ? &r.clicks
+                            : key == "decimal"   ? &r.decimal
+                            : key == "thousands" ? &r.thousands
+                                                 : nullptr;
+        if (slot == nullptr) refuse("Unknown key " + cite(key) + ".");
+        *slot = &*it;
+    }
+    return r;
+}
+
+answer_json answer_read(const Request& request, calc::Separators sep) {
+    const auto number = calc::zahl_lesen(string_value(*request.read, "read"), sep);
     if (!number) return {{"number", nullptr}};
     return {{"number", extended_hex(*number)}};
 }
 
-json answer_write(const json& request, calc::Separators sep) {
-    const auto bits = hex64(string_value(request["write"], "write"));
+answer_json answer_write(const Request& request, calc::Separators sep) {
+    const auto bits = hex64(string_value(*request.write, "write"));
     if (!bits) refuse("The value of \"write\" must be 16 hex digits, the bits of a double.");
-    const auto pattern = request.find("pattern");
-    if (pattern == request.end()) refuse("A \"write\" request needs a \"pattern\".");
-    const auto muster = calc::muster_by_name(string_value(*pattern, "pattern"));
-    if (!muster) refuse("Unknown pattern \"" + pattern->get<std::string>() + "\": use \"%5.2f\" or \"%5.3f\".");
+    if (request.pattern == nullptr) refuse("A \"write\" request needs a \"pattern\".");
+    const std::string& pattern = string_value(*request.pattern, "pattern");
+    const auto muster = calc::muster_by_name(pattern);
+    if (!muster) refuse("Unknown pattern " + cite(pattern) + ": use \"%5.2f\" or \"%5.3f\".");
     double value = 0;
     std::memcpy(&value, &*bits, sizeof value);
     return {{"text", calc::zahl_schreiben(value, *muster, sep)}};
 }
 
-json answer_fields(const json& request, calc::Separators sep) {
-    const json& given = request["fields"];
+answer_json answer_fields(const Request& request, calc::Separators sep) {
+    const json& given = *request.fields;
     if (!given.is_object()) refuse("The value of \"fields\" must be an object of field texts.");
     calc::MemoryFields fields;
     for (const auto& [name, text] : given.items()) {
         const auto field = calc::field_by_name(name);
-        if (!field) refuse("Unknown field \"" + name + "\".");
-        if (!text.is_string()) refuse("The text of field \"" + name + "\" must be a string.");
+        if (!field) refuse("Unknown field " + cite(name) + ".");
+        if (!text.is_string()) refuse("The text of field " + cite(name) + " must be a string.");
         fields.set_text(*field, text.get_ref<const std::string&>());
     }
-    const auto clicks = request.find("clicks");
-    if (clicks != request.end()) {
+    if (const json* clicks = request.clicks) {
         if (!clicks->is_array()) refuse("The value of \"clicks\" must be an array of handler names.");
         std::vector<calc::Befehl> befehle;
         for (const json& click : *clicks) {
             if (!click.is_string()) refuse("Every click must be a handler name as a string.");
             const auto befehl = calc::befehl_by_name(click.get_ref<const std::string&>());
-            if (!befehl) refuse("Unknown handler \"" + click.get<std::string>() + "\".");
+            if (!befehl) refuse("Unknown handler " + cite(click.get_ref<const std::string&>()) + ".");
             befehle.push_back(*befehl);
         }
         for (const calc::Befehl befehl : befehle) befehl(fields, sep);
     }
-    json out = json::object();
+    answer_json out = answer_json::object();
     for (std::size_t i = 0; i < calc::field_count; ++i) {
         const auto f = static_cast<calc::Field>(i);
         out[std::string(calc::field_name(f))] = fields.text(f);
@@ -108,31 +241,30 @@ json answer_fields(const json& request, calc::Separators sep) {
     return {{"fields", std::move(out)}};
 }
 
-json answer(std::string_view line, calc::Separators defaults) {
-    json request = json::parse(line, nullptr, false);
-    if (request.is_discarded()) refuse("The line is not valid JSON.");
+answer_json answer(std::string_view line, calc::Separators defaults) {
+    // nlohmann's reader takes a NUL byte for the end of its input; a raw one is never JSON.
+    if (line.find('\0') != std::string_view::npos)
+        refuse("The line holds a NUL byte, which is not valid JSON (within a text, write \\u0000).");
+    json request;
+    RequestBuilder builder(request);
+    if (!json::sax_parse(line, &builder)) refuse("The line is not valid JSON.");
+    if (builder.duplicate()) refuse("The key " + cite(*builder.duplicate()) + " appears twice in one object.");
     if (!request.is_object()) refuse("The request must be a JSON object.");
 
-    int kinds = 0;
-    for (const auto& [key, value] : request.items()) {
-        if (key == "read" || key == "write" || key == "fields") ++kinds;
-        else if (key != "decimal" && key != "thousands" && key != "pattern" && key != "clicks")
-            refuse("Unknown key \"" + key + "\".");
-    }
-    if (kinds != 1) refuse("A request needs exactly one of \"read\", \"write\" and \"fields\".");
-    if (request.contains("pattern") && !request.contains("write"))
-        refuse("Only a \"write\" request takes a \"pattern\".");
-    if (request.contains("clicks") && !request.contains("fields"))
-        refuse("Only a \"fields\" request takes \"clicks\".");
+    const Request r = request_keys(request);
+    if ((r.read != nullptr) + (r.write != nullptr) + (r.fields != nullptr) != 1)
+        refuse("A request needs exactly one of \"read\", \"write\" and \"fields\".");
+    if (r.pattern != nullptr && r.write == nullptr) refuse("Only a \"write\" request takes a \"pattern\".");
+    if (r.clicks != nullptr && r.fields == nullptr) refuse("Only a \"fields\" request takes \"clicks\".");
 
-    const calc::Separators sep{separator(request, "decimal", defaults.dezimal),
-                               separator(request, "thousands", defaults.tausender)};
-    if (request.contains("read")) return answer_read(request, sep);
-    if (request.contains("write")) return answer_write(request, sep);
-    return answer_fields(request, sep);
+    const calc::Separators sep{separator(r.decimal, "decimal", defaults.dezimal),
+                               separator(r.thousands, "thousands", defaults.tausender)};
+    if (r.read != nullptr) return answer_read(r, sep);
+    if (r.write != nullptr) return answer_write(r, sep);
+    return answer_fields(r, sep);
 }
 
-std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string dump(const answer_json& j) { return j.dump(-1, ' ', false, answer_json::error_handler_t::replace); }
 
 }  // namespace
 
@@ -140,9 +272,9 @@ std::string antworten(std::string_view line, calc::Separators defaults) {
     try {
         return dump(answer(line, defaults));
     } catch (const Refusal& r) {
-        return dump(json{{"error", r.what}});
+        return dump(answer_json{{"error", r.what}});
     } catch (const std::exception& e) {
-        return dump(json{{"error", std::string("The request could not be answered: ") + e.what()}});
+        return dump(answer_json{{"error", std::string("The request could not be answered: ") + e.what()}});
     }
 }
 

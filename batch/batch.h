@@ -5,6 +5,9 @@
 //   {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
 //                                                          -> {"fields": {...all 27...}}
 //   anything else                                          -> {"error": "..."}
+//
+// A request's separators are single characters that cannot be part of a number; a key appears
+// once in an object; a text of the request quoted in an error is cut to 64 code points.
 #pragma once
 
 #include <string>

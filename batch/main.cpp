@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,12 +14,21 @@
 #endif
 
 #include "batch.h"
+#include "session.h"
 
 namespace {
 
-void write_all(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+[[noreturn]] void fail(const char* what) {
+    const int error = errno;
+    std::fprintf(stderr, "varnholt-batch: %s: %s\n", what, std::strerror(error));
+    std::_Exit(1);
+}
+
+// A failed write ends the program: there is nobody left to answer.
+void write_out(std::string_view text) {
+    if (text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        fail("cannot write to standard output");
 }
 
 }  // namespace
@@ -25,23 +37,21 @@ void write_all(const std::string& text) {
 // a client that sends a line and waits always gets its answer, and a bulk run pays for one
 // write per chunk instead of one per line.
 int main() {
-    const calc::Separators defaults = batch::regional_separators();
-    std::string pending;
+    batch::Session session(batch::regional_separators());
     std::string answers;
-    char chunk[1 << 16];
+    static char chunk[1 << 16];
     for (;;) {
         const auto n = read_input(chunk, sizeof chunk);
-        if (n <= 0) break;
-        pending.append(chunk, static_cast<std::size_t>(n));
-        std::size_t start = 0;
-        for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-            answers += batch::antworten(std::string_view(pending).substr(start, end - start), defaults);
-            answers += '\n';
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read standard input");
         }
-        pending.erase(0, start);
-        write_all(answers);
+        session.feed(std::string_view(chunk, static_cast<std::size_t>(n)), answers);
+        write_out(answers);
         answers.clear();
     }
-    if (!pending.empty()) write_all(batch::antworten(pending, defaults) + '\n');
+    session.finish(answers);
+    write_out(answers);
     return 0;
 }

@@ -8,7 +8,7 @@ build_preset fuzz
 seconds=${FUZZ_SECONDS:-20}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in zahl_lesen zahl_schreiben batch_line; do
+for target in zahl_lesen zahl_schreiben batch_line batch_lines; do
     seeds=fuzz/corpus/${target%_line}
     mkdir -p "$scratch/$target"
     log="$scratch/$target.log"

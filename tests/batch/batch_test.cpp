@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "batch/batch.h"
+#include "batch/session.h"
 
 using nlohmann::json;
 
@@ -35,6 +43,12 @@ std::vector<std::string> run_process(const std::string& input, const std::string
     std::vector<std::string> answers;
     for (std::string line; std::getline(lines, line);) answers.push_back(line);
     return answers;
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 json ask(const std::string& line, calc::Separators defaults = calc::englisch) {
@@ -111,6 +125,153 @@ TEST(Batch, EveryBadRequestGetsOneError) {
               "Unknown handler \"button_OKClick\".");
 }
 
+// Hostile lines, each with the one answer it gets.
+TEST(Batch, HostileLinesGetOneError) {
+    using namespace std::string_literals;
+    const std::string separator_error =
+        "cannot be a separator: a digit, \"+\", \"-\", an ASCII letter or a control character.";
+    const std::string nul_error =
+        "The line holds a NUL byte, which is not valid JSON (within a text, write \\u0000).";
+    const std::string long_name = std::string(64, 'k');
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"NUL before garbage", "{\"read\":\"1\"}\0garbage"s, nul_error},
+        {"NUL between requests", "{\"read\":\"1\"}\0{\"read\":\"2\"}"s, nul_error},
+        {"NUL only", "\0"s, nul_error},
+        {"digit as decimal", R"({"read": "44", "decimal": "4"})",
+         "The value of \"decimal\" " + separator_error},
+        {"minus as decimal", R"({"read": "-5", "decimal": "-"})",
+         "The value of \"decimal\" " + separator_error},
+        {"plus as thousands", R"({"read": "5", "thousands": "+"})",
+         "The value of \"thousands\" " + separator_error},
+        {"exponent letter", R"({"read": "1e5", "decimal": "e"})",
+         "The value of \"decimal\" " + separator_error},
+        {"capital exponent letter", R"({"read": "1", "thousands": "E"})",
+         "The value of \"thousands\" " + separator_error},
+        {"letter of Inf", R"({"read": "1", "decimal": "I"})", "The value of \"decimal\" " + separator_error},
+        {"letter of Nan", R"({"read": "1", "thousands": "n"})",
+         "The value of \"thousands\" " + separator_error},
+        {"other letter", R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": "x"})",
+         "The value of \"decimal\" " + separator_error},
+        {"tab", R"({"read": "1", "thousands": "\t"})", "The value of \"thousands\" " + separator_error},
+        {"code 0", R"({"read": "1", "decimal": "\u0000"})", "The value of \"decimal\" " + separator_error},
+        {"code 31", R"({"fields": {}, "decimal": "\u001f"})", "The value of \"decimal\" " + separator_error},
+        {"duplicate key", R"({"read": "1", "read": "2"})", "The key \"read\" appears twice in one object."},
+        {"duplicate field", R"({"fields": {"ein_hub": "1", "ein_bohr": "2", "ein_hub": "3"}})",
+         "The key \"ein_hub\" appears twice in one object."},
+        {"long key", R"({"read": "1", ")" + std::string(50000, 'k') + R"(": 1})",
+         "Unknown key \"" + long_name + "…\"."},
+        {"key of 64 characters", R"({"read": "1", ")" + long_name + R"(": 1})",
+         "Unknown key \"" + long_name + "\"."},
+        {"key of 65 two-byte characters", R"({"read": "1", ")" + repeated("ä", 65) + R"(": 1})",
+         "Unknown key \"" + repeated("ä", 64) + "…\"."},
+        {"long duplicate key",
+         R"({"read": "1", ")" + std::string(70, 'k') + R"(": 1, ")" + std::string(70, 'k') + R"(": 2})",
+         "The key \"" + long_name + "…\" appears twice in one object."},
+        {"long field name", R"({"fields": {")" + std::string(100, 'k') + R"(": "1"}})",
+         "Unknown field \"" + long_name + "…\"."},
+        {"long handler", R"({"fields": {}, "clicks": [")" + std::string(100, 'k') + R"("]})",
+         "Unknown handler \"" + long_name + "…\"."},
+        {"long pattern", R"({"write": "3ff8000000000000", "pattern": ")" + std::string(100, 'k') + R"("})",
+         "Unknown pattern \"" + long_name + "…\": use \"%5.2f\" or \"%5.3f\"."},
+        {"deep nesting in a value",
+         R"({"read": )" + std::string(500000, '[') + std::string(500000, ']') + "}",
+         "The value of \"read\" must be a string."},
+        {"deep nesting in a field",
+         R"({"fields": {"ein_hub": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+         "The text of field \"ein_hub\" must be a string."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ask(c.line), json({{"error", c.error}})) << c.name;
+}
+
+// Separators of real regional settings, and equal ones, which keep the rule of equal separators.
+TEST(Batch, RegionalSeparatorsStayAccepted) {
+    struct Case {
+        const char* decimal;
+        const char* thousands;
+        const char* text;
+    };
+    const Case cases[] = {
+        {",", ".", "1000,5"},
+        {".", ",", "1000.5"},
+        {".", "'", "1000.5"},
+        {",", " ", "1000,5"},
+        {",", "\u00a0", "1000,5"},
+        {",", "\u202f", "1000,5"},
+        {"\u066b", "\u066c", "1000\u066b5"},
+        {"\u00b7", "\u2009", "1000\u00b75"},
+        {".", ".", "1000.5"},
+        {",", ",", "1000,5"},
+    };
+    for (const Case& c : cases) {
+        const json request = {{"read", c.text}, {"decimal", c.decimal}, {"thousands", c.thousands}};
+        EXPECT_EQ(ask(request.dump()), json({{"number", "4008fa20000000000000"}})) << request.dump();
+    }
+}
+
+// Input fed to a session in chunks of `chunk` bytes, then its end: the answer lines.
+std::vector<std::string> session_answers(const std::string& input, std::size_t chunk) {
+    batch::Session session(calc::englisch);
+    std::string answers;
+    for (std::size_t i = 0; i < input.size(); i += chunk)
+        session.feed(std::string_view(input).substr(i, chunk), answers);
+    session.finish(answers);
+    std::vector<std::string> lines;
+    std::istringstream stream(answers);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// Lines at and over the limit of 1 MiB, the same whichever way the input is cut into chunks.
+TEST(Batch, SessionBoundsEveryLine) {
+    const std::size_t max = batch::max_line_length;
+    const std::string request = R"({"read": "1"})";
+    const std::string at_limit =
+        request + std::string(max - request.size(), ' ');  // blanks are JSON whitespace
+    const std::string number = R"({"number":"3fff8000000000000000"})";
+    const std::string too_long = R"({"error":"The line is longer than 1048576 bytes."})";
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"at the limit", at_limit + "\n" + request + "\n", {number, number}},
+        {"at the limit with CR LF", at_limit + "\r\n" + request + "\r\n", {number, number}},
+        {"at the limit, CR, last", request + "\n" + at_limit + "\r", {number, number}},
+        {"one byte over", at_limit + " \n" + request + "\n", {too_long, number}},
+        {"one byte over, a CR inside", at_limit + "\r \n" + request, {too_long, number}},
+        {"far over", std::string(3 * max, 'x') + "\n" + request + "\n", {too_long, number}},
+        {"far over, last", request + "\n" + std::string(3 * max, 'x'), {number, too_long}},
+        {"far over, several",
+         std::string(2 * max, '[') + "\n\n" + std::string(max + 1, 'x') + "\n",
+         {too_long, R"({"error":"The line is not valid JSON."})", too_long}},
+        {"empty input", "", {}},
+    };
+    for (const Case& c : cases)
+        for (const std::size_t chunk :
+             {std::size_t{1}, std::size_t{4093}, std::size_t{1} << 16, c.input.size() + 1})
+            EXPECT_EQ(session_answers(c.input, chunk), c.answers) << c.name << ", chunks of " << chunk;
+}
+
+// An over-long line is answered as soon as it passes the limit, before its newline arrives.
+TEST(Batch, SessionAnswersOverLongLineAtOnce) {
+    batch::Session session(calc::englisch);
+    std::string answers;
+    session.feed(std::string(batch::max_line_length, 'x') + "\r", answers);
+    EXPECT_EQ(answers, "");  // the CR may still be the line break's
+    session.feed("x", answers);
+    EXPECT_EQ(answers, "{\"error\":\"The line is longer than 1048576 bytes.\"}\n");
+    answers.clear();
+    session.feed(std::string(5 * batch::max_line_length, 'x'), answers);
+    session.feed("\n{\"read\": \"2\"}\n", answers);
+    EXPECT_EQ(answers, "{\"number\":\"40008000000000000000\"}\n");
+}
+
 // The whole program over its standard input: one answer a line, in order, a malformed line
 // among them answered with an error and the rest still answered.
 TEST(Batch, ProcessAnswersLineByLine) {
@@ -157,5 +318,121 @@ TEST(Batch, TablesThroughTheProcess) {
         }
     }
 }
+
+#ifndef _WIN32
+// Where varnholt-batch's standard output goes.
+enum class Output { pipe, dev_full, closed, reader_gone };
+
+struct Outcome {
+    int status = -1;  // the exit status, or -1 when the process did not exit
+    std::string out;
+    std::string err;
+};
+
+std::string read_all(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return text;
+}
+
+// Runs varnholt-batch with `args` on the standard input `input` (an open file, or closed when
+// negative). With Output::reader_gone its output is a pipe nobody reads and SIGPIPE is ignored,
+// as many parent processes set it.
+Outcome run_batch(const std::vector<std::string>& args, int input, Output output) {
+    int out[2];
+    int err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    if (output == Output::reader_gone) ::close(out[0]);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (output == Output::reader_gone) ::signal(SIGPIPE, SIG_IGN);
+        if (input >= 0) ::dup2(input, 0);
+        else ::close(0);
+        if (output == Output::pipe || output == Output::reader_gone) ::dup2(out[1], 1);
+        if (output == Output::dev_full) ::dup2(::open("/dev/full", O_WRONLY), 1);
+        if (output == Output::closed) ::close(1);
+        ::dup2(err[1], 2);
+        std::vector<char*> argv{const_cast<char*>(VARNHOLT_BATCH_EXE)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(VARNHOLT_BATCH_EXE, argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    Outcome run;
+    if (output != Output::reader_gone) run.out = read_all(out[0]);
+    run.err = read_all(err[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A file holding `text`, open for reading.
+int input_file(const std::string& text, const std::string& name) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return ::open(path.c_str(), O_RDONLY);
+}
+
+// A failed write ends the program at once with a message and a non-zero exit status: it does
+// not compute on through input whose answers nobody gets.
+TEST(BatchProcess, FailedWriteEndsTheProgram) {
+    std::string requests;
+    while (requests.size() < 4 * 1024 * 1024) requests += "{\"read\": \"41,4\", \"decimal\": \",\"}\n";
+    struct Case {
+        Output output;
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Output::dev_full, "/dev/full", "No space left on device"},
+        {Output::closed, "closed", "Bad file descriptor"},
+        {Output::reader_gone, "reader gone, SIGPIPE ignored", "Broken pipe"},
+    };
+    for (const Case& c : cases) {
+        const int input = input_file(requests, "varnholt_batch_many.jsonl");
+        const Outcome run = run_batch({}, input, c.output);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, std::string("varnholt-batch: cannot write to standard output: ") + c.reason + "\n")
+            << c.name;
+        // The input file's offset is shared with the process: it stopped well before the end.
+        EXPECT_LT(::lseek(input, 0, SEEK_CUR), static_cast<off_t>(requests.size())) << c.name;
+        ::close(input);
+    }
+}
+
+// Input that cannot be read is a failure, not an empty input.
+TEST(BatchProcess, FailedReadIsAFailure) {
+    const int directory = ::open("/", O_RDONLY);
+    struct Case {
+        int input;
+        const char* reason;
+    };
+    for (const Case& c : {Case{directory, "Is a directory"}, Case{-1, "Bad file descriptor"}}) {
+        const Outcome run = run_batch({}, c.input, Output::pipe);
+        EXPECT_EQ(run.status, 1) << c.reason;
+        EXPECT_EQ(run.err, std::string("varnholt-batch: cannot read standard input: ") + c.reason + "\n");
+    }
+    ::close(directory);
+}
+
+// An over-long last line without a newline gets its one error, and the run still succeeds.
+TEST(BatchProcess, OverLongLastLine) {
+    const int input = input_file("{\"read\": \"1\"}\n" + std::string(3 * batch::max_line_length, '1'),
+                                 "varnholt_batch_long.jsonl");
+    const Outcome run = run_batch({}, input, Output::pipe);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(
+        run.out,
+        "{\"number\":\"3fff8000000000000000\"}\n{\"error\":\"The line is longer than 1048576 bytes.\"}\n");
+    EXPECT_EQ(run.err, "");
+    ::close(input);
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,59 @@
+// varnholt-batch's input as a stream, whatever its bytes: the first byte sets a line limit
+// (1 to 64 bytes, so that fuzzing reaches it), the second the size of the chunks the rest is fed
+// in. Every line gets exactly one answer line, a JSON object: the error for a line over the
+// limit, else the answer to that line alone, whichever way the chunks cut the input.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch.h"
+#include "batch/session.h"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const std::size_t limit = 1 + data[0] % 64;
+    const std::size_t chunk = 1 + data[1] % 32;
+    std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    batch::Session session(calc::deutsch, limit);
+    std::string answers;
+    for (std::string_view rest = input; !rest.empty(); rest.remove_prefix(std::min(chunk, rest.size())))
+        session.feed(rest.substr(0, chunk), answers);
+    session.finish(answers);
+
+    const std::string too_long = "The line is longer than " + std::to_string(limit) + " bytes.";
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < input.size();) {
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        lines.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+
+    std::string_view rest = answers;
+    for (const std::string_view line : lines) {
+        const std::size_t newline = rest.find('\n');
+        check(newline != std::string_view::npos);
+        const std::string_view answer = rest.substr(0, newline);
+        rest.remove_prefix(newline + 1);
+        const auto json = nlohmann::json::parse(answer, nullptr, false);
+        check(!json.is_discarded() && json.is_object() && json.size() == 1);
+        const bool over = line.size() > limit + (line.ends_with('\r') ? 1 : 0);
+        if (over) check(json == nlohmann::json{{"error", too_long}});
+        else check(answer == batch::antworten(line, calc::deutsch));
+    }
+    check(rest.empty());
+    return 0;
+}
