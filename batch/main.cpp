@@ -18,6 +18,32 @@
 
 namespace {
 
+constexpr std::string_view usage = R"(Usage: varnholt-batch [--help | --version]
+
+The Varnholt calculator without a window. Reads requests from standard input, one JSON object
+a line, and writes one JSON answer a line to standard output, in order.
+
+  read    the 80-bit value of a number text, as 20 hex digits (null: not a number)
+            {"read": "41,4", "decimal": ",", "thousands": "."}
+  write   the bits of a double as text, with pattern "%5.2f" or "%5.3f"
+            {"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","}
+  fields  texts for any of the 27 fields, then button handlers to run in order; the answer
+          holds all 27 texts
+            {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
+
+A request without "decimal" or "thousands" takes that separator from the regional settings
+(LC_NUMERIC; on Windows the user's regional format). A separator is one character, and not a
+digit, "+", "-", an ASCII letter or a control character.
+
+Limits: a line holds at most 1 MiB (1048576 bytes, not counting its newline and a CR before
+it); a longer one is answered with one error and skipped. Texts of a request that an error
+quotes are cut to 64 characters.
+
+A bad request is answered with {"error": "..."} and the next line is read. Exit status: 0 at
+the end of the input, 1 when requests cannot be read or answers cannot be written, 2 for a bad
+command line.
+)";
+
 [[noreturn]] void fail(const char* what) {
     const int error = errno;
     std::fprintf(stderr, "varnholt-batch: %s: %s\n", what, std::strerror(error));
@@ -31,12 +57,31 @@ void write_out(std::string_view text) {
         fail("cannot write to standard output");
 }
 
+int command_line(int argc, char** argv) {
+    const std::string_view first = argv[1];
+    if (argc == 2 && first == "--help") {
+        write_out(usage);
+        return 0;
+    }
+    if (argc == 2 && first == "--version") {
+        write_out("varnholt-batch " VARNHOLT_VERSION "\n");
+        return 0;
+    }
+    std::string error;
+    if (first == "--help" || first == "--version") error = "takes one option at most";
+    else if (first.size() > 1 && first[0] == '-') error = "unknown option \"" + std::string(first) + "\"";
+    else error = "no arguments are taken, \"" + std::string(first) + "\" is one";
+    std::fprintf(stderr, "varnholt-batch: %s\n\n%.*s", error.c_str(), static_cast<int>(usage.size()), usage.data());
+    return 2;
+}
+
 }  // namespace
 
 // Answers every complete line that has arrived, then flushes, before it waits for more input:
 // a client that sends a line and waits always gets its answer, and a bulk run pays for one
 // write per chunk instead of one per line.
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) return command_line(argc, argv);
     batch::Session session(batch::regional_separators());
     std::string answers;
     static char chunk[1 << 16];

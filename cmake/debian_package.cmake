@@ -26,6 +26,10 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/kolben.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/100x100/apps RENAME varnholt.png)
 
+foreach(page varnholt.1 varnholt-batch.1)
+    varnholt_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
 # Debian's documentation folder is named after the package, whatever the project is called.
 set(varnholt_docdir ${CMAKE_INSTALL_DATADIR}/doc/varnholt)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${varnholt_docdir})

@@ -379,6 +379,39 @@ int input_file(const std::string& text, const std::string& name) {
     return ::open(path.c_str(), O_RDONLY);
 }
 
+TEST(BatchProcess, CommandLine) {
+    const int input = input_file("", "varnholt_batch_empty.jsonl");
+    const Outcome help = run_batch({"--help"}, input, Output::pipe);
+    EXPECT_EQ(help.status, 0);
+    for (const char* word :
+         {"Usage: varnholt-batch", "{\"read\":", "{\"write\":", "{\"fields\":", "LC_NUMERIC", "1 MiB"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    EXPECT_EQ(help.err, "");
+
+    const Outcome version = run_batch({"--version"}, input, Output::pipe);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "varnholt-batch " VARNHOLT_VERSION "\n");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "varnholt-batch: unknown option \"--frobnicate\""},
+        {{"-h"}, "varnholt-batch: unknown option \"-h\""},
+        {{"requests.jsonl"}, "varnholt-batch: no arguments are taken, \"requests.jsonl\" is one"},
+        {{"--help", "--version"}, "varnholt-batch: takes one option at most"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = run_batch(c.args, input, Output::pipe);
+        EXPECT_EQ(run.status, 2) << c.first_line;
+        EXPECT_EQ(run.out, "") << c.first_line;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first_line);
+        EXPECT_NE(run.err.find("Usage: varnholt-batch"), std::string::npos) << c.first_line;
+    }
+    ::close(input);
+}
+
 // A failed write ends the program at once with a message and a non-zero exit status: it does
 // not compute on through input whose answers nobody gets.
 TEST(BatchProcess, FailedWriteEndsTheProgram) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian (no error allowed), unpacks it, runs the
-# unpacked varnholt-batch on one request and validates the desktop entry and the AppStream
-# metainfo. Argument: the build folder.
+# unpacked varnholt-batch on one request and validates the manual pages, the desktop entry and the
+# AppStream metainfo. Argument: the build folder.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -17,12 +17,18 @@ dpkg-deb -x "$deb" "$work/root"
 for path in usr/bin/varnholt usr/bin/varnholt-batch usr/share/applications/varnholt.desktop \
             usr/share/metainfo/varnholt.metainfo.xml usr/share/icons/hicolor/48x48/apps/varnholt.png \
             usr/share/icons/hicolor/256x256/apps/varnholt.png usr/share/doc/varnholt/copyright \
-            usr/share/doc/varnholt/changelog.gz; do
+            usr/share/doc/varnholt/changelog.gz usr/share/man/man1/varnholt.1.gz \
+            usr/share/man/man1/varnholt-batch.1.gz; do
     [ -e "$work/root/$path" ] || { echo "missing in the package: $path"; exit 1; }
 done
 
 answer=$(echo '{"read": "41,4", "decimal": ",", "thousands": "."}' | "$work/root/usr/bin/varnholt-batch")
 [ "$answer" = '{"number":"4004a59999999999999a"}' ] || { echo "unexpected answer: $answer"; exit 1; }
+
+for page in varnholt varnholt-batch; do
+    warnings=$(zcat "$work/root/usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+    [ -z "$warnings" ] || { echo "$page.1: $warnings"; exit 1; }
+done
 
 desktop-file-validate "$work/root/usr/share/applications/varnholt.desktop"
 appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/varnholt.metainfo.xml"
