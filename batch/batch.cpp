@@ -7,6 +7,14 @@
 #include <optional>
 #include <vector>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 #include "calc/commands.h"
 #include "calc/fields.h"
 
@@ -151,6 +159,20 @@ char32_t separator(const json* value, const char* key, char32_t fallback) {
     return *c;
 }
 
+#ifdef _WIN32
+// The first character of one of the user's regional settings, which Windows gives in UTF-16;
+// `fallback` when the setting is empty or cannot be read.
+char32_t user_setting(LCTYPE type, char32_t fallback) {
+    wchar_t text[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, 16) <= 1) return fallback;
+    const char32_t first = text[0];
+    if (first < 0xD800 || first > 0xDFFF) return first;
+    const char32_t second = text[1];
+    if (first > 0xDBFF || second < 0xDC00 || second > 0xDFFF) return fallback;  // an unpaired half
+    return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+}
+#endif
+
 std::optional<std::uint64_t> hex64(std::string_view s) {
     if (s.size() != 16) return std::nullopt;
     std::uint64_t v = 0;
@@ -293,6 +315,11 @@ std::string extended_hex(long double v) {
 }
 
 calc::Separators regional_separators() {
+#ifdef _WIN32
+    // MinGW's C library gives localeconv() in the ANSI code page, which cannot hold every
+    // separator; Windows gives the user's settings in UTF-16.
+    return {user_setting(LOCALE_SDECIMAL, U'.'), user_setting(LOCALE_STHOUSAND, U',')};
+#else
     std::setlocale(LC_NUMERIC, "");
     const std::lconv* conv = std::localeconv();
     calc::Separators sep;
@@ -306,6 +333,7 @@ calc::Separators regional_separators() {
     sep.dezimal = first(conv->decimal_point, U'.');
     sep.tausender = first(conv->thousands_sep, U',');
     return sep;
+#endif
 }
 
 }  // namespace batch
