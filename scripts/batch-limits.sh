@@ -6,8 +6,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" time python3
 cd "$VARNHOLT_ROOT"
-cmake --preset release -S "$VARNHOLT_ROOT" -DVARNHOLT_GUI=ON >/dev/null
-cmake --build --preset release --target varnholt-batch >/dev/null
+cmake --preset bench -S "$VARNHOLT_ROOT" >/dev/null
+cmake --build --preset bench --target varnholt-batch >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +39,7 @@ printf '%-8s %-28s %8s %14s  %s\n' line ending seconds "peak RSS KiB" answers
 for kind in read bytes; do
     for ending in newline none; do
         make_input "$kind" "$ending"
-        /usr/bin/time -o "$work/measure" -f '%e %M' build/release/varnholt-batch < "$work/input" > "$work/answers"
+        /usr/bin/time -o "$work/measure" -f '%e %M' build/bench/varnholt-batch < "$work/input" > "$work/answers"
         read -r seconds kib < "$work/measure"
         case $ending in
             newline) what="newline, then a request" ;;
