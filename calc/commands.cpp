@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base_calculation.h"
-#include "port_distances.h"
-#include "port_timings.h"
+#include "distances_to_timings.h"
+#include "timings_to_distances.h"
 
 namespace calc {
 

@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "calc/base_calculation.h"
-#include "calc/port_distances.h"
-#include "calc/port_timings.h"
+#include "calc/distances_to_timings.h"
+#include "calc/timings_to_distances.h"
 #include "ui/platform.h"
 
 namespace {

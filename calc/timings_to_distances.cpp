@@ -1,4 +1,4 @@
-#include "port_timings.h"
+#include "timings_to_distances.h"
 
 #include "field_io.h"
 #include "kurbeltrieb.h"

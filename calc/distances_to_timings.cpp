@@ -1,4 +1,4 @@
-#include "port_distances.h"
+#include "distances_to_timings.h"
 
 #include "field_io.h"
 
