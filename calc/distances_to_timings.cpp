@@ -8,8 +8,7 @@ namespace {
 Ext rad_in_grad() { return Ext(180) / exact_pi; }
 }
 
-double kosinus_aus_weg(double L, double H, long double x_wert) {
-    const Ext x(x_wert);
+double kosinus_aus_weg(double L, double H, Ext x) {
     const Ext zaehler = quadrat(x) * 0.5 - x * L;
     const Ext nenner = (x - L - Ext(H) * 0.5) * (Ext(H) * 0.5);
     return speichern(Ext(1) - zaehler / nenner);
@@ -39,7 +38,7 @@ void abstand_in_steuerzeiten(FieldHolder& fields, Separators sep) {
         const double c_A = kosinus_aus_weg(L, H, x_A);
         const double c_U = kosinus_aus_weg(L, H, x_U);
         // The skirt's lower edge reaches the intake port one piston length lower.
-        const double c_E = kosinus_aus_weg(L, H, (Ext(x_E) - K).value());
+        const double c_E = kosinus_aus_weg(L, H, Ext(x_E) - K);
 
         const double t_A = steuerzeit_auslass(P, c_A);
         const double t_U = steuerzeit_auslass(P, c_U);

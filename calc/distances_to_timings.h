@@ -1,6 +1,7 @@
 // Distances of the port edges before TDC (mm) to port timings (°KW), without offset.
 #pragma once
 
+#include "extended.h"
 #include "fields.h"
 #include "number_text.h"
 
@@ -15,7 +16,7 @@ void abstand_in_steuerzeiten(FieldHolder& fields, Separators sep);
 
 // The cosine of the crank angle at which the crown has travelled x from TDC, stored:
 // C(x) = 1 - (x²/2 - x·L) / ((x - L - H/2)·(H/2)), C(0) = 1, C(H) = -1.
-double kosinus_aus_weg(double L, double H, long double x);
+double kosinus_aus_weg(double L, double H, Ext x);
 // Exhaust and transfer: twice the angle from the edge to BDC, with the working pi P for the half
 // turn; intake: twice the angle from TDC to the edge. Both in °KW, stored.
 double steuerzeit_auslass(double P, double c);

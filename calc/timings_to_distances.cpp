@@ -20,7 +20,7 @@ double abstand_ohne_schraenkung(double L, double H, double k, double a, double K
 }
 
 double abstand_mit_schraenkung(double L, double H, double e, double k, double P, double a, double K_x,
-                               long double beta) {
+                               Ext beta) {
     const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, a, beta);
     return speichern(x2 + (Ext(K_x) - k) - x3 - x1);
 }
@@ -51,7 +51,7 @@ void steuerzeiten_in_abstand(FieldHolder& fields, Separators sep) {
         schreiben(fields, Field::aus_abstand_e, d_E, Muster::f5_3, sep);
 
         // The same beta for all three ports: the crank positions beta + a lie on one side of TDC.
-        const long double beta = beta_winkel(H, L, e).value();
+        const Ext beta = beta_winkel(H, L, e);
         const double m_A = abstand_mit_schraenkung(L, H, e, k, P, a_A, 0, beta);
         const double m_U = abstand_mit_schraenkung(L, H, e, k, P, a_U, 0, beta);
         const double m_E = abstand_mit_schraenkung(L, H, e, k, P, a_E, K, beta);

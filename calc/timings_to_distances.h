@@ -1,6 +1,7 @@
 // Port timings (°KW) to the distances of the port edges before TDC (mm), without and with offset.
 #pragma once
 
+#include "extended.h"
 #include "fields.h"
 #include "number_text.h"
 
@@ -22,6 +23,6 @@ double winkel_einlass(double t);
 double abstand_ohne_schraenkung(double L, double H, double k, double a, double K_x);
 // The same with the cylinder axis offset by e, with the working pi P; beta as beta_winkel gives it.
 double abstand_mit_schraenkung(double L, double H, double e, double k, double P, double a, double K_x,
-                               long double beta);
+                               Ext beta);
 
 }  // namespace calc
