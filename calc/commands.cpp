@@ -15,7 +15,7 @@ namespace {
 std::string preset_text(std::string_view ganz, std::string_view bruch, Separators sep) {
     std::string text(ganz);
     if (!bruch.empty()) {
-        append_utf8(text, sep.dezimal);
+        text.append(sep.dezimal.utf8());
         text.append(bruch);
     }
     return text;

@@ -11,52 +11,11 @@
 
 namespace calc {
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 namespace {
-
-// A separator as the bytes it has in a UTF-8 text.
-struct Utf8Char {
-    explicit Utf8Char(char32_t c) {
-        if (c < 0x80) {
-            bytes[0] = static_cast<char>(c);
-            size = 1;
-            return;
-        }
-        std::string s;
-        append_utf8(s, c);
-        size = s.size();
-        std::copy(s.begin(), s.end(), bytes);
-    }
-    std::string_view view() const { return {bytes, size}; }
-    char bytes[4] = {};
-    std::size_t size = 0;
-};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '+' || c == '-'; }
 unsigned char byte(char c) { return static_cast<unsigned char>(c); }
-
-std::size_t count_characters(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (byte(c) & 0xC0) != 0x80; }));
-}
 
 bool equals_ignoring_case(std::string_view s, std::string_view lower) {
     if (s.size() != lower.size()) return false;
@@ -113,17 +72,16 @@ std::optional<long double> exact_product(std::string_view digits, long scale) {
 
 std::optional<long double> zahl_lesen(std::string_view text, Separators sep) {
     constexpr auto npos = std::string_view::npos;
-    const Utf8Char d(sep.dezimal);
-    const Utf8Char t(sep.tausender);
+    const std::string_view d = sep.dezimal.utf8();
 
-    if (sep.tausender != sep.dezimal && text.find(t.view()) != npos) return std::nullopt;
+    if (sep.tausender != sep.dezimal && text.find(sep.tausender.utf8()) != npos) return std::nullopt;
     if (sep.dezimal != U'.' && text.find('.') != npos) return std::nullopt;
-    const std::size_t point = text.find(d.view());
+    const std::size_t point = text.find(d);
 
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && begin != point && byte(text[begin]) <= 32) ++begin;
-    while (end > begin && (point == npos || end > point + d.size) && byte(text[end - 1]) <= 32) --end;
+    while (end > begin && (point == npos || end > point + d.size()) && byte(text[end - 1]) <= 32) --end;
     if (count_characters(text.substr(begin, end - begin)) > max_length) return std::nullopt;
 
     std::size_t i = begin;
@@ -154,7 +112,7 @@ std::optional<long double> zahl_lesen(std::string_view text, Separators sep) {
     std::size_t frac_begin = i;
     std::size_t frac_end = i;
     if (i == point) {
-        frac_begin = i + d.size;
+        frac_begin = i + d.size();
         frac_end = digit_run(frac_begin);
         i = frac_end;
     }
@@ -299,7 +257,7 @@ bool increment(std::string& digits) {
     return true;
 }
 
-std::string exponent_form(const Digits& k, bool negative, const Utf8Char& d) {
+std::string exponent_form(const Digits& k, bool negative, std::string_view d) {
     std::string ab{static_cast<char>('0' + k.at(0)), static_cast<char>('0' + k.at(1))};
     int n = k.point - 1;
     if (raise_last(k, 2) && increment(ab)) {
@@ -308,7 +266,7 @@ std::string exponent_form(const Digits& k, bool negative, const Utf8Char& d) {
     }
     std::string text = negative ? "-" : "";
     text += ab[0];
-    text.append(d.view());
+    text.append(d);
     text += ab[1];
     text += 'E';
     text += n < 0 ? '-' : '+';
@@ -330,7 +288,7 @@ std::string zahl_schreiben(double wert, Muster muster, Separators sep) {
     if (std::isnan(wert)) return pad_to_five("Nan");
     if (std::isinf(wert)) return pad_to_five(wert < 0 ? "-Inf" : "+Inf");
 
-    const Utf8Char d(sep.dezimal);
+    const std::string_view d = sep.dezimal.utf8();
     const bool negative = std::signbit(wert);
     const Digits k = kept_digits(std::fabs(wert));
     const int p = muster == Muster::f5_2 ? 2 : 3;
@@ -350,7 +308,7 @@ std::string zahl_schreiben(double wert, Muster muster, Separators sep) {
 
     std::string text = negative ? "-" : "";
     text.append(run, 0, int_digits);
-    text.append(d.view());
+    text.append(d);
     text.append(run, int_digits, std::string::npos);
     return pad_to_five(std::move(text));
 }

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "utf8.h"
+
 namespace calc {
 
-// The decimal separator D and the thousands separator T, each one Unicode character.
+// The decimal separator D and the thousands separator T, each one Unicode character, encoded
+// once where the separators are made.
 struct Separators {
-    char32_t dezimal = U'.';
-    char32_t tausender = U',';
+    Utf8Char dezimal = U'.';
+    Utf8Char tausender = U',';
 };
 
 inline constexpr Separators deutsch{U',', U'.'};
@@ -55,8 +58,5 @@ std::optional<Muster> muster_by_name(std::string_view name);
 // With D ",":  1.5 "%5.2f" -> " 1,50"   -0.1234 "%5.3f" -> "-0,123"   0.125 "%5.2f" -> " 0,13"
 //              2.675 "%5.2f" -> " 2,67"   1000.0485 "%5.3f" -> "1000,049"   -0.0 "%5.3f" -> "-0,000"
 std::string zahl_schreiben(double wert, Muster muster, Separators sep);
-
-// Appends the UTF-8 encoding of one character.
-void append_utf8(std::string& out, char32_t c);
 
 }  // namespace calc
