@@ -1,7 +1,9 @@
-// Number texts: reading a field's text as an extended number, and writing a stored double as
-// the text of an output field, both with the regional separators.
+// Number texts: reading a field's text as an extended number (number_reading.cpp), and writing a
+// stored double as the text of an output field (number_writing.cpp), both with the regional
+// separators.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ struct Separators {
 
 inline constexpr Separators deutsch{U',', U'.'};
 inline constexpr Separators englisch{U'.', U','};
+
+// The longest number text, in characters, that is read, and that is written in the fixed form.
+inline constexpr std::size_t max_text_length = 255;
 
 // Reads a text (UTF-8) as a number. Returns nothing when the text is not a number.
 //
