@@ -120,14 +120,4 @@ TEST(Commands, PresetAfterCalculationChangesOnlyInputs) {
     EXPECT_EQ(f.text(Field::aus_hubraum), "74,92");
 }
 
-TEST(Commands, DistanceExampleWith601Fails) {
-    calc::MemoryFields f;
-    click(f, "button_601Click");
-    click(f, "button_abstand_beispielClick");
-    click(f, "button_abstand_berechnenClick");
-    EXPECT_EQ(f.text(Field::aus_sz_a), "");
-    EXPECT_EQ(f.text(Field::aus_sz_e), "");
-    EXPECT_EQ(f.text(Field::hinweis), "Bitte (korrekte) Werte bei \"Abstand von OT in SZ\" eingeben.");
-}
-
 }  // namespace

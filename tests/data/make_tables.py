@@ -1,17 +1,30 @@
 #!/usr/bin/env python3
-"""Writes tables.jsonl: requests to varnholt-batch and the answers they must get.
+"""Writes tables.jsonl, the tables of cases of the calculator: number texts read and written, and
+the three calculations with their failure rows. The calculator's tests (tests/calc) run every row
+directly, the process test (tests/batch) runs every row through varnholt-batch.
 
-Expected read values are computed here with exact rational arithmetic (the nearest 80-bit value,
-ties to even), independently of the program. Expected texts are those of the calculator's
-tables. Each line: {"request": {...}, "expect": {...}}; for a "fields" request, "expect" lists
-only the fields that matter.
+Each line: {"case": name, "request": {...}, "expect": {...}}, the request as varnholt-batch takes
+it, with both separators named. For a "fields" request, "expect" lists only the fields that
+matter. Expected read values are computed here with exact rational arithmetic (the nearest 80-bit
+value, ties to even), independently of the program.
+
+Usage: make_tables.py [--check]; with --check, fails unless tables.jsonl is what it would write.
 """
 import json
 import struct
+import sys
 from fractions import Fraction
+from pathlib import Path
 
 DE = {"decimal": ",", "thousands": "."}
 EN = {"decimal": ".", "thousands": ","}
+ARABIC = {"decimal": "\u066b", "thousands": "\u066c"}
+
+rows = []
+
+
+def row(name, request, expect):
+    rows.append({"case": name, "request": request, "expect": expect})
 
 
 def ext_hex(x, negative=False):
@@ -39,132 +52,258 @@ def ext_hex(x, negative=False):
     return f"{sign | biased:04x}{m:016x}"
 
 
-def dec(s):
-    return Fraction(s)
+INF = "7fff8000000000000000"
+NAN = "7fffc000000000000000"
+ZERO = ext_hex(Fraction(0))
+MINUS_ZERO = ext_hex(Fraction(0), negative=True)
 
 
-lines = []
+def value(decimal):
+    return ext_hex(abs(Fraction(decimal)), negative=decimal.startswith("-"))
 
 
-def read(text, seps, expected):
-    lines.append({"request": {"read": text, **seps}, "expect": {"number": expected}})
-
-
-# Reading, German settings.
-read("41,4", DE, ext_hex(dec("41.4")))
-read(" \t41,4\t ", DE, ext_hex(dec("41.4")))
-read("+7", DE, ext_hex(Fraction(7)))
-read("-0", DE, ext_hex(Fraction(0), negative=True))
-read(",", DE, ext_hex(Fraction(0)))
-read("E5", DE, ext_hex(Fraction(0)))
-read("1e3", DE, ext_hex(Fraction(1000)))
-read("2,5E-1", DE, ext_hex(Fraction(1, 4)))
-read("1e+", DE, ext_hex(Fraction(1)))
-for bad in ["1e", "1.5", "1.000,5", "1,2,3", "", "   ", "-", "- 5", "--5", "5 6", "12a", "12\u00a0",
-            "Infinity", "7" * 256]:
-    read(bad, DE, None)
-read("inf", DE, "7fff8000000000000000")
-read("-INF", DE, "ffff8000000000000000")
-read("nan", DE, "7fffc000000000000000")
-read("NaN", DE, "7fffc000000000000000")
-read("1e5000", DE, "7fff8000000000000000")
-read("1e400", DE, ext_hex(Fraction(10) ** 400))
-read("1e-400", DE, ext_hex(Fraction(1, 10 ** 400)))
-read("7" * 255, DE, ext_hex(Fraction(int("7" * 255))))
-# English settings; a blank as T.
-read("41.4", EN, ext_hex(dec("41.4")))
-read("41,4", EN, None)
-read("1,000", EN, None)
-read(" 5", {"decimal": ",", "thousands": " "}, None)
-
-
-def write(value, pattern, seps, expected):
-    bits = struct.pack(">d", value).hex()
-    lines.append({"request": {"write": bits, "pattern": pattern, **seps}, "expect": {"text": expected}})
-
-
-for value, pattern, text in [
-    (1.5, "%5.2f", " 1,50"), (-0.1234, "%5.3f", "-0,123"), (12345.678, "%5.2f", "12345,68"),
-    (297.2196, "%5.2f", "297,22"), (0.125, "%5.2f", " 0,13"), (-0.125, "%5.2f", "-0,13"),
-    (0.0625, "%5.3f", "0,063"), (2.675, "%5.2f", " 2,67"), (1000.0485, "%5.3f", "1000,049"),
-    (-0.001, "%5.2f", "-0,00"), (-0.0, "%5.3f", "-0,000"), (0.0, "%5.2f", " 0,00"), (0.0, "%5.3f", "0,000"),
-    (1e25, "%5.2f", "10000000000000000906000000,00"), (1e300, "%5.2f", "1,0E+0300"),
-    (float("inf"), "%5.2f", " +Inf"), (float("inf"), "%5.3f", " +Inf"), (float("nan"), "%5.2f", "  Nan"),
+# Reading: name, text, separators, expected value (None: not a number).
+for name, text, seps, expected in [
+    ("decimal comma", "41,4", DE, value("41.4")),
+    ("blanks and tabs at both ends", " \t41,4\t ", DE, value("41.4")),
+    ("plus sign", "+7", DE, value("7")),
+    ("negative zero", "-0", DE, MINUS_ZERO),
+    ("lone comma", ",", DE, ZERO),
+    ("exponent alone", "E5", DE, ZERO),
+    ("exponent", "1e3", DE, value("1000")),
+    ("fraction and exponent", "2,5E-1", DE, value("0.25")),
+    ("exponent sign without digits", "1e+", DE, value("1")),
+    ("exponent minus without digits", "1e-", DE, value("1")),
+    ("exponent letter alone after digits", "1e", DE, None),
+    ("point under a comma", "1.5", DE, None),
+    ("thousands grouping", "1.000,5", DE, None),
+    ("second comma", "1,2,3", DE, None),
+    ("empty", "", DE, None),
+    ("blanks only", "   ", DE, None),
+    ("sign alone", "-", DE, None),
+    ("blank after sign", "- 5", DE, None),
+    ("two signs", "--5", DE, None),
+    ("blank inside", "5 6", DE, None),
+    ("letter", "12a", DE, None),
+    ("non-breaking space is not trimmed", "12\u00a0", DE, None),
+    ("inf", "inf", DE, INF),
+    ("-INF", "-INF", DE, "ffff8000000000000000"),
+    ("nan", "nan", DE, NAN),
+    ("NaN", "NaN", DE, NAN),
+    ("-nan is a NaN", "-nAn", DE, NAN),
+    ("Infinity", "Infinity", DE, None),
+    ("beyond the extended range", "1e5000", DE, INF),
+    ("beyond the double range", "1e400", DE, value("1e400")),
+    ("below the double range", "1e-400", DE, value("1e-400")),
+    ("below the smallest subnormal", "-1e-5000", DE, MINUS_ZERO),
+    ("subnormal extended", "1e-4940", DE, value("1e-4940")),
+    ("huge exponent digits", "1e99999999999999999999999", DE, INF),
+    ("zero with huge exponent", "0e99999999999999999999999", DE, ZERO),
+    ("exponent then comma", "1e5,", DE, None),
+    ("point under English settings", "41.4", EN, value("41.4")),
+    ("comma under English settings", "41,4", EN, None),
+    ("grouped thousands under English settings", "1,000", EN, None),
+    ("NUL inside", "1\0" "2", DE, None),
+    ("NUL at the end is trimmed", "12\0", DE, value("12")),
+    ("blank as T refuses blanks at the ends", " 5", {"decimal": ",", "thousands": " "}, None),
+    ("blank as T, no blank", "5,5", {"decimal": ",", "thousands": " "}, value("5.5")),
+    ("T equal to D: first is the point", "1,5", {"decimal": ",", "thousands": ","}, value("1.5")),
+    ("T equal to D: second fails", "1,5,", {"decimal": ",", "thousands": ","}, None),
+    ("non-ASCII decimal separator", "3\u066b25", ARABIC, value("3.25")),
+    ("narrow no-break space as T", "1\u202f000", {"decimal": ",", "thousands": "\u202f"}, None),
+    ("tab as D is not trimmed", "\t5", {"decimal": "\t", "thousands": ","}, value("0.5")),
+    # The 29th digit, a 5 followed by zeros, is a tie: the 28th stays even.
+    ("29 digits round the 28th to even", "1" + "0" * 27 + "50", DE, value("1e29")),
+    ("255 characters", "7" * 255, DE, value("7" * 255)),
+    ("255 characters after trimming", "  " + "7" * 255 + "\n", DE, value("7" * 255)),
+    ("256 characters", "7" * 256, DE, None),
+    ("254 digits and a two-byte separator are 255 characters", "1" * 127 + "\u066b" + "1" * 127, ARABIC,
+     value("1" * 127 + "." + "1" * 127)),
 ]:
-    write(value, pattern, {"decimal": ","}, text)
-write(1.5, "%5.2f", {"decimal": "."}, " 1.50")
+    row(name, {"read": text, **seps}, {"number": expected})
 
-
-def fields(given, clicks, expect, seps=DE):
-    lines.append({"request": {"fields": given, "clicks": clicks, **seps}, "expect": {"fields": expect}})
-
-
-BASE = "button_HubraumClick"
-MSG_BASE = 'Bitte (korrekte) Werte bei "Basiseingaben" eingeben'
-for (H, B, L, e, z), (he, hr, zzp, zzp_ms) in [
-    (("41,4", "48", "91", "0", "19"), ("41,40", "74,92", "1,378", "1,378")),
-    (("73", "72", "153", "0", "19"), ("73,00", "297,22", "2,451", "2,451")),
-    (("39,5", "40", "95", "0", "19"), ("39,50", "49,64", "1,294", "1,294")),
-    (("44", "38", "85", "2", "19"), ("44,01", "49,92", "1,501", "1,504")),
-    (("44", "38", "85", "0", "19"), ("44,00", "49,90", "1,501", "1,501")),
-    (("44", "38", "85", "2", "-19"), ("44,01", "49,92", "1,501", "1,499")),
-    (("44", "38", "85", "-2", "19"), ("44,01", "49,92", "1,501", "1,499")),
-    (("44", "38", "85", "2", "0"), ("44,01", "49,92", "0,000", "0,000")),
-    (("44", "38", "85", "2", "180"), ("44,01", "49,92", "44,000", "44,012")),
-    (("44", "38", "85", "2", "379"), ("44,01", "49,92", "1,501", "1,504")),
-    (("44", "38", "85", "63", "19"), ("86,49", "98,09", "1,501", "1,990")),
-    (("44", "0", "85", "2", "19"), ("44,01", " 0,00", "1,501", "1,504")),
-    (("200", "38", "85", "0", "19"), ("170,00", "192,80", "11,930", "11,930")),
+# Writing: name, value, pattern, separators, expected text.
+inf = float("inf")
+for name, x, pattern, seps, text in [
+    ("1.5", 1.5, "%5.2f", DE, " 1,50"),
+    ("-0.1234", -0.1234, "%5.3f", DE, "-0,123"),
+    ("12345.678", 12345.678, "%5.2f", DE, "12345,68"),
+    ("297.2196", 297.2196, "%5.2f", DE, "297,22"),
+    ("0.125 is a tie: away from zero", 0.125, "%5.2f", DE, " 0,13"),
+    ("-0.125", -0.125, "%5.2f", DE, "-0,13"),
+    ("0.0625 is a tie", 0.0625, "%5.3f", DE, "0,063"),
+    ("2.675 is below the tie", 2.675, "%5.2f", DE, " 2,67"),
+    ("1000.0485: first dropped 4, then nines, 9 second-last", 1000.0485, "%5.3f", DE, "1000,049"),
+    ("-0.001 keeps its sign", -0.001, "%5.2f", DE, "-0,00"),
+    ("negative zero", -0.0, "%5.3f", DE, "-0,000"),
+    ("zero, two decimals", 0.0, "%5.2f", DE, " 0,00"),
+    ("zero, three decimals", 0.0, "%5.3f", DE, "0,000"),
+    ("1e25: 21 digits with the carry's zeros dropped", 1e25, "%5.2f", DE, "10000000000000000906000000,00"),
+    ("1e300 in the exponent form", 1e300, "%5.2f", DE, "1,0E+0300"),
+    ("positive infinity", inf, "%5.2f", DE, " +Inf"),
+    ("positive infinity, three decimals", inf, "%5.3f", DE, " +Inf"),
+    ("negative infinity", -inf, "%5.3f", DE, " -Inf"),
+    ("NaN", float("nan"), "%5.3f", DE, "  Nan"),
+    ("NaN, two decimals", float("nan"), "%5.2f", DE, "  Nan"),
+    ("negative value of three characters has no blank", -1.0, "%5.2f", DE, "-1,00"),
+    ("ten needs no blank", 10.0, "%5.2f", DE, "10,00"),
+    ("9.999 rounds up to 10", 9.999, "%5.2f", DE, "10,00"),
+    ("9.995 is the double 9.99499999999999921840...", 9.995, "%5.2f", DE, " 9,99"),
+    ("smallest subnormal", 4.9406564584124654e-324, "%5.3f", DE, "0,000"),
+    ("largest double", sys.float_info.max, "%5.3f", DE, "1,8E+0308"),
+    ("9.96e300 carries into the exponent", 9.96e300, "%5.2f", DE, "1,0E+0301"),
+    ("-1.5e-300", -1.5e-300, "%5.2f", DE, "-0,00"),
+    ("a point stands where the comma stood", 1.5, "%5.2f", EN, " 1.50"),
+    ("a point in 1000.0485", 1000.0485, "%5.3f", EN, "1000.049"),
+    ("a point in the exponent form", 1e300, "%5.2f", EN, "1.0E+0300"),
+    # A separator of two bytes is one character: no blank is added to "1٫50".
+    ("a two-byte separator is one character", 1.5, "%5.2f", ARABIC, " 1\u066b50"),
 ]:
-    fields({"ein_hub": H, "ein_bohr": B, "ein_pleuel": L, "ein_schraenkung": e, "ein_zuendwinkel": z}, [BASE],
-           {"aus_hub_effektiv": he, "aus_hubraum": hr, "aus_zzp": zzp, "aus_zzp_ms": zzp_ms, "hinweis": "Hinweise"})
-# Failure rows: "old" stands for the text a field had before the click.
-OLD = {"aus_hub_effektiv": "old", "aus_hubraum": "old", "aus_zzp": "old", "aus_zzp_ms": "old"}
-for (H, B, L, e, z), expect in [
-    (("44", "38", "85", "64", "19"), {}),
-    (("44", "38", "85", "2", ""), {"aus_hub_effektiv": "44,01", "aus_hubraum": "49,92"}),
-    (("200", "38", "85", "0", "90"), {"aus_hub_effektiv": "170,00", "aus_hubraum": "192,80"}),
-    (("200", "38", "85", "15", "50"), {"aus_hub_effektiv": "184,39", "aus_hubraum": "209,12", "aus_zzp": "83,887"}),
-    (("0", "38", "0", "0", "19"), {"aus_hub_effektiv": " 0,00", "aus_hubraum": " 0,00", "aus_zzp": "0,000"}),
+    bits = struct.pack(">d", x).hex()
+    row(name, {"write": bits, "pattern": pattern, **seps}, {"text": text})
+
+# The calculations. Every output field holds "earlier" before the click, so that a field the run
+# does not reach is seen as such; fields the calculation must not read hold no number.
+EARLIER = "earlier"
+OK = "Hinweise"
+OUTPUTS = ["aus_hubraum", "aus_hub_effektiv", "aus_zzp", "aus_zzp_ms", "aus_abstand_a", "aus_abstand_u",
+           "aus_abstand_e", "aus_abstand_a_ms", "aus_abstand_u_ms", "aus_abstand_e_ms", "aus_sz_a", "aus_sz_u",
+           "aus_sz_e"]
+
+
+def calculation(name, click, inputs, unread, expect, seps=DE):
+    name = {"button_HubraumClick": "base", "button_SZ_berechnenClick": "timings to distances",
+            "button_abstand_berechnenClick": "distances to timings"}[click] + ": " + name
+    given = {**{f: EARLIER for f in OUTPUTS}, **{f: "not read" for f in unread}, **inputs}
+    row(name, {"fields": given, "clicks": [click], **seps}, {"fields": expect})
+
+
+BASE_MSG = 'Bitte (korrekte) Werte bei "Basiseingaben" eingeben'
+E = EARLIER
+for name, (H, B, L, e, z), (he, hr, zzp, zzp_ms), hinweis in [
+    ("NS1", ("41,4", "48", "91", "0", "19"), ("41,40", "74,92", "1,378", "1,378"), OK),
+    ("601", ("73", "72", "153", "0", "19"), ("73,00", "297,22", "2,451", "2,451"), OK),
+    ("S50", ("39,5", "40", "95", "0", "19"), ("39,50", "49,64", "1,294", "1,294"), OK),
+    ("S51", ("44", "38", "85", "2", "19"), ("44,01", "49,92", "1,501", "1,504"), OK),
+    ("S51 e=0", ("44", "38", "85", "0", "19"), ("44,00", "49,90", "1,501", "1,501"), OK),
+    ("S51 z=-19", ("44", "38", "85", "2", "-19"), ("44,01", "49,92", "1,501", "1,499"), OK),
+    ("S51 e=-2", ("44", "38", "85", "-2", "19"), ("44,01", "49,92", "1,501", "1,499"), OK),
+    ("S51 z=0", ("44", "38", "85", "2", "0"), ("44,01", "49,92", "0,000", "0,000"), OK),
+    ("S51 z=180", ("44", "38", "85", "2", "180"), ("44,01", "49,92", "44,000", "44,012"), OK),
+    ("S51 z=379", ("44", "38", "85", "2", "379"), ("44,01", "49,92", "1,501", "1,504"), OK),
+    ("S51 e=63", ("44", "38", "85", "63", "19"), ("86,49", "98,09", "1,501", "1,990"), OK),
+    ("S51 B=0", ("44", "0", "85", "2", "19"), ("44,01", " 0,00", "1,501", "1,504"), OK),
+    ("stroke above twice the rod", ("200", "38", "85", "0", "19"), ("170,00", "192,80", "11,930", "11,930"), OK),
+    # An infinite bore gives an infinite displacement, written as "+Inf"; the run goes on.
+    ("an infinite bore passes while defined", ("44", "inf", "85", "2", "19"), ("44,01", " +Inf", "1,501", "1,504"), OK),
+    # Failures: results written before the failing step stay.
+    ("step 2: rod empty", ("44", "38", "", "2", "19"), (E, E, E, E), BASE_MSG),
+    ("step 3: stroke not a number", ("44a", "38", "85", "2", "19"), (E, E, E, E), BASE_MSG),
+    ("step 4: bore with a point", ("44", "3.8", "85", "2", "19"), (E, E, E, E), BASE_MSG),
+    ("step 6: e=64", ("44", "38", "85", "64", "19"), (E, E, E, E), BASE_MSG),
+    ("step 8: displacement overflows", ("44", "1e200", "85", "2", "19"), ("44,01", E, E, E), BASE_MSG),
+    ("step 10: ignition angle empty", ("44", "38", "85", "2", ""), ("44,01", "49,92", E, E), BASE_MSG),
+    ("step 12: z=90, rod too short", ("200", "38", "85", "0", "90"), ("170,00", "192,80", E, E), BASE_MSG),
+    ("step 14: x3 negative", ("200", "38", "85", "15", "50"), ("184,39", "209,12", "83,887", E), BASE_MSG),
+    ("step 14: 0/0", ("0", "38", "0", "0", "19"), (" 0,00", " 0,00", "0,000", E), BASE_MSG),
+    ("a NaN fails at the first square", ("nan", "38", "85", "2", "19"), (E, E, E, E), BASE_MSG),
+    ("a NaN bore passes to the displacement", ("44", "NaN", "85", "2", "19"), ("44,01", "  Nan", "1,501", "1,504"), OK),
+    ("a NaN angle fails at the square of its cosine", ("44", "38", "85", "2", "nan"), ("44,01", "49,92", E, E),
+     BASE_MSG),
+    ("1e400 read, then stored: overflow", ("44", "38", "85", "2", "1e400"), ("44,01", "49,92", E, E), BASE_MSG),
 ]:
-    fields({"ein_hub": H, "ein_bohr": B, "ein_pleuel": L, "ein_schraenkung": e, "ein_zuendwinkel": z, **OLD},
-           [BASE], {**OLD, **expect, "hinweis": MSG_BASE})
+    calculation(name, "button_HubraumClick",
+                {"ein_hub": H, "ein_bohr": B, "ein_pleuel": L, "ein_schraenkung": e, "ein_zuendwinkel": z,
+                 "hinweis": "before"},
+                ["ein_kolben", "kolbenstand"],
+                {"aus_hub_effektiv": he, "aus_hubraum": hr, "aus_zzp": zzp, "aus_zzp_ms": zzp_ms, "hinweis": hinweis})
+calculation("English settings use a point", "button_HubraumClick",
+            {"ein_hub": "41.4", "ein_bohr": "48", "ein_pleuel": "91", "ein_schraenkung": "0", "ein_zuendwinkel": "19"},
+            [], {"aus_hubraum": "74.92", "aus_zzp": "1.378", "hinweis": OK}, EN)
 
-TIMINGS = "button_SZ_berechnenClick"
-for (H, L, K, e, k, tA, tU, tE), out in [
-    (("41,4", "91", "50", "0", "0", "175", "120", "150"), ("23,984", "32,833", "67,566", "23,984", "32,833", "67,566")),
-    (("73", "153", "88,6", "0", "0", "175", "120", "150"), ("42,501", "58,051", "119,771", "42,501", "58,051", "119,771")),
-    (("39,5", "95", "57", "0", "0", "175", "120", "150"), ("22,683", "31,177", "73,573", "22,683", "31,177", "73,573")),
-    (("44", "85", "50", "2", "0", "175", "120", "150"), ("25,850", "35,163", "69,005", "25,987", "35,324", "69,102")),
-    (("44", "85", "50", "2", "0,5", "175", "120", "150"), ("25,350", "34,663", "68,505", "25,487", "34,824", "68,602")),
-    (("44", "85", "50", "2", "-1", "175", "120", "150"), ("26,850", "36,163", "70,005", "26,987", "36,324", "70,102")),
-    (("44", "85", "50", "-2", "0", "175", "120", "150"), ("25,850", "35,163", "69,005", "25,728", "35,021", "68,918")),
-    (("44", "85", "50", "2", "0", "180", "0", "360"), ("24,896", "44,000", "94,000", "25,028", "44,012", "94,012")),
-    (("41,4", "91", "50", "0", "0", "180", "0", "360"), ("23,086", "41,400", "91,400", "23,086", "41,400", "91,400")),
+TIMINGS_MSG = 'Bitte (korrekte) Werte "Steuerzeiten in Abstand vor OT" eingeben'
+DISTANCES = ["aus_abstand_a", "aus_abstand_u", "aus_abstand_e", "aus_abstand_a_ms", "aus_abstand_u_ms",
+             "aus_abstand_e_ms"]
+for name, (H, L, K, e, k, tA, tU, tE), out, hinweis in [
+    ("NS1", ("41,4", "91", "50", "0", "0", "175", "120", "150"),
+     ("23,984", "32,833", "67,566", "23,984", "32,833", "67,566"), OK),
+    ("601", ("73", "153", "88,6", "0", "0", "175", "120", "150"),
+     ("42,501", "58,051", "119,771", "42,501", "58,051", "119,771"), OK),
+    ("S50", ("39,5", "95", "57", "0", "0", "175", "120", "150"),
+     ("22,683", "31,177", "73,573", "22,683", "31,177", "73,573"), OK),
+    ("S51", ("44", "85", "50", "2", "0", "175", "120", "150"),
+     ("25,850", "35,163", "69,005", "25,987", "35,324", "69,102"), OK),
+    ("S51 k=0,5", ("44", "85", "50", "2", "0,5", "175", "120", "150"),
+     ("25,350", "34,663", "68,505", "25,487", "34,824", "68,602"), OK),
+    ("S51 k=-1", ("44", "85", "50", "2", "-1", "175", "120", "150"),
+     ("26,850", "36,163", "70,005", "26,987", "36,324", "70,102"), OK),
+    ("S51 e=-2", ("44", "85", "50", "-2", "0", "175", "120", "150"),
+     ("25,850", "35,163", "69,005", "25,728", "35,021", "68,918"), OK),
+    ("S51 180/0/360", ("44", "85", "50", "2", "0", "180", "0", "360"),
+     ("24,896", "44,000", "94,000", "25,028", "44,012", "94,012"), OK),
+    ("NS1 180/0/360", ("41,4", "91", "50", "0", "0", "180", "0", "360"),
+     ("23,086", "41,400", "91,400", "23,086", "41,400", "91,400"), OK),
+    ("S51 K=0", ("44", "85", "0", "2", "0", "175", "120", "150"),
+     ("25,850", "35,163", "19,005", "25,987", "35,324", "19,102"), OK),
+    # Failures: a column is written whole or not at all.
+    ("K empty, read last", ("44", "85", "", "2", "0", "175", "120", "150"), (E,) * 6, TIMINGS_MSG),
+    ("kolbenstand empty", ("44", "85", "50", "2", "", "175", "120", "150"), (E,) * 6, TIMINGS_MSG),
+    ("a timing beyond the double range", ("44", "85", "50", "2", "0", "1e400", "120", "150"), (E,) * 6,
+     TIMINGS_MSG),
+    ("e=200: inverse cosine outside", ("44", "85", "50", "200", "0", "175", "120", "150"),
+     ("25,850", "35,163", "69,005", E, E, E), TIMINGS_MSG),
+    ("e=100: root of x3", ("44", "85", "50", "100", "0", "175", "120", "150"),
+     ("25,850", "35,163", "69,005", E, E, E), TIMINGS_MSG),
+    ("rod too short for the stroke", ("44", "20", "50", "0", "0", "175", "120", "150"), (E,) * 6, TIMINGS_MSG),
+    ("H=L=0, e=0: 0/0", ("0", "0", "50", "0", "0", "175", "120", "150"),
+     ("0,000", "0,000", "50,000", E, E, E), TIMINGS_MSG),
+    ("H=L=0, e=2: division by zero", ("0", "0", "50", "2", "0", "175", "120", "150"),
+     ("0,000", "0,000", "50,000", E, E, E), TIMINGS_MSG),
 ]:
-    names = ["aus_abstand_a", "aus_abstand_u", "aus_abstand_e", "aus_abstand_a_ms", "aus_abstand_u_ms", "aus_abstand_e_ms"]
-    fields({"ein_hub": H, "ein_pleuel": L, "ein_kolben": K, "ein_schraenkung": e, "kolbenstand": k,
-            "ein_SZ_A": tA, "ein_SZ_U": tU, "ein_SZ_E": tE}, [TIMINGS], {**dict(zip(names, out)), "hinweis": "Hinweise"})
+    calculation(name, "button_SZ_berechnenClick",
+                {"ein_hub": H, "ein_pleuel": L, "ein_kolben": K, "ein_schraenkung": e, "kolbenstand": k,
+                 "ein_SZ_A": tA, "ein_SZ_U": tU, "ein_SZ_E": tE},
+                ["ein_bohr", "ein_zuendwinkel"],
+                {**dict(zip(DISTANCES, out)), "hinweis": hinweis})
 
-DISTANCES = "button_abstand_berechnenClick"
-for (H, L, K, k, dA, dU, dE), out in [
-    (("41,4", "91", "50", "0", "26", "35", "69"), ("163,535", "103,327", "157,741")),
-    (("39,5", "95", "57", "0", "26", "35", "69"), ("155,012", "87,535", "123,449")),
-    (("44", "85", "50", "0", "26", "35", "69"), ("174,210", "121,124", "149,974")),
-    (("44", "85", "50", "0,5", "26", "35", "69"), ("171,556", "117,641", "152,495")),
-    (("44", "85", "50", "-0,5", "26", "35", "69"), ("176,844", "124,522", "147,451")),
-    (("41,4", "91", "50", "0", "200", "200", "250"), ("181,743", "181,743", "178,256")),
+DISTANCES_MSG = 'Bitte (korrekte) Werte bei "Abstand von OT in SZ" eingeben.'
+for name, (H, L, K, k, dA, dU, dE), out, hinweis in [
+    ("NS1", ("41,4", "91", "50", "0", "26", "35", "69"), ("163,535", "103,327", "157,741"), OK),
+    ("S50", ("39,5", "95", "57", "0", "26", "35", "69"), ("155,012", "87,535", "123,449"), OK),
+    ("S51", ("44", "85", "50", "0", "26", "35", "69"), ("174,210", "121,124", "149,974"), OK),
+    ("601: intake distance below K", ("73", "153", "88,6", "0", "26", "35", "69"), (E, E, E), DISTANCES_MSG),
+    ("S51 k=0,5", ("44", "85", "50", "0,5", "26", "35", "69"), ("171,556", "117,641", "152,495"), OK),
+    ("S51 k=-0,5", ("44", "85", "50", "-0,5", "26", "35", "69"), ("176,844", "124,522", "147,451"), OK),
+    ("edge at TDC; intake at K", ("44", "85", "50", "0", "0", "0", "50"), ("360,000", "360,000", "0,000"), OK),
+    ("NS1 beyond 2L", ("41,4", "91", "50", "0", "200", "200", "250"), ("181,743", "181,743", "178,256"), OK),
+    ("kolbenstand empty", ("44", "85", "50", "", "26", "35", "69"), (E, E, E), DISTANCES_MSG),
+    ("negative travel", ("44", "85", "50", "0", "-1", "35", "69"), (E, E, E), DISTANCES_MSG),
+    ("travel beyond the stroke", ("41,4", "91", "50", "0", "42", "35", "69"), (E, E, E), DISTANCES_MSG),
+    ("stroke of 0", ("0", "85", "50", "0", "26", "35", "69"), (E, E, E), DISTANCES_MSG),
+    ("travel where the denominator vanishes", ("44", "85", "50", "0", "107", "35", "69"), (E, E, E),
+     DISTANCES_MSG),
 ]:
-    fields({"ein_hub": H, "ein_pleuel": L, "ein_kolben": K, "kolbenstand": k,
-            "ein_abstand_a": dA, "ein_abstand_u": dU, "ein_abstand_e": dE}, [DISTANCES],
-           {"aus_sz_a": out[0], "aus_sz_u": out[1], "aus_sz_e": out[2], "hinweis": "Hinweise"})
+    calculation(name, "button_abstand_berechnenClick",
+                {"ein_hub": H, "ein_pleuel": L, "ein_kolben": K, "kolbenstand": k,
+                 "ein_abstand_a": dA, "ein_abstand_u": dU, "ein_abstand_e": dE},
+                ["ein_bohr", "ein_schraenkung", "ein_zuendwinkel", "ein_SZ_A"],
+                {"aus_sz_a": out[0], "aus_sz_u": out[1], "aus_sz_e": out[2], "hinweis": hinweis})
 
-# Presets under a decimal point write their fractions with it, and compute.
-fields({}, ["button_NS1Click", BASE], {"ein_hub": "41.4", "aus_hubraum": "74.92", "hinweis": "Hinweise"}, EN)
-fields({}, ["button_601Click", "button_abstand_beispielClick", DISTANCES],
-       {"aus_sz_a": "", "hinweis": 'Bitte (korrekte) Werte bei "Abstand von OT in SZ" eingeben.'})
+# Presets under a decimal point write their fractions with it, and compute; the 601 with the
+# example distances fails.
+row("NS1 preset under a decimal point", {"fields": {}, "clicks": ["button_NS1Click", "button_HubraumClick"], **EN},
+    {"fields": {"ein_hub": "41.4", "aus_hubraum": "74.92", "hinweis": OK}})
+row("601 preset with the example distances",
+    {"fields": {}, "clicks": ["button_601Click", "button_abstand_beispielClick", "button_abstand_berechnenClick"],
+     **DE},
+    {"fields": {"aus_sz_a": "", "aus_sz_e": "", "hinweis": DISTANCES_MSG}})
 
-with open("tables.jsonl", "w", encoding="utf-8") as f:
-    for line in lines:
-        f.write(json.dumps(line, ensure_ascii=False) + "\n")
-print(len(lines), "cases")
+text = "".join(json.dumps(r, ensure_ascii=False) + "\n" for r in rows).encode("utf-8")
+table = Path(__file__).with_name("tables.jsonl")
+if sys.argv[1:] == ["--check"]:
+    if table.read_bytes() != text:
+        sys.exit(f"{table} is not what make_tables.py writes: run it and commit the table")
+    print(len(rows), "cases, the table is up to date")
+else:
+    table.write_bytes(text)
+    print(len(rows), "cases")
