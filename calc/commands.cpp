@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "base_calculation.h"
 #include "distances_to_timings.h"
@@ -34,6 +35,24 @@ void voreinstellung(FieldHolder& fields, const Motor& m, Separators sep) {
     fields.set_text(Field::ein_zuendwinkel, m.zuendwinkel);
 }
 
+// An example: three inputs filled in, then three results emptied.
+struct Beispiel {
+    std::array<std::pair<Field, std::string_view>, 3> eingaben;
+    std::array<Field, 3> geleert;
+};
+
+void beispiel(FieldHolder& fields, const Beispiel& b) {
+    for (const auto& [field, text] : b.eingaben) fields.set_text(field, text);
+    for (const Field field : b.geleert) fields.set_text(field, "");
+}
+
+constexpr Beispiel steuerzeiten{
+    {{{Field::ein_SZ_A, "175"}, {Field::ein_SZ_U, "120"}, {Field::ein_SZ_E, "150"}}},
+    {Field::aus_abstand_a, Field::aus_abstand_u, Field::aus_abstand_e}};
+constexpr Beispiel abstaende{
+    {{{Field::ein_abstand_a, "26"}, {Field::ein_abstand_u, "35"}, {Field::ein_abstand_e, "69"}}},
+    {Field::aus_sz_a, Field::aus_sz_u, Field::aus_sz_e}};
+
 constexpr Motor NS1{"41", "4", "48", "91", "50", "", "0", "19"};
 constexpr Motor M601{"73", "", "72", "153", "88", "6", "0", "19"};
 constexpr Motor S50{"39", "5", "40", "95", "57", "", "0", "19"};
@@ -59,23 +78,8 @@ void voreinstellung_601(FieldHolder& fields, Separators sep) { voreinstellung(fi
 void voreinstellung_S50(FieldHolder& fields, Separators sep) { voreinstellung(fields, S50, sep); }
 void voreinstellung_S51(FieldHolder& fields, Separators sep) { voreinstellung(fields, S51, sep); }
 
-void sz_beispiel(FieldHolder& fields, Separators) {
-    fields.set_text(Field::ein_SZ_A, "175");
-    fields.set_text(Field::ein_SZ_U, "120");
-    fields.set_text(Field::ein_SZ_E, "150");
-    fields.set_text(Field::aus_abstand_a, "");
-    fields.set_text(Field::aus_abstand_u, "");
-    fields.set_text(Field::aus_abstand_e, "");
-}
-
-void abstand_beispiel(FieldHolder& fields, Separators) {
-    fields.set_text(Field::ein_abstand_a, "26");
-    fields.set_text(Field::ein_abstand_u, "35");
-    fields.set_text(Field::ein_abstand_e, "69");
-    fields.set_text(Field::aus_sz_a, "");
-    fields.set_text(Field::aus_sz_u, "");
-    fields.set_text(Field::aus_sz_e, "");
-}
+void sz_beispiel(FieldHolder& fields, Separators) { beispiel(fields, steuerzeiten); }
+void abstand_beispiel(FieldHolder& fields, Separators) { beispiel(fields, abstaende); }
 
 void zuruecksetzen(FieldHolder& fields, Separators) {
     // Field order is the reset order; kolbenstand and hinweis keep their texts.
