@@ -6,8 +6,7 @@
 namespace calc {
 
 void basis_berechnen(FieldHolder& fields, Separators sep) {
-    extended_mode_herstellen();
-    try {
+    run_calculation(fields, basis_meldung, [&] {
         const double P = pi_wert_basis;
         const Ext L = lesen(fields, Field::ein_pleuel, sep);
         const Ext H = lesen(fields, Field::ein_hub, sep);
@@ -34,11 +33,7 @@ void basis_berechnen(FieldHolder& fields, Separators sep) {
         const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, a, beta_winkel(H, L, e));
         const double s_e = speichern(x2 - x3 - x1);
         schreiben(fields, Field::aus_zzp_ms, s_e, Muster::f5_3, sep);
-
-        fields.set_text(Field::hinweis, hinweis_text);
-    } catch (const CalculationFault&) {
-        fields.set_text(Field::hinweis, basis_meldung);
-    }
+    });
 }
 
 }  // namespace calc

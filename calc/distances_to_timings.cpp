@@ -19,8 +19,7 @@ double steuerzeit_auslass(double P, double c) { return speichern((Ext(P) - arcco
 double steuerzeit_einlass(double c) { return speichern(arccos(c) * rad_in_grad() * 2); }
 
 void abstand_in_steuerzeiten(FieldHolder& fields, Separators sep) {
-    extended_mode_herstellen();
-    try {
+    run_calculation(fields, abstand_meldung, [&] {
         const double L = speichern(lesen(fields, Field::ein_pleuel, sep));
         const double P = pi_wert_abstand;
         const double H = speichern(lesen(fields, Field::ein_hub, sep));
@@ -47,10 +46,7 @@ void abstand_in_steuerzeiten(FieldHolder& fields, Separators sep) {
         schreiben(fields, Field::aus_sz_a, t_A, Muster::f5_3, sep);
         schreiben(fields, Field::aus_sz_u, t_U, Muster::f5_3, sep);
         schreiben(fields, Field::aus_sz_e, t_E, Muster::f5_3, sep);
-        fields.set_text(Field::hinweis, hinweis_text);
-    } catch (const CalculationFault&) {
-        fields.set_text(Field::hinweis, abstand_meldung);
-    }
+    });
 }
 
 }  // namespace calc

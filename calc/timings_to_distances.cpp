@@ -26,8 +26,7 @@ double abstand_mit_schraenkung(double L, double H, double e, double k, double P,
 }
 
 void steuerzeiten_in_abstand(FieldHolder& fields, Separators sep) {
-    extended_mode_herstellen();
-    try {
+    run_calculation(fields, steuerzeiten_meldung, [&] {
         const double P = pi_wert_basis;
         const auto read = [&](Field f) { return speichern(lesen(fields, f, sep)); };
         const double e = read(Field::ein_schraenkung);
@@ -58,11 +57,7 @@ void steuerzeiten_in_abstand(FieldHolder& fields, Separators sep) {
         schreiben(fields, Field::aus_abstand_a_ms, m_A, Muster::f5_3, sep);
         schreiben(fields, Field::aus_abstand_u_ms, m_U, Muster::f5_3, sep);
         schreiben(fields, Field::aus_abstand_e_ms, m_E, Muster::f5_3, sep);
-
-        fields.set_text(Field::hinweis, hinweis_text);
-    } catch (const CalculationFault&) {
-        fields.set_text(Field::hinweis, steuerzeiten_meldung);
-    }
+    });
 }
 
 }  // namespace calc
