@@ -111,18 +111,18 @@ std::optional<long double> zahl_lesen(std::string_view text, Separators sep) {
     }
     if (i != end) return std::nullopt;
 
-    // Significant digits of integer and fraction, leading and trailing zeros aside.
-    std::string digits;
-    digits.reserve(int_end - int_begin + frac_end - frac_begin);
-    digits.append(text.substr(int_begin, int_end - int_begin));
-    digits.append(text.substr(frac_begin, frac_end - frac_begin));
+    // Significant digits of integer and fraction, leading and trailing zeros aside. They are
+    // characters of the trimmed text, so no more than max_text_length.
+    char buffer_digits[max_text_length];
+    char* const digits_end = std::copy(text.data() + frac_begin, text.data() + frac_end,
+                                       std::copy(text.data() + int_begin, text.data() + int_end, buffer_digits));
+    const std::string_view digits(buffer_digits, static_cast<std::size_t>(digits_end - buffer_digits));
     long scale = exponent - static_cast<long>(frac_end - frac_begin);
     const std::size_t first_nonzero = digits.find_first_not_of('0');
-    if (first_nonzero == std::string::npos) return negative ? -0.0L : 0.0L;
+    if (first_nonzero == npos) return negative ? -0.0L : 0.0L;
     const std::size_t last_nonzero = digits.find_last_not_of('0');
     scale += static_cast<long>(digits.size() - 1 - last_nonzero);
-    const std::string_view significant =
-        std::string_view(digits).substr(first_nonzero, last_nonzero + 1 - first_nonzero);
+    const std::string_view significant = digits.substr(first_nonzero, last_nonzero + 1 - first_nonzero);
 
     const auto magnitude = exact_product(significant, scale);
     if (magnitude) return negative ? -*magnitude : *magnitude;

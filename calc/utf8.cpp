@@ -1,16 +1,6 @@
 #include "utf8.h"
 
-#include <algorithm>
-
 namespace calc {
-
-namespace {
-bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-}  // namespace
-
-std::size_t count_characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !continues(c); }));
-}
 
 std::optional<DecodedChar> first_character(std::string_view text) {
     if (text.empty()) return std::nullopt;

@@ -46,7 +46,11 @@ private:
 };
 
 // The number of characters of a UTF-8 text: its bytes that do not continue a character.
-std::size_t count_characters(std::string_view text);
+inline std::size_t count_characters(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
 
 struct DecodedChar {
     char32_t code;
