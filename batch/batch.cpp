@@ -17,6 +17,7 @@
 
 #include "calc/commands.h"
 #include "calc/fields.h"
+#include "calc/utf8.h"
 
 namespace batch {
 
@@ -128,13 +129,9 @@ private:
 
 // The one character of a UTF-8 string, or nothing when it holds none or more than one.
 std::optional<char32_t> single_character(std::string_view s) {
-    if (s.empty()) return std::nullopt;
-    const auto b = static_cast<unsigned char>(s[0]);
-    std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    if (length != s.size()) return std::nullopt;
-    char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    return c;
+    const auto c = calc::first_character(s);
+    if (!c || c->length != s.size()) return std::nullopt;
+    return c->code;
 }
 
 const std::string& string_value(const json& value, const char* key) {
@@ -324,11 +321,9 @@ calc::Separators regional_separators() {
     const std::lconv* conv = std::localeconv();
     calc::Separators sep;
     const auto first = [](const char* s, char32_t fallback) {
-        if (s == nullptr || *s == '\0') return fallback;
-        const auto b = static_cast<unsigned char>(*s);
-        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        const auto c = single_character(std::string_view(s).substr(0, n));
-        return c ? *c : fallback;
+        if (s == nullptr) return fallback;
+        const auto c = calc::first_character(s);  // nothing when empty or cut short
+        return c ? c->code : fallback;
     };
     sep.dezimal = first(conv->decimal_point, U'.');
     sep.tausender = first(conv->thousands_sep, U',');

@@ -292,7 +292,8 @@ TEST(Batch, ProcessAnswersLineByLine) {
 }
 
 // The calculator's tables through the process: reading (values computed independently with
-// exact rational arithmetic), writing, and the three calculations with their failure rows.
+// exact rational arithmetic), writing, and the three calculations with their failure rows; with
+// varnholt-batch's own answer where it refuses what the calculator takes.
 TEST(Batch, TablesThroughTheProcess) {
     std::ifstream table(VARNHOLT_BATCH_TABLES);
     ASSERT_TRUE(table) << VARNHOLT_BATCH_TABLES;
@@ -307,8 +308,9 @@ TEST(Batch, TablesThroughTheProcess) {
     ASSERT_EQ(answers.size(), expectations.size());
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const json answer = json::parse(answers[i]);
-        const json& expect = expectations[i].at("expect");
-        const std::string request = expectations[i].at("request").dump();
+        const json& row = expectations[i];
+        const json& expect = row.contains("batch_expect") ? row.at("batch_expect") : row.at("expect");
+        const std::string request = row.at("request").dump();
         if (expect.contains("fields")) {
             ASSERT_TRUE(answer.contains("fields")) << request << " -> " << answers[i];
             for (const auto& [name, text] : expect.at("fields").items())

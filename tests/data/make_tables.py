@@ -23,8 +23,12 @@ ARABIC = {"decimal": "\u066b", "thousands": "\u066c"}
 rows = []
 
 
-def row(name, request, expect):
+# batch_expect: varnholt-batch's answer where it differs from the calculator's, for a request
+# that the calculator takes and varnholt-batch refuses.
+def row(name, request, expect, batch_expect=None):
     rows.append({"case": name, "request": request, "expect": expect})
+    if batch_expect is not None:
+        rows[-1]["batch_expect"] = batch_expect
 
 
 def ext_hex(x, negative=False):
@@ -111,7 +115,6 @@ for name, text, seps, expected in [
     ("T equal to D: second fails", "1,5,", {"decimal": ",", "thousands": ","}, None),
     ("non-ASCII decimal separator", "3\u066b25", ARABIC, value("3.25")),
     ("narrow no-break space as T", "1\u202f000", {"decimal": ",", "thousands": "\u202f"}, None),
-    ("tab as D is not trimmed", "\t5", {"decimal": "\t", "thousands": ","}, value("0.5")),
     # The 29th digit, a 5 followed by zeros, is a tie: the 28th stays even.
     ("29 digits round the 28th to even", "1" + "0" * 27 + "50", DE, value("1e29")),
     ("255 characters", "7" * 255, DE, value("7" * 255)),
@@ -121,6 +124,12 @@ for name, text, seps, expected in [
      value("1" * 127 + "." + "1" * 127)),
 ]:
     row(name, {"read": text, **seps}, {"number": expected})
+
+# The calculator takes any character as a separator; varnholt-batch refuses those that are part
+# of number texts or trimmed from them.
+row("tab as D is not trimmed", {"read": "\t5", "decimal": "\t", "thousands": ","}, {"number": value("0.5")},
+    {"error": "The value of \"decimal\" cannot be a separator: a digit, \"+\", \"-\", an ASCII letter or a control "
+              "character."})
 
 # Writing: name, value, pattern, separators, expected text.
 inf = float("inf")
