@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds the calculator, varnholt-batch and their tests for 64-bit Windows with MinGW-w64 and
-# runs the tests under Wine: the same tables as on Linux, on the Windows ABI, plus the program's
-# Windows resources (icon and manifest).
+# The Windows program: builds Qt for Windows (or reuses it), then the program, varnholt-batch and
+# every test with MinGW-w64, runs the tests under Wine with Xvfb as its display, lays out the
+# folder a user runs from and zips it (build/mingw/varnholt-*-windows-x86_64.zip), and checks
+# that the unzipped program starts on a fresh Wine prefix.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages cmake ninja-build nlohmann-json3-dev googletest g++-mingw-w64-x86-64 wine wine64
+source "$VARNHOLT_ROOT/scripts/wine.sh"
+ensure_packages "${MINGW_PACKAGES[@]}" "${WINE_PACKAGES[@]}" nlohmann-json3-dev googletest qt6-translations-l10n
 cd "$VARNHOLT_ROOT"
-# A fresh Wine prefix without the Mono and Gecko installers, which would ask to download.
-export WINEDEBUG=-all WINEPREFIX="$VARNHOLT_ROOT/build/mingw/wineprefix" WINEDLLOVERRIDES="mscoree=d;mshtml=d"
-mkdir -p "$WINEPREFIX"
-trap 'wineserver -k 2>/dev/null || true' EXIT
+
+VARNHOLT_QT_WINDOWS=$(bash scripts/qt-windows.sh)
+export VARNHOLT_QT_WINDOWS
+trap wine_cleanup EXIT
+wine_display
+wine_prefix "$VARNHOLT_ROOT/build/mingw/wineprefix"
+
 build_preset mingw
 ctest --preset mingw
+
+# The release artefact.
+(cd build/mingw && cpack -G ZIP >/dev/null)
+zip=$(ls build/mingw/varnholt-*-windows-x86_64.zip)
+echo "Windows release: $zip ($(du -k "$zip" | cut -f1) KiB)"
+bash scripts/windows-check.sh "$zip"

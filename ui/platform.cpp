@@ -13,10 +13,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <cwchar>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
 

@@ -14,7 +14,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <private/qlocale_p.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "ui/platform.h"
 #include "ui/start.h"
@@ -163,10 +168,28 @@ QPalette dark_palette() {
     return p;
 }
 
-// The system locale as it would be after the desktop's regional settings changed.
-void switch_system_locale(const char* name) {
-    qputenv("LC_ALL", name);
+enum class Regional { deutsch, englisch };
+
+// Switches the desktop's regional settings as a user would. On Windows: the user's decimal and
+// thousands separators (HKCU\Control Panel\International), then the message with which Windows
+// announces the change. SetLocaleInfoW writes the same registry values and, unlike a bare
+// registry write, is seen at once by this process under Wine too, which keeps its own copy.
+// On Linux: the environment of a new session, with Qt's cached system locale marked stale.
+void switch_system_locale(Regional regional) {
+    static std::optional<Regional> current;
+    if (current == regional) return;
+    current = regional;
+    const bool deutsch = regional == Regional::deutsch;
+#ifdef _WIN32
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, deutsch ? L"," : L".");
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, deutsch ? L"." : L",");
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
+                        5000, &result);
+#else
+    qputenv("LC_ALL", deutsch ? "de_DE.UTF-8" : "en_US.UTF-8");
     { QSystemLocale stale_marker; }  // marks Qt's cached system locale as stale
+#endif
 }
 
 }  // namespace
@@ -188,7 +211,7 @@ private:
 
 private slots:
     void init() {
-        switch_system_locale("de_DE.UTF-8");
+        switch_system_locale(Regional::deutsch);
         form_ = new TForm1;
         ui::an_startplatz(*form_);
         form_->show();
@@ -205,10 +228,16 @@ private slots:
         QCOMPARE(form_->pos(), ui::entwurfsplatz);  // the test screen has room for it
         QVERIFY(!form_->windowIcon().isNull());
         QCOMPARE(form_->windowIcon().availableSizes().value(0), QSize(100, 100));
-        QCOMPARE(form_->palette().color(QPalette::Window), QColor(215, 228, 242));
+#ifdef _WIN32
+        const DWORD system = GetSysColor(COLOR_GRADIENTINACTIVECAPTION);
+        const QColor background(GetRValue(system), GetGValue(system), GetBValue(system));
+#else
+        const QColor background(215, 228, 242);  // the value in Windows' default theme
+#endif
+        QCOMPARE(form_->palette().color(QPalette::Window), background);
         const auto* box1 = find("GroupBox1");
         QVERIFY(box1->autoFillBackground());
-        QCOMPARE(box1->palette().color(QPalette::Window), QColor(215, 228, 242));
+        QCOMPARE(box1->palette().color(QPalette::Window), background);
         QCOMPARE(find("aus_abstand_a")->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
@@ -513,9 +542,12 @@ private slots:
         click("button_S51");
         click("button_Hubraum");
         QCOMPARE(text("aus_hubraum"), QString("49,92"));
-        switch_system_locale("en_US.UTF-8");
+        switch_system_locale(Regional::englisch);
+#ifndef _WIN32
+        // Linux desktops announce nothing that Qt hears: the event the form gets on Windows.
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(form_, &change);
+#endif
         QCOMPARE(form_->trennzeichen().dezimal, U'.');
         QCOMPARE(text("aus_hubraum"), QString("49,92"));  // texts already there stay
         click("button_NS1");
@@ -540,8 +572,13 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("LC_ALL", "de_DE.UTF-8");
+#ifdef _WIN32
+    // The results on standard output even without a console (under Wine), not to the debugger.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+#else
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    switch_system_locale(Regional::deutsch);  // the expected texts are German
     QApplication application(argc, argv);
     ui::qt_uebersetzung_laden(application);
     Unit1Test test;

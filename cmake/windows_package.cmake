@@ -1,0 +1,51 @@
+# The folder a Windows user runs the program from, and its ZIP (cpack -G ZIP in the build folder):
+# both programs with the Qt and MinGW-w64 runtime DLLs beside them, which all share, the windows
+# platform and windowsvista style plugins, Qt's translations of its own texts, and the licences.
+
+# The MinGW-w64 runtime DLLs, where the compiler itself finds them.
+set(VARNHOLT_MINGW_RUNTIME "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    get_filename_component(path ${path} REALPATH)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "The MinGW-w64 runtime ${dll} is not where ${CMAKE_CXX_COMPILER} looks")
+    endif()
+    list(APPEND VARNHOLT_MINGW_RUNTIME ${path})
+endforeach()
+
+# Qt for Windows: its folder and, for the translations, the build machine's Qt (same version).
+get_filename_component(VARNHOLT_QT_PREFIX ${Qt6_DIR}/../../.. REALPATH)
+set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
+
+install(TARGETS varnholt varnholt-batch RUNTIME DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              ${VARNHOLT_MINGW_RUNTIME} DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+file(GLOB qtbase_translations ${qt_translations}/qtbase_*.qm)
+if(NOT qtbase_translations)
+    message(FATAL_ERROR "Qt's translations are missing in ${qt_translations} (Debian: qt6-translations-l10n)")
+endif()
+install(FILES ${qtbase_translations} DESTINATION translations)
+install(DIRECTORY ${VARNHOLT_QT_PREFIX}/licenses/ DESTINATION licenses/Qt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/MinGW-w64 RENAME mingw-w64.txt)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/MinGW-w64 RENAME gcc-runtime.txt)
+
+# The DLLs as shipped: without the symbols that only a debugger reads (the runtime's alone would
+# be most of the ZIP).
+install(CODE "set(varnholt_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    file(GLOB_RECURSE dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+    foreach(dll IN LISTS dlls)
+        execute_process(COMMAND "${varnholt_strip}" --strip-unneeded "${dll}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+]])
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME varnholt)
+set(CPACK_PACKAGE_VENDOR Varnholt)
+set(CPACK_PACKAGE_FILE_NAME varnholt-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

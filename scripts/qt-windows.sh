@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (Core, Gui, Widgets, Test and their plugins, as DLLs) from
+# Debian's qt6-base source package of the host's own Qt version, cross-compiled with MinGW-w64
+# and using the host's moc, uic and rcc. Installs it into a cache folder outside the checkout
+# and reuses that folder while it exists. Prints the folder on standard output, and everything
+# else on standard error.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+exec 3>&1 1>&2
+ensure_packages "${MINGW_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev perl
+
+prefix=$(qt_windows_prefix)
+if [ -f "$prefix/.complete" ]; then
+    echo "Qt for Windows: reusing $prefix"
+    echo "$prefix" >&3
+    exit 0
+fi
+
+# Source packages come from the same archives as the binary ones: a deb-src entry of our own,
+# derived from the deb822 file that Debian 12 keeps them in.
+ensure_deb_src() {
+    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base' && return 0
+    local sources=/etc/apt/sources.list.d/debian.sources
+    local ours=/etc/apt/sources.list.d/varnholt-deb-src.sources
+    if [ ! -f "$sources" ]; then
+        echo "No $sources: add a deb-src line for your Debian archive, run apt-get update, then try again."
+        exit 1
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Debian's source packages are not reachable. Run this as root, then try again:"
+        echo "  sed 's/^Types: deb\$/Types: deb-src/' $sources > $ours && apt-get update"
+        exit 1
+    fi
+    sed 's/^Types: deb$/Types: deb-src/' "$sources" > "$ours"
+    apt-get update -qq
+}
+ensure_deb_src
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+work="$prefix.work"
+rm -rf "$work"
+mkdir -p "$work"
+(cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1) || {
+    echo "apt-get source qt6-base=$version failed"
+    exit 1
+}
+src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+
+host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6/Qt6Config.cmake' | head -n 1)")")
+start=$(date +%s)
+echo "Qt for Windows: building qt6-base $version into $prefix (the better part of an hour)"
+# Off: what a calculator does not use (databases, network, D-Bus, printing, pen tablets, whose
+# third-party header Debian's source lacks) and image formats besides PNG. Direct2D goes, and
+# with it the DirectWrite 3 font database, which this Qt version builds only together with
+# Direct2D but links into the windows platform plugin whenever it is on; the plugin keeps its
+# default GDI font database. OpenGL stays on: the plugin does not compile without it.
+cmake -S "$src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$VARNHOLT_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=ON \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_tabletevent=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
+    -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF \
+    -DFEATURE_ico=OFF -DFEATURE_vulkan=OFF \
+    > "$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log"; exit 1; }
+cmake --build "$work/build" > "$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
+cmake --install "$work/build" > "$work/install.log" 2>&1 || { tail -n 30 "$work/install.log"; exit 1; }
+mkdir -p "$prefix/licenses"
+cp "$src"/LICENSES/* "$prefix/licenses/"
+echo "$version" > "$prefix/.complete"
+rm -rf "$work"
+echo "Qt for Windows: built in $(( ($(date +%s) - start) / 60 )) minutes"
+echo "$prefix" >&3
