@@ -304,8 +304,12 @@ private slots:
             const QFont font = find(name)->font();
             QCOMPARE(font.family(), QString("Arial"));
             QCOMPARE(font.pixelSize(), 16);
-#ifndef _WIN32
-            // The font that is drawn must be Arial's metric twin, not some fallback.
+            // The font that is drawn must be Arial or its metric twin, not some fallback. Windows
+            // draws a configured substitute (under Wine, Liberation Sans) under Arial's name;
+            // without Arial or a substitute the family found would be another.
+#ifdef _WIN32
+            QCOMPARE(QFontInfo(font).family(), QString("Arial"));
+#else
             QCOMPARE(QFontInfo(font).family(), QString("Liberation Sans"));
 #endif
             QCOMPARE(font.bold(), QString(name) == "button_clear");
