@@ -48,9 +48,9 @@ src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 
 host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6/Qt6Config.cmake' | head -n 1)")")
 start=$(date +%s)
 echo "Qt for Windows: building qt6-base $version into $prefix (the better part of an hour)"
-# Off: what a calculator does not use (databases, network, D-Bus, printing, pen tablets, whose
-# third-party header Debian's source lacks) and image formats besides PNG. Direct2D goes, and
-# with it the DirectWrite 3 font database, which this Qt version builds only together with
+# Off: what a calculator does not use (databases, network, D-Bus, printing, XML, pen tablets,
+# whose third-party header Debian's source lacks) and image formats besides PNG. Direct2D goes,
+# and with it the DirectWrite 3 font database, which this Qt version builds only together with
 # Direct2D but links into the windows platform plugin whenever it is on; the plugin keeps its
 # default GDI font database. OpenGL stays on: the plugin does not compile without it.
 cmake -S "$src" -B "$work/build" -G Ninja \
@@ -65,7 +65,7 @@ cmake -S "$src" -B "$work/build" -G Ninja \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_concurrent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF \
-    -DFEATURE_ico=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_ico=OFF -DFEATURE_vulkan=OFF -DFEATURE_xml=OFF \
     > "$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log"; exit 1; }
 cmake --build "$work/build" > "$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
 cmake --install "$work/build" > "$work/install.log" 2>&1 || { tail -n 30 "$work/install.log"; exit 1; }
