@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSet>
 #include <QTest>
 #include <cmath>
@@ -229,6 +230,7 @@ private slots:
         QVERIFY(!form_->windowIcon().isNull());
         QCOMPARE(form_->windowIcon().availableSizes().value(0), QSize(100, 100));
 #ifdef _WIN32
+        QCOMPARE(QApplication::style()->name(), QString("windowsvista"));  // drawn as Windows draws
         const DWORD system = GetSysColor(COLOR_GRADIENTINACTIVECAPTION);
         const QColor background(GetRValue(system), GetGValue(system), GetBValue(system));
 #else
