@@ -21,17 +21,9 @@ if [ "$answer" != '{"number":"4004a59999999999999a"}' ]; then
     exit 1
 fi
 
-wine "$folder/varnholt.exe" >/dev/null 2>&1 &
-disown
-window=""
-for _ in $(seq 60); do
-    window=$(xdotool search --onlyvisible --name '^Varnholt$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.5
-done
-if [ -z "$window" ]; then
+if ! window=$(wine_start_window "$folder/varnholt.exe"); then
     echo "varnholt.exe from the ZIP showed no window titled Varnholt"
     exit 1
 fi
-sleep 1
 import -window "$window" "$VARNHOLT_ROOT/build/mingw/window-check.png"
 echo "Windows release ok: varnholt-batch.exe answers, varnholt.exe shows its window ($(xdotool getwindowgeometry "$window" | tail -n 1 | tr -s ' '))"

@@ -34,6 +34,21 @@ wine_display() {
     return 1
 }
 
+# Starts the Windows program given (with any further arguments) in the background and prints
+# the X window of its visible window titled "Varnholt" once it shows, waiting up to 30 s.
+wine_start_window() {
+    wine "$@" >/dev/null 2>&1 &
+    disown
+    local window=""
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name '^Varnholt$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.5
+    done
+    [ -n "$window" ] || return 1
+    sleep 1
+    echo "$window"
+}
+
 wine_cleanup() {
     wineserver -k 2>/dev/null || true
     [ -n "${WINE_XVFB_PID:-}" ] && kill "$WINE_XVFB_PID" 2>/dev/null || true
