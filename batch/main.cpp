@@ -6,6 +6,7 @@
 #include <string_view>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #define read_input(buffer, size) _read(0, buffer, static_cast<unsigned>(size))
 #else
@@ -82,6 +83,11 @@ int command_line(int argc, char** argv) {
 // write per chunk instead of one per line.
 int main(int argc, char** argv) {
     if (argc > 1) return command_line(argc, argv);
+#ifdef _WIN32
+    // Bytes as they come: in the C runtime's default text mode a Ctrl+Z byte would end the input
+    // silently, and CR LF would reach the line limit as LF.
+    _setmode(0, _O_BINARY);
+#endif
     batch::Session session(batch::regional_separators());
     std::string answers;
     static char chunk[1 << 16];

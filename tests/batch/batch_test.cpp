@@ -278,15 +278,18 @@ TEST(Batch, ProcessAnswersLineByLine) {
     const std::string input =
         R"({"read": "41,4", "decimal": ",", "thousands": "."})" "\n"
         "{broken\n"
-        R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","})" "\n"
+        // A Ctrl+Z byte is no end of input (as a Windows C runtime reading text would take it).
+        "\x1a{\"read\": \"1\"}\n"
+        R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","})" "\r\n"
         R"({"fields": {}, "clicks": ["button_601Click", "button_abstand_beispielClick", "button_abstand_berechnenClick"], "decimal": ",", "thousands": "."})"
         "\n";
     const auto lines = run_process(input, "varnholt_batch_lines.jsonl");
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(json::parse(lines[0]), json({{"number", "4004a59999999999999a"}}));
     EXPECT_TRUE(json::parse(lines[1]).contains("error"));
-    EXPECT_EQ(json::parse(lines[2]), json({{"text", " 1,50"}}));
-    const json f = json::parse(lines[3]).at("fields");
+    EXPECT_TRUE(json::parse(lines[2]).contains("error"));
+    EXPECT_EQ(json::parse(lines[3]), json({{"text", " 1,50"}}));
+    const json f = json::parse(lines[4]).at("fields");
     EXPECT_EQ(f.at("aus_sz_a"), "");
     EXPECT_EQ(f.at("hinweis"), "Bitte (korrekte) Werte bei \"Abstand von OT in SZ\" eingeben.");
 }
