@@ -18,7 +18,7 @@ wine_separators "," "."
 unzip -q "$zip" -d "$scratch"
 folder=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'varnholt-*')
 
-window=$(LC_ALL=de_DE.UTF-8 wine_start_window "$folder/varnholt.exe") || { echo "no window titled Varnholt"; exit 1; }
+window=$(wine_start_window env LC_ALL=de_DE.UTF-8 wine "$folder/varnholt.exe") || { echo "no window titled Varnholt"; exit 1; }
 # Wine draws the frame inside the X window: the client area of 1100 x 510 sits below the caption,
 # between equal borders.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -21,7 +21,7 @@ if [ "$answer" != '{"number":"4004a59999999999999a"}' ]; then
     exit 1
 fi
 
-if ! window=$(wine_start_window "$folder/varnholt.exe"); then
+if ! window=$(wine_start_window wine "$folder/varnholt.exe"); then
     echo "varnholt.exe from the ZIP showed no window titled Varnholt"
     exit 1
 fi

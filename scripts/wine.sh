@@ -34,10 +34,10 @@ wine_display() {
     return 1
 }
 
-# Starts the Windows program given (with any further arguments) in the background and prints
+# Runs the command given (one that starts the program under Wine) in the background and prints
 # the X window of its visible window titled "Varnholt" once it shows, waiting up to 30 s.
 wine_start_window() {
-    wine "$@" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
     disown
     local window=""
     for _ in $(seq 60); do
