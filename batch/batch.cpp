@@ -33,15 +33,10 @@ struct Refusal {
 // A text of the request as an error quotes it: its first 64 code points, "…" after a longer one,
 // so that an answer stays small whatever the request holds.
 std::string cite(std::string_view text) {
-    constexpr std::size_t max_code_points = 64;
-    std::size_t end = 0;
-    for (std::size_t code_points = 0; end < text.size(); ++end) {
-        const bool starts_code_point = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (starts_code_point && code_points++ == max_code_points) break;
-    }
+    const std::string_view shown = calc::first_characters(text, 64);
     std::string out = "\"";
-    out.append(text.substr(0, end));
-    if (end < text.size()) out += "…";
+    out.append(shown);
+    if (shown.size() < text.size()) out += "…";
     out += '"';
     return out;
 }

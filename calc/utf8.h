@@ -1,5 +1,5 @@
 // UTF-8 as the number texts need it: a character encoded once where it is made, the characters
-// of a text counted, and the first character of a text decoded.
+// of a text counted or cut, and the first character of a text decoded.
 #pragma once
 
 #include <cstddef>
@@ -45,11 +45,23 @@ private:
     std::uint8_t size_ = 0;
 };
 
+// Whether a byte starts a character rather than continuing one (10xxxxxx).
+constexpr bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 // The number of characters of a UTF-8 text: its bytes that do not continue a character.
 inline std::size_t count_characters(std::string_view text) {
     std::size_t n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (const char c : text) n += starts_character(c);
     return n;
+}
+
+// The first `n` characters of a UTF-8 text, or all of it when it has fewer.
+//   ("1\u066b5", 2) -> "1\u066b"     ("15", 3) -> "15"
+inline std::string_view first_characters(std::string_view text, std::size_t n) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end)
+        if (starts_character(text[end]) && seen++ == n) break;
+    return text.substr(0, end);
 }
 
 struct DecodedChar {

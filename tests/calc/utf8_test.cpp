@@ -78,6 +78,9 @@ TEST(Utf8, CountsCharactersNotBytes) {
     EXPECT_EQ(calc::count_characters(""), 0u);
     EXPECT_EQ(calc::count_characters("1,5"), 3u);
     EXPECT_EQ(calc::count_characters("1\u066b5\u202f\U0001F600"), 5u);
+    EXPECT_EQ(calc::first_characters("1\u066b5\U0001F600", 2), "1\u066b");
+    EXPECT_EQ(calc::first_characters("1\u066b5\U0001F600", 4), "1\u066b5\U0001F600");
+    EXPECT_EQ(calc::first_characters("15", 3), "15");
 }
 
 }  // namespace
