@@ -1,5 +1,5 @@
 // The crank drive with the cylinder axis offset by e from the crank centre: the terms that the
-// ignition point and the port distances with offset share.
+// calculations share.
 #pragma once
 
 #include "extended.h"
@@ -21,6 +21,23 @@ Ext beta_winkel(Ext H, Ext L, Ext e);
 //   x2 = sqrt((H·0.5 + L)² - e²)
 //   x3 = sqrt(L² - (cos((P - a) - beta)·H·0.5 + e)²)
 // P stands where a half turn is meant, P/2 for a quarter turn.
-Schraenkungsterme schraenkungsterme(Ext H, Ext L, Ext e, double P, double a, Ext beta);
+Schraenkungsterme schraenkungsterme(Ext H, Ext L, Ext e, double P, Ext a, Ext beta);
+
+// The piston travel between the two dead centres with the offset, stored:
+// sqrt((H/2 + L)² - e²) - sqrt((L - H/2)² - e²).
+double hub_effektiv(Ext H, Ext L, Ext e);
+
+// The volume in cm³ that the crown sweeps over a travel h (mm) in the bore B (mm), by the working
+// pi P: P·0.25·h·B·B/1000, multiplied from left to right, mm³ divided by 1000 last; stored.
+double hubvolumen(double P, Ext h, Ext B);
+
+// A crank angle in °KW in radians with the exact pi, the quotient pi/180 first, stored.
+double winkel_rad(Ext grad);
+
+// The piston's distance below its TDC position at crank angle a (radians), stored: without the
+// offset (H/2 + L) - cos(a)·H/2 - sqrt(L² - (1 - cos²(a))·H²/4); with it x2 - x3 - x1, by the
+// working pi P.
+double zuendpunkt_ohne_schraenkung(Ext H, Ext L, double a);
+double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a);
 
 }  // namespace calc

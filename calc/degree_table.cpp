@@ -1,0 +1,99 @@
+#include "degree_table.h"
+
+#include <cmath>
+
+#include "base_calculation.h"
+#include "field_io.h"
+#include "kurbeltrieb.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::string_view schritt_meldung = "Bitte bei \"Gradtabelle\" eine Schrittweite über 0 eingeben";
+constexpr std::string_view ende_meldung = "Bitte bei \"Gradtabelle\" ein Ende nicht vor dem Anfang eingeben";
+constexpr std::string_view zeilen_meldung =
+    "Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben";
+
+// Room for the last angle: it counts when it lies within a relative 1e-9 of the step on the grid.
+constexpr long double auf_dem_raster = 1e-9L;
+
+}  // namespace
+
+std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
+    extended_mode_herstellen();
+    const long double v = von.value();
+    const long double b = bis.value();
+    const long double s = schritt.value();
+    if (!std::isfinite(v)) throw KennzahlFehler(gradtabelle_meldung, "from");
+    if (!std::isfinite(b)) throw KennzahlFehler(gradtabelle_meldung, "to");
+    if (!std::isfinite(s) || !(s > 0)) throw KennzahlFehler(schritt_meldung, "step");
+    if (b < v) throw KennzahlFehler(ende_meldung, "to");
+
+    // The number of steps from von to bis; an infinite quotient (a tiny step) is too many too.
+    const long double schritte = (b - v) / s;
+    if (!(schritte < static_cast<long double>(gradtabelle_max_zeilen - 1) + 1 - auf_dem_raster)) {
+        throw KennzahlFehler(zeilen_meldung, "step");
+    }
+    const auto zeilen = static_cast<std::size_t>(std::floor(schritte + auf_dem_raster)) + 1;
+
+    std::vector<double> winkel;
+    winkel.reserve(zeilen);
+    try {
+        // Each angle from von and its index, never by adding steps up.
+        for (std::size_t i = 0; i < zeilen; ++i) {
+            winkel.push_back(speichern(von + Ext(static_cast<long double>(i)) * schritt));
+        }
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(gradtabelle_meldung, "from");  // beyond the double range
+    }
+    return winkel;
+}
+
+std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel) {
+    extended_mode_herstellen();
+    std::vector<GradZeile> zeilen;
+    zeilen.reserve(winkel.size());
+    try {
+        // A crank drive that the base calculation refuses has no table either.
+        hub_effektiv(H, L, e);
+        for (const double phi : winkel) {
+            const double a = winkel_rad(phi);
+            zeilen.push_back({phi, zuendpunkt_ohne_schraenkung(H, L, a),
+                              zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a)});
+        }
+    } catch (const KennzahlFehler&) {
+        throw;
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(basis_meldung, "");
+    }
+    return zeilen;
+}
+
+std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
+                                   std::string_view bis, std::string_view schritt) {
+    const auto feld = [&](Field f) {
+        const auto zahl = zahl_lesen(fields.text(f), sep);
+        if (!zahl) throw KennzahlFehler(basis_meldung, field_name(f));
+        return Ext(*zahl);
+    };
+    const auto bereich = [&](std::string_view text, std::string_view name) {
+        const auto zahl = zahl_lesen(text, sep);
+        if (!zahl) throw KennzahlFehler(gradtabelle_meldung, name);
+        return Ext(*zahl);
+    };
+    const Ext L = feld(Field::ein_pleuel);
+    const Ext H = feld(Field::ein_hub);
+    const Ext e = feld(Field::ein_schraenkung);
+    const Ext v = bereich(von, "from");
+    const Ext b = bereich(bis, "to");
+    const Ext s = bereich(schritt, "step");
+    return gradtabelle(H, L, e, gradtabelle_winkel(v, b, s));
+}
+
+GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep) {
+    return {zahl_schreiben(zeile.winkel, Muster::f5_2, sep), zahl_schreiben(zeile.s_0, Muster::f5_3, sep),
+            zahl_schreiben(zeile.s_e, Muster::f5_3, sep)};
+}
+
+}  // namespace calc

@@ -1,0 +1,50 @@
+// The degree table: the piston's distance before TDC without and with the offset over a range of
+// crank angles, by exactly the ignition-point formulas of the base calculation, so that a row
+// shows what aus_zzp and aus_zzp_ms show when its angle is typed into ein_zuendwinkel.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench_fault.h"
+#include "fields.h"
+#include "number_text.h"
+
+namespace calc {
+
+inline constexpr std::size_t gradtabelle_max_zeilen = 7201;  // 0.05° over a whole turn
+
+inline constexpr std::string_view gradtabelle_meldung = "Bitte (korrekte) Werte bei \"Gradtabelle\" eingeben";
+
+struct GradZeile {
+    double winkel;  // °KW after TDC
+    double s_0;     // mm before TDC, without offset
+    double s_e;     // mm before TDC, with offset
+};
+
+// The angles von, von + schritt, ... up to bis: angle i is von + i·schritt in extended precision,
+// stored; bis is included when it lies on the grid within a relative 1e-9 of schritt. Needs
+// schritt > 0, bis >= von, all three finite, and at most gradtabelle_max_zeilen rows.
+// Throws KennzahlFehler naming "from", "to" or "step".
+std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt);
+
+// The rows for H, L, e (as read, in extended precision). Throws KennzahlFehler where the base
+// calculation would fail: the effective stroke or a row's formula faults.
+std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel);
+
+// Reads ein_hub, ein_pleuel and ein_schraenkung from the fields and the three range texts, then
+// computes the rows. Throws KennzahlFehler naming the input that is not a number.
+std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
+                                   std::string_view bis, std::string_view schritt);
+
+struct GradZeileText {
+    std::string winkel;  // "%5.2f"
+    std::string s_0;     // "%5.3f"
+    std::string s_e;     // "%5.3f"
+};
+
+GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep);
+
+}  // namespace calc

@@ -1,0 +1,227 @@
+#include "port_events.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "base_calculation.h"
+#include "distances_to_timings.h"
+#include "kurbeltrieb.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::string_view drehzahl_meldung = "Bitte eine (korrekte) Drehzahl über 0 eingeben";
+constexpr std::string_view brennraum_meldung = "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben";
+
+struct KanalText {
+    Field feld;
+    std::string_view nie_offen;      // the edge lies beyond the travel at BDC
+    std::string_view nie_geschlossen;  // the edge lies above the crown (or skirt) at TDC
+};
+
+KanalText kanal_text(Kanal kanal) {
+    switch (kanal) {
+    case Kanal::auslass:
+        return {Field::ein_abstand_a,
+                "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt unter dem Kolben in UT, "
+                "der Auslass öffnet nie",
+                "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt über dem Kolben in OT, "
+                "der Auslass schließt nie"};
+    case Kanal::ueberstroemer:
+        return {Field::ein_abstand_u,
+                "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt unter dem Kolben in UT, "
+                "der Überströmer öffnet nie",
+                "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt über dem Kolben in OT, "
+                "der Überströmer schließt nie"};
+    case Kanal::einlass:
+        break;
+    }
+    return {Field::ein_abstand_e,
+            "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft gibt die Kante nie frei, "
+            "der Einlass öffnet nie",
+            "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft deckt die Kante nie ab, "
+            "der Einlass schließt nie"};
+}
+
+// The piston's travel with beta computed once for the bisection.
+Ext weg(const Triebwerk& t, Ext beta, long double phi) {
+    const Ext a = Ext(exact_pi) / 180 * Ext(phi);
+    const auto [x1, x2, x3] = schraenkungsterme(t.H, t.L, t.e, pi_wert_basis, a, beta);
+    return x2 - x3 - x1;
+}
+
+// The double in [lo, hi] nearest to where the monotone condition `erreicht` turns from false (at
+// lo) to true (at hi). Non-negative doubles are ordered as their bit patterns, so halving the
+// distance of the patterns ends with two neighbours after at most 64 steps, whatever the
+// exponents; the midpoint of two neighbours is exact in extended precision and tells which of
+// them lies nearer to the turn.
+template <typename Bedingung>
+double grenze(double lo, double hi, Bedingung erreicht) {
+    auto unten = std::bit_cast<std::uint64_t>(lo);
+    auto oben = std::bit_cast<std::uint64_t>(hi);
+    while (oben - unten > 1) {
+        const std::uint64_t mitte = unten + (oben - unten) / 2;
+        if (erreicht(std::bit_cast<double>(mitte))) {
+            oben = mitte;
+        } else {
+            unten = mitte;
+        }
+    }
+    const double a = std::bit_cast<double>(unten);
+    const double b = std::bit_cast<double>(oben);
+    const long double zwischen = (static_cast<long double>(a) + b) / 2;
+    return erreicht(zwischen) ? a : b;
+}
+
+// An angle of a full turn as [0, 360): a root that rounds to 360 is TDC.
+double in_der_umdrehung(double phi) { return phi >= 360 ? phi - 360 : phi; }
+
+// Reads a number that the bench figures take: a text that is not a number, or an infinity or NaN,
+// fails with the message and names the input.
+Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name) {
+    const auto zahl = zahl_lesen(text, sep);
+    if (!zahl || !std::isfinite(*zahl)) throw KennzahlFehler(meldung, name);
+    return Ext(*zahl);
+}
+
+Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_view meldung) {
+    return endlich_lesen(fields.text(f), sep, meldung, field_name(f));
+}
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
+// Runs a step whose arithmetic faults are those of an impossible crank drive.
+template <typename Schritt>
+auto kurbeltrieb_schritt(Schritt schritt) {
+    try {
+        return schritt();
+    } catch (const KennzahlFehler&) {
+        throw;
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(basis_meldung, "");
+    }
+}
+
+Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
+    const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
+    const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
+    const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
+    return {H, L, e};
+}
+
+// A distance before TDC turned into the travel from TDC: d + k, stored.
+double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
+    const Ext d = feld_lesen(fields, abstand, sep, abstand_meldung);
+    const Ext k = feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung);
+    return kurbeltrieb_schritt([&] { return speichern(d + k); });
+}
+
+}  // namespace
+
+Ext kolbenweg(const Triebwerk& t, long double phi) {
+    extended_mode_herstellen();
+    return weg(t, beta_winkel(t.H, t.L, t.e), phi);
+}
+
+double ut_winkel(const Triebwerk& t) {
+    extended_mode_herstellen();
+    // The crank pin opposite the piston pin: the crank position pi + arccos(e/(L - H/2)), less
+    // beta, the position at TDC.
+    const Ext beta = beta_winkel(t.H, t.L, t.e);
+    const Ext ut = Ext(exact_pi) + arccos(t.e / (t.L - t.H / 2)) - beta;
+    return speichern(ut * (Ext(180) / exact_pi));
+}
+
+Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
+    extended_mode_herstellen();
+    const KanalText text = kanal_text(kanal);
+    const long double ziel = x.value();
+    const bool einlass = kanal == Kanal::einlass;
+    // The crown opens exhaust and transfer at a travel x on its way down; the skirt opens the
+    // intake at x on its way up. Outside (0, h_eff) the piston never reaches the edge.
+    if (!(ziel > 0)) throw KennzahlFehler(einlass ? text.nie_offen : text.nie_geschlossen, field_name(text.feld));
+    if (!(ziel < h_eff)) throw KennzahlFehler(einlass ? text.nie_geschlossen : text.nie_offen, field_name(text.feld));
+
+    return kurbeltrieb_schritt([&] {
+        const Ext beta = beta_winkel(t.H, t.L, t.e);
+        const auto abwaerts = [&](long double phi) { return weg(t, beta, phi).value() >= ziel; };
+        const auto aufwaerts = [&](long double phi) { return weg(t, beta, phi).value() <= ziel; };
+        const double vor_ut = grenze(0, ut, abwaerts);    // the crown passes x going down
+        const double nach_ut = grenze(ut, 360, aufwaerts);  // ... and going up
+        if (!einlass) {
+            return Steuerzeit{vor_ut, in_der_umdrehung(nach_ut), speichern(Ext(nach_ut) - vor_ut)};
+        }
+        // The intake opens on the way up and closes after TDC, on the way down.
+        return Steuerzeit{in_der_umdrehung(nach_ut), vor_ut, speichern(Ext(vor_ut) + 360 - nach_ut)};
+    });
+}
+
+Steuerzeiten steuerzeiten(const FieldHolder& fields, Separators sep) {
+    const Triebwerk t = triebwerk_lesen(fields, sep);
+    const double K = speichern(feld_lesen(fields, Field::ein_kolben, sep, basis_meldung));
+    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
+    const double x_E = weg_lesen(fields, Field::ein_abstand_e, sep);
+
+    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
+    Steuerzeiten z{};
+    z.ut = ut;
+    z.auslass = steuerzeit(Kanal::auslass, t, h_eff, ut, x_A);
+    z.ueberstroemer = steuerzeit(Kanal::ueberstroemer, t, h_eff, ut, x_U);
+    // The skirt's lower edge reaches the intake port one piston length lower.
+    z.einlass = steuerzeit(Kanal::einlass, t, h_eff, ut, Ext(x_E) - K);
+    z.vorauslass = speichern(Ext(z.ueberstroemer.oeffnet) - z.auslass.oeffnet);
+    return z;
+}
+
+std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep) {
+    if (leer(drehzahl)) return std::nullopt;
+    extended_mode_herstellen();
+    const Ext n = endlich_lesen(drehzahl, sep, drehzahl_meldung, "rpm");
+    if (!(n.value() > 0)) throw KennzahlFehler(drehzahl_meldung, "rpm");
+    // n turns a minute are 6·n °KW a second.
+    return kurbeltrieb_schritt([&] { return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000); });
+}
+
+std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum) {
+    if (leer(brennraum)) return std::nullopt;
+    extended_mode_herstellen();
+    const Triebwerk t = triebwerk_lesen(fields, sep);
+    const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
+    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, "clearance");
+    if (!(V_c.value() > 0)) throw KennzahlFehler(brennraum_meldung, "clearance");
+
+    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    const KanalText auslass = kanal_text(Kanal::auslass);
+    if (!(x_A > 0)) throw KennzahlFehler(auslass.nie_geschlossen, field_name(auslass.feld));
+    if (!(x_A < h_eff)) throw KennzahlFehler(auslass.nie_offen, field_name(auslass.feld));
+
+    return kurbeltrieb_schritt([&] {
+        const double V = hubvolumen(pi_wert_basis, h_eff, B);
+        const double V_t = hubvolumen(pi_wert_basis, x_A, B);  // swept from TDC to the exhaust edge
+        return Verdichtung{speichern((Ext(V) + V_c) / V_c), speichern((Ext(V_t) + V_c) / V_c)};
+    });
+}
+
+SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,
+                                         std::string_view brennraum) {
+    const Steuerzeiten z = steuerzeiten(fields, sep);
+    const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_3, sep); };
+    const auto kanal = [&](const Steuerzeit& s) {
+        return SteuerzeitText{grad(s.oeffnet), grad(s.schliesst), grad(s.dauer)};
+    };
+    SteuerdiagrammTexte texte{grad(z.ut), kanal(z.auslass), kanal(z.ueberstroemer), kanal(z.einlass),
+                              grad(z.vorauslass), std::nullopt, std::nullopt, std::nullopt};
+    if (const auto ms = vorauslass_ms(z.vorauslass, drehzahl, sep)) texte.vorauslass_ms = grad(*ms);
+    if (const auto eps = verdichtung(fields, sep, brennraum)) {
+        texte.verdichtung = zahl_schreiben(eps->geometrisch, Muster::f5_2, sep);
+        texte.verdichtung_effektiv = zahl_schreiben(eps->effektiv, Muster::f5_2, sep);
+    }
+    return texte;
+}
+
+}  // namespace calc

@@ -1,0 +1,102 @@
+// Port events with the offset: where each port opens and closes in °KW after TDC, bottom dead
+// centre, the exhaust lead (blowdown) and the compression ratios.
+//
+// Angles are crank angles after TDC counted as the base calculation counts its angle a (the crank
+// position beta + a), in [0, 360). The exhaust and the transfer port are open while the crown is
+// below their edge (travel >= x), the intake port while the skirt's lower edge is above its edge
+// (travel <= x), around TDC. Each angle is the root of the travel with the offset (the base
+// calculation's formula for the ignition point with offset, by the working pi 3.1415926535),
+// found by bisection on the monotone half-turn to the double nearest the root.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bench_fault.h"
+#include "fields.h"
+#include "number_text.h"
+
+namespace calc {
+
+enum class Kanal { auslass, ueberstroemer, einlass };
+
+struct Steuerzeit {
+    double oeffnet;    // °KW after TDC
+    double schliesst;  // °KW after TDC
+    double dauer;      // °KW; for the intake across TDC
+};
+
+// The crank drive as read: stroke, rod length, offset (extended precision, as the base
+// calculation reads them).
+struct Triebwerk {
+    Ext H;
+    Ext L;
+    Ext e;
+};
+
+// The piston's travel below its TDC position with the offset at the crank angle phi (°KW),
+// the angle converted with the exact pi and kept in extended precision.
+Ext kolbenweg(const Triebwerk& t, long double phi);
+
+// Bottom dead centre with the offset in °KW: pi + arccos(e/(L - H/2)) - arccos(e/(H/2 + L)),
+// converted with the exact pi; 180 without offset.
+double ut_winkel(const Triebwerk& t);
+
+// The events of one port whose edge the crown (exhaust, transfer) or the skirt's lower edge
+// (intake) passes at the travel x (mm below TDC: d + k, for the intake d + k - K). h_eff and ut
+// as hub_effektiv and ut_winkel give them. A port that never opens or never closes throws
+// KennzahlFehler naming the port's distance field.
+Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x);
+
+struct Steuerzeiten {
+    double ut;
+    Steuerzeit auslass;
+    Steuerzeit ueberstroemer;
+    Steuerzeit einlass;
+    double vorauslass;  // transfer opening less exhaust opening, °KW
+};
+
+struct Verdichtung {
+    double geometrisch;  // (V + V_c) / V_c
+    double effektiv;     // (V_t + V_c) / V_c, V_t swept from TDC to the exhaust edge
+};
+
+// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_kolben, kolbenstand and the three distances
+// ein_abstand_a, ein_abstand_u, ein_abstand_e (before TDC, the intake one including K, less k).
+// Throws KennzahlFehler.
+Steuerzeiten steuerzeiten(const FieldHolder& fields, Separators sep);
+
+// The exhaust lead in ms at the engine speed in the text drehzahl (1/min): °KW / (6·n) s.
+// Nothing when the text is empty or blank; a text that is not a number, or a speed that is not
+// above 0, throws KennzahlFehler naming "rpm".
+std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep);
+
+// Geometric and trapped compression with the clearance volume (cm³) in the text brennraum.
+// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a and kolbenstand. Nothing
+// when the text is empty or blank; a text that is not a number or a volume not above 0 throws
+// KennzahlFehler naming "clearance".
+std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum);
+
+// Everything of a ports request, as the texts the window and varnholt-batch show: angles,
+// durations, blowdown and its ms by "%5.3f", compression ratios by "%5.2f".
+struct SteuerzeitText {
+    std::string oeffnet;
+    std::string schliesst;
+    std::string dauer;
+};
+struct SteuerdiagrammTexte {
+    std::string ut;
+    SteuerzeitText auslass;
+    SteuerzeitText ueberstroemer;
+    SteuerzeitText einlass;
+    std::string vorauslass;
+    std::optional<std::string> vorauslass_ms;
+    std::optional<std::string> verdichtung;
+    std::optional<std::string> verdichtung_effektiv;
+};
+
+SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,
+                                         std::string_view brennraum);
+
+}  // namespace calc
