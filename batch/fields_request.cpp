@@ -1,0 +1,44 @@
+// {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
+// -> {"fields": {...all 27 texts...}}: field texts, then the buttons' handlers in order.
+#include <vector>
+
+#include "calc/commands.h"
+#include "request.h"
+
+namespace batch {
+
+calc::MemoryFields given_fields(const json* given) {
+    calc::MemoryFields fields;
+    if (given == nullptr) return fields;
+    if (!given->is_object()) refuse("The value of \"fields\" must be an object of field texts.");
+    for (const auto& [name, text] : given->items()) {
+        const auto field = calc::field_by_name(name);
+        if (!field) refuse("Unknown field " + cite(name) + ".");
+        if (!text.is_string()) refuse("The text of field " + cite(name) + " must be a string.");
+        fields.set_text(*field, text.get_ref<const std::string&>());
+    }
+    return fields;
+}
+
+answer_json answer_fields(const Request& request, calc::Separators sep) {
+    calc::MemoryFields fields = given_fields(request.fields);
+    if (const json* clicks = request.clicks) {
+        if (!clicks->is_array()) refuse("The value of \"clicks\" must be an array of handler names.");
+        std::vector<calc::Befehl> befehle;
+        for (const json& click : *clicks) {
+            if (!click.is_string()) refuse("Every click must be a handler name as a string.");
+            const auto befehl = calc::befehl_by_name(click.get_ref<const std::string&>());
+            if (!befehl) refuse("Unknown handler " + cite(click.get_ref<const std::string&>()) + ".");
+            befehle.push_back(*befehl);
+        }
+        for (const calc::Befehl befehl : befehle) befehl(fields, sep);
+    }
+    answer_json out = answer_json::object();
+    for (std::size_t i = 0; i < calc::field_count; ++i) {
+        const auto f = static_cast<calc::Field>(i);
+        out[std::string(calc::field_name(f))] = fields.text(f);
+    }
+    return {{"fields", std::move(out)}};
+}
+
+}  // namespace batch

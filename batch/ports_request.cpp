@@ -1,0 +1,53 @@
+// {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}}
+// -> {"ports": {"bdc": ..., "exhaust": {"opens", "closes", "duration"}, "transfer": {...},
+//     "intake": {...}, "blowdown": ..., "blowdown_ms": ..., "compression": ...,
+//     "trapped_compression": ...}}: the port events with the offset, the exhaust lead and the
+// compression ratios; the last three only with "rpm" and "clearance".
+#include <string>
+
+#include "calc/port_events.h"
+#include "request.h"
+
+namespace batch {
+
+namespace {
+
+struct Zusatz {
+    std::string drehzahl;
+    std::string brennraum;
+};
+
+Zusatz ports_options(const json& ports) {
+    if (!ports.is_object()) refuse(R"(The value of "ports" must be an object, with "rpm" and "clearance" where wanted.)");
+    Zusatz z;
+    for (auto it = ports.begin(); it != ports.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "rpm") z.drehzahl = string_value(*it, "rpm");
+        else if (key == "clearance") z.brennraum = string_value(*it, "clearance");
+        else refuse("Unknown key " + cite(key) + " in \"ports\": it takes \"rpm\" and \"clearance\".");
+    }
+    return z;
+}
+
+answer_json port(const calc::SteuerzeitText& t) {
+    return {{"opens", t.oeffnet}, {"closes", t.schliesst}, {"duration", t.dauer}};
+}
+
+}  // namespace
+
+answer_json answer_ports(const Request& request, calc::Separators sep) {
+    const Zusatz zusatz = ports_options(*request.ports);
+    const calc::MemoryFields fields = given_fields(request.fields);
+    const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(fields, sep, zusatz.drehzahl, zusatz.brennraum);
+    answer_json out = {{"bdc", t.ut},
+                       {"exhaust", port(t.auslass)},
+                       {"transfer", port(t.ueberstroemer)},
+                       {"intake", port(t.einlass)},
+                       {"blowdown", t.vorauslass}};
+    if (t.vorauslass_ms) out["blowdown_ms"] = *t.vorauslass_ms;
+    if (t.verdichtung) out["compression"] = *t.verdichtung;
+    if (t.verdichtung_effektiv) out["trapped_compression"] = *t.verdichtung_effektiv;
+    return {{"ports", std::move(out)}};
+}
+
+}  // namespace batch

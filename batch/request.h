@@ -1,0 +1,65 @@
+// What the request kinds of varnholt-batch share: the JSON types, refusing a request with an
+// error, the keys of a request, and one answer function a kind (each in a file of its own).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "calc/fields.h"
+#include "calc/number_text.h"
+
+namespace batch {
+
+// Requests are read into sorted maps: inserting a key costs log n, where the insertion-ordered
+// map would search all keys before it. Answers are ordered, to list the fields in their order.
+using json = nlohmann::json;
+using answer_json = nlohmann::ordered_json;
+
+// A request that gets {"error": what}.
+struct Refusal {
+    std::string what;
+};
+
+[[noreturn]] void refuse(std::string what);
+
+// A text of the request as an error quotes it: its first 64 code points, "…" after a longer one,
+// so that an answer stays small whatever the request holds.
+std::string cite(std::string_view text);
+
+// The text of a key's value; any other JSON value is refused.
+const std::string& string_value(const json& value, const char* key);
+
+// Parses one line into a JSON object, refusing what is not one (or holds a key twice).
+json parse_request(std::string_view line);
+
+// The values of a request's keys, null for the keys it does not hold.
+struct Request {
+    const json* read = nullptr;
+    const json* write = nullptr;
+    const json* fields = nullptr;
+    const json* table = nullptr;
+    const json* ports = nullptr;
+    const json* pattern = nullptr;
+    const json* clicks = nullptr;
+    const json* decimal = nullptr;
+    const json* thousands = nullptr;
+};
+
+// Sorts the keys of a request object into a Request; an unknown key is refused.
+Request request_keys(const json& object);
+
+// The separators of a request: "decimal" and "thousands" where given, else the defaults.
+calc::Separators request_separators(const Request& request, calc::Separators defaults);
+
+// A field holder with the start texts and the texts of a "fields" object (null: none given).
+calc::MemoryFields given_fields(const json* fields);
+
+// One answer function a request kind.
+answer_json answer_read(const Request& request, calc::Separators sep);
+answer_json answer_write(const Request& request, calc::Separators sep);
+answer_json answer_fields(const Request& request, calc::Separators sep);
+answer_json answer_table(const Request& request, calc::Separators sep);
+answer_json answer_ports(const Request& request, calc::Separators sep);
+
+}  // namespace batch

@@ -1,0 +1,48 @@
+// {"table": {"from": "0", "to": "360", "step": "0,5"}, "fields": {...}}
+// -> {"table": [[" 0,00", "0,000", "0,000"], ...]}: the degree table, a row an angle with the
+// piston's distance before TDC without and with the offset.
+#include <string>
+
+#include "calc/degree_table.h"
+#include "request.h"
+
+namespace batch {
+
+namespace {
+
+struct Bereich {
+    std::string von;
+    std::string bis;
+    std::string schritt;
+};
+
+Bereich table_range(const json& table) {
+    if (!table.is_object()) refuse(R"(The value of "table" must be an object with "from", "to" and "step".)");
+    Bereich b;
+    bool von = false, bis = false, schritt = false;
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "from") b.von = string_value(*it, "from"), von = true;
+        else if (key == "to") b.bis = string_value(*it, "to"), bis = true;
+        else if (key == "step") b.schritt = string_value(*it, "step"), schritt = true;
+        else refuse("Unknown key " + cite(key) + " in \"table\": it takes \"from\", \"to\" and \"step\".");
+    }
+    if (!von || !bis || !schritt) refuse(R"(A "table" request needs "from", "to" and "step".)");
+    return b;
+}
+
+}  // namespace
+
+answer_json answer_table(const Request& request, calc::Separators sep) {
+    const Bereich bereich = table_range(*request.table);
+    const calc::MemoryFields fields = given_fields(request.fields);
+    const auto zeilen = calc::gradtabelle(fields, sep, bereich.von, bereich.bis, bereich.schritt);
+    answer_json rows = answer_json::array();
+    for (const calc::GradZeile& zeile : zeilen) {
+        const calc::GradZeileText text = calc::gradzeile_text(zeile, sep);
+        rows.push_back(answer_json::array({text.winkel, text.s_0, text.s_e}));
+    }
+    return {{"table", std::move(rows)}};
+}
+
+}  // namespace batch
