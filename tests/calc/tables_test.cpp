@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "calc/commands.h"
+#include "calc/degree_table.h"
+#include "calc/port_events.h"
 #include "calc/fields.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
@@ -41,10 +43,18 @@ const std::vector<Row>& table() {
     return rows;
 }
 
+// The kind of a request: "read", "write", "table", "ports", or "fields" alone (table and ports
+// requests hold fields too).
+std::string kind_of(const json& request) {
+    for (const char* kind : {"read", "write", "table", "ports"})
+        if (request.contains(kind)) return kind;
+    return "fields";
+}
+
 std::vector<const Row*> rows_with(const char* kind) {
     std::vector<const Row*> rows;
     for (const Row& row : table())
-        if (row.request.contains(kind)) rows.push_back(&row);
+        if (kind_of(row.request) == kind) rows.push_back(&row);
     EXPECT_FALSE(rows.empty()) << "no \"" << kind << "\" rows in " << VARNHOLT_TABLES;
     return rows;
 }
@@ -81,8 +91,8 @@ TEST(Tables, EveryRowReadsWritesOrCalculates) {
     ASSERT_GT(table().size(), 100u) << VARNHOLT_TABLES;
     for (const Row& row : table()) {
         const int kinds = int{row.request.contains("read")} + int{row.request.contains("write")} +
-                          int{row.request.contains("fields")};
-        EXPECT_EQ(kinds, 1) << row.name;
+                          int{row.request.contains("table")} + int{row.request.contains("ports")};
+        EXPECT_EQ(kinds + int{kinds == 0 && row.request.contains("fields")}, 1) << row.name;
     }
 }
 
@@ -122,6 +132,65 @@ TEST(Tables, Calculations) {
         for (const auto& [name, expected] : row->expect.at("fields").items())
             EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>())
                 << row->name << ", " << name;
+    }
+}
+
+calc::MemoryFields given_fields(const json& request) {
+    calc::MemoryFields fields;
+    for (const auto& [name, given] : request.at("fields").items())
+        fields.set_text(calc::field_by_name(name).value(), given.get<std::string>());
+    return fields;
+}
+
+// A failed bench figure as varnholt-batch answers it: the message, and the input where known.
+json failure(const calc::KennzahlFehler& f) {
+    json out{{"error", f.what()}};
+    if (!f.eingabe.empty()) out["input"] = f.eingabe;
+    return out;
+}
+
+json port(const calc::SteuerzeitText& t) {
+    return {{"opens", t.oeffnet}, {"closes", t.schliesst}, {"duration", t.dauer}};
+}
+
+TEST(Tables, PortEvents) {
+    for (const Row* row : rows_with("ports")) {
+        const json& options = row->request.at("ports");
+        json got;
+        try {
+            const auto t = calc::steuerdiagramm_texte(given_fields(row->request), separators(row->request),
+                                                      options.value("rpm", ""), options.value("clearance", ""));
+            got = {{"bdc", t.ut}, {"exhaust", port(t.auslass)}, {"transfer", port(t.ueberstroemer)},
+                   {"intake", port(t.einlass)}, {"blowdown", t.vorauslass}};
+            if (t.vorauslass_ms) got["blowdown_ms"] = *t.vorauslass_ms;
+            if (t.verdichtung) got["compression"] = *t.verdichtung;
+            if (t.verdichtung_effektiv) got["trapped_compression"] = *t.verdichtung_effektiv;
+            got = {{"ports", got}};
+        } catch (const calc::KennzahlFehler& f) {
+            got = failure(f);
+        }
+        EXPECT_EQ(got, row->expect) << row->name;
+    }
+}
+
+TEST(Tables, DegreeTable) {
+    for (const Row* row : rows_with("table")) {
+        const json& range = row->request.at("table");
+        const calc::Separators sep = separators(row->request);
+        json got;
+        try {
+            json rows = json::array();
+            for (const calc::GradZeile& zeile :
+                 calc::gradtabelle(given_fields(row->request), sep, text(range, "from"), text(range, "to"),
+                                   text(range, "step"))) {
+                const calc::GradZeileText t = calc::gradzeile_text(zeile, sep);
+                rows.push_back({t.winkel, t.s_0, t.s_e});
+            }
+            got = {{"table", rows}};
+        } catch (const calc::KennzahlFehler& f) {
+            got = failure(f);
+        }
+        EXPECT_EQ(got, row->expect) << row->name;
     }
 }
 

@@ -14,6 +14,8 @@ import json
 import struct
 import sys
 from fractions import Fraction
+
+import mpmath as mp
 from pathlib import Path
 
 DE = {"decimal": ",", "thousands": "."}
@@ -306,6 +308,225 @@ row("601 preset with the example distances",
     {"fields": {}, "clicks": ["button_601Click", "button_abstand_beispielClick", "button_abstand_berechnenClick"],
      **DE},
     {"fields": {"aus_sz_a": "", "aus_sz_e": "", "hinweis": DISTANCES_MSG}})
+
+
+# The bench figures: port events with the offset, blowdown, compression and the degree table,
+# computed here with mpmath at 50 digits from the exact values the program works on (texts read
+# to 80 bits, sums stored to doubles), by their geometry rather than the program's steps.
+mp.mp.dps = 50
+
+
+def nearest(x, bits):
+    """x rounded to `bits` significant bits, ties to even (no exponent limits needed here)."""
+    x = Fraction(x)
+    if x == 0:
+        return x
+    sign = -1 if x < 0 else 1
+    x = abs(x)
+    e = x.numerator.bit_length() - x.denominator.bit_length()
+    while Fraction(2) ** e > x:
+        e -= 1
+    while Fraction(2) ** (e + 1) <= x:
+        e += 1
+    scale = Fraction(2) ** (bits - 1 - e)
+    return sign * Fraction(round(x * scale)) / scale
+
+
+def ext(text):
+    """The 80-bit value of a decimal text (German or English separators)."""
+    return nearest(Fraction(text.replace(",", ".")), 64)
+
+
+def dbl(x):
+    return nearest(x, 53)
+
+
+def mpf(x):
+    return mp.mpf(x.numerator) / x.denominator
+
+
+P = mpf(dbl(Fraction("3.1415926535")))
+
+
+def fixed(x, decimals, sep=","):
+    """x with `decimals` decimals, at least 5 wide; refuses a value too near a rounding tie for
+    the program's double to be sure of the same digits."""
+    scaled = x * 10 ** decimals
+    fraction = scaled - mp.floor(scaled)
+    assert abs(fraction - mp.mpf("0.5")) > mp.mpf("1e-7"), f"{x} lies too near a tie"
+    digits = int(mp.nint(scaled)) if x >= 0 else -int(mp.nint(-scaled))
+    sign = "-" if digits < 0 or (digits == 0 and x < 0) else ""
+    whole, part = divmod(abs(digits), 10 ** decimals)
+    return f"{sign}{whole}{sep}{part:0{decimals}d}".rjust(5)
+
+
+class Crank:
+    def __init__(self, H, L, e):
+        self.H, self.L, self.e = mpf(ext(H)), mpf(ext(L)), mpf(ext(e))
+        r = self.H / 2
+        self.beta = mp.acos(self.e / (r + self.L))
+        self.h_eff = mp.sqrt((r + self.L) ** 2 - self.e ** 2) - mp.sqrt((self.L - r) ** 2 - self.e ** 2)
+        # The crank pin points away from the piston pin at BDC.
+        self.bdc = mp.degrees(mp.pi + mp.acos(self.e / (self.L - r)) - self.beta)
+
+    def travel(self, phi):
+        """The crown's distance below its TDC position at phi °KW, the working pi where the
+        program's formula has it."""
+        r, a = self.H / 2, mp.radians(phi)
+        x1 = mp.cos(self.beta + a - P / 2) * r
+        x2 = mp.sqrt((r + self.L) ** 2 - self.e ** 2)
+        x3 = mp.sqrt(self.L ** 2 - (mp.cos(P - a - self.beta) * r + self.e) ** 2)
+        return x2 - x3 - x1
+
+    def crossing(self, x, lo, hi):
+        """The angle in [lo, hi] where the monotone travel passes x."""
+        rising = self.travel(hi) > self.travel(lo)
+        for _ in range(200):
+            mid = (lo + hi) / 2
+            if (self.travel(mid) < x) == rising:
+                lo = mid
+            else:
+                hi = mid
+        return (lo + hi) / 2
+
+
+PORTS_MSG = {
+    "a_open": 'Bitte (korrekte) Werte bei "Auslass" eingeben: die Kante liegt unter dem Kolben in UT, der Auslass öffnet nie',
+    "a_close": 'Bitte (korrekte) Werte bei "Auslass" eingeben: die Kante liegt über dem Kolben in OT, der Auslass schließt nie',
+    "u_open": 'Bitte (korrekte) Werte bei "Überströmer" eingeben: die Kante liegt unter dem Kolben in UT, der Überströmer öffnet nie',
+    "u_close": 'Bitte (korrekte) Werte bei "Überströmer" eingeben: die Kante liegt über dem Kolben in OT, der Überströmer schließt nie',
+    "e_open": 'Bitte (korrekte) Werte bei "Einlass" eingeben: der Kolbenschaft gibt die Kante nie frei, der Einlass öffnet nie',
+    "e_close": 'Bitte (korrekte) Werte bei "Einlass" eingeben: der Kolbenschaft deckt die Kante nie ab, der Einlass schließt nie',
+}
+PORT_FIELDS = {"a": "ein_abstand_a", "u": "ein_abstand_u", "e": "ein_abstand_e"}
+
+
+def ports_expect(f, rpm, clearance):
+    c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
+    k = ext(f["kolbenstand"])
+    K = dbl(ext(f["ein_kolben"]))
+    travel = {p: dbl(ext(f[PORT_FIELDS[p]]) + k) for p in "aue"}  # d + k, stored
+    travel["e"] = nearest(travel["e"] - K, 64)  # the skirt's lower edge, one piston length lower
+    for p in "aue":
+        x = mpf(travel[p])
+        fails = ("e_open" if x <= 0 else "e_close" if x >= c.h_eff else None) if p == "e" else \
+            (f"{p}_close" if x <= 0 else f"{p}_open" if x >= c.h_eff else None)
+        if fails:
+            return {"error": PORTS_MSG[fails], "input": PORT_FIELDS[p]}
+    out = {"bdc": fixed(c.bdc, 3)}
+    opens = {}
+    for p, name in (("a", "exhaust"), ("u", "transfer"), ("e", "intake")):
+        x = mpf(travel[p])
+        down, up = c.crossing(x, mp.mpf(0), c.bdc), c.crossing(x, c.bdc, mp.mpf(360))
+        o, cl, d = (up, down, down + 360 - up) if p == "e" else (down, up, up - down)
+        opens[p] = o
+        out[name] = {"opens": fixed(o, 3), "closes": fixed(cl, 3), "duration": fixed(d, 3)}
+    blowdown = opens["u"] - opens["a"]
+    out["blowdown"] = fixed(blowdown, 3)
+    if rpm:
+        out["blowdown_ms"] = fixed(blowdown / (6 * mpf(ext(rpm))) * 1000, 3)
+    if clearance:
+        Vc, B = mpf(ext(clearance)), mpf(ext(f["ein_bohr"]))
+        area = P * B * B / 4 / 1000  # cm³ per mm of travel, by the working pi as the displacement
+        out["compression"] = fixed((area * c.h_eff + Vc) / Vc, 2)
+        out["trapped_compression"] = fixed((area * mpf(travel["a"]) + Vc) / Vc, 2)
+    return {"ports": out}
+
+
+S51 = {"ein_hub": "44", "ein_bohr": "38", "ein_pleuel": "85", "ein_kolben": "50", "ein_schraenkung": "2",
+       "kolbenstand": "0"}
+EDGES = {"ein_abstand_a": "26", "ein_abstand_u": "35", "ein_abstand_e": "69"}
+for name, fields, rpm, clearance in [
+    ("ports: S51 with the example edges", {**S51, **EDGES}, "9000", "5,8"),
+    ("ports: S51 without rpm and clearance", {**S51, **EDGES}, None, None),
+    ("ports: no offset, symmetric about BDC", {**S51, **EDGES, "ein_schraenkung": "0"}, "6000", "6"),
+    ("ports: negative offset", {**S51, **EDGES, "ein_schraenkung": "-2"}, None, None),
+    ("ports: large offset", {**S51, **EDGES, "ein_schraenkung": "12,5"}, None, None),
+    ("ports: over-stand k", {**S51, **EDGES, "kolbenstand": "0,5"}, None, "5,8"),
+    ("ports: under-stand k", {**S51, **EDGES, "kolbenstand": "-1"}, None, None),
+    ("ports: intake open over 180", {**S51, **EDGES, "ein_abstand_e": "80"}, None, None),
+    ("ports: NS1", {"ein_hub": "41,4", "ein_bohr": "48", "ein_pleuel": "91", "ein_kolben": "50",
+                    "ein_schraenkung": "0", "kolbenstand": "0", **EDGES}, "7000", "7,2"),
+    ("ports: 601", {"ein_hub": "73", "ein_bohr": "72", "ein_pleuel": "153", "ein_kolben": "88,6",
+                    "ein_schraenkung": "0", "kolbenstand": "0", "ein_abstand_a": "40", "ein_abstand_u": "55",
+                    "ein_abstand_e": "120"}, None, None),
+    ("ports: edges just inside the travel", {**S51, "ein_schraenkung": "0", "ein_abstand_a": "0,001",
+                                             "ein_abstand_u": "43,999", "ein_abstand_e": "50,001"}, None, None),
+    ("ports: exhaust edge at TDC", {**S51, **EDGES, "ein_abstand_a": "0"}, None, None),
+    ("ports: transfer edge at BDC without offset", {**S51, **EDGES, "ein_schraenkung": "0", "ein_abstand_u": "44"},
+     None, None),
+    ("ports: transfer edge below BDC with offset", {**S51, **EDGES, "ein_abstand_u": "44,02"}, None, None),
+    ("ports: intake edge at the skirt at TDC", {**S51, **EDGES, "ein_abstand_e": "50"}, None, None),
+    ("ports: intake never covered", {**S51, **EDGES, "ein_abstand_e": "95"}, None, None),
+    ("ports: k moves the exhaust above the crown", {**S51, **EDGES, "kolbenstand": "-26"}, None, None),
+]:
+    request = {"ports": {k: v for k, v in (("rpm", rpm), ("clearance", clearance)) if v}, "fields": fields, **DE}
+    row(name, request, ports_expect(fields, rpm, clearance))
+
+row("ports: an edge not a number", {"ports": {}, "fields": {**S51, **EDGES, "ein_abstand_u": "35a"}, **DE},
+    {"error": DISTANCES_MSG, "input": "ein_abstand_u"})
+row("ports: rod not a number", {"ports": {}, "fields": {**S51, **EDGES, "ein_pleuel": ""}, **DE},
+    {"error": BASE_MSG, "input": "ein_pleuel"})
+row("ports: offset beyond L - H/2", {"ports": {}, "fields": {**S51, **EDGES, "ein_schraenkung": "64"}, **DE},
+    {"error": BASE_MSG})
+row("ports: speed of 0", {"ports": {"rpm": "0"}, "fields": {**S51, **EDGES}, **DE},
+    {"error": "Bitte eine (korrekte) Drehzahl über 0 eingeben", "input": "rpm"})
+row("ports: clearance not a number", {"ports": {"clearance": "5.8"}, "fields": {**S51, **EDGES}, **DE},
+    {"error": "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben", "input": "clearance"})
+
+
+def frac(x):
+    """An mpf as the exact rational it is."""
+    sign, man, exp, _ = x._mpf_
+    return (-1) ** sign * Fraction(man) * Fraction(2) ** exp
+
+
+def table_expect(H, L, e, start, end, step, sep=","):
+    c = Crank(H, L, e)
+    Hm, Lm, r = c.H, c.L, c.H / 2
+    v, b, s = ext(start), ext(end), ext(step)
+    count = int((b - v) / s + Fraction(1, 10 ** 9)) + 1
+    rows_out = []
+    for i in range(count):
+        z = dbl(nearest(v + i * s, 64))  # from + i·step in extended precision, stored
+        a = mpf(dbl(frac(mp.pi / 180 * mpf(z))))  # in radians, stored, as the base calculation does
+        s0 = Hm / 2 + Lm - mp.cos(a) * Hm / 2 - mp.sqrt(Lm ** 2 - mp.sin(a) ** 2 * Hm ** 2 / 4)
+        se = mp.sqrt((r + Lm) ** 2 - c.e ** 2) - mp.sqrt(Lm ** 2 - (mp.cos(P - a - c.beta) * r + c.e) ** 2) \
+            - mp.cos(c.beta + a - P / 2) * r
+        rows_out.append([fixed(mpf(z), 2, sep), fixed(s0, 3, sep), fixed(se, 3, sep)])
+    return {"table": rows_out}
+
+
+for name, (H, L, e), (start, end, step) in [
+    ("table: S51 around TDC", ("44", "85", "2"), ("-10", "10", "2,5")),
+    ("table: S51 over a turn by 45", ("44", "85", "2"), ("0", "360", "45")),
+    ("table: NS1, the end off the grid", ("41,4", "91", "0"), ("17", "20", "0,75")),
+    ("table: 601, end not reached", ("73", "153", "0"), ("0", "1", "0,3")),
+    ("table: S51, a tenth of a degree", ("44", "85", "2"), ("0", "2", "0,1")),
+]:
+    row(name, {"table": {"from": start, "to": end, "step": step}, "fields": {"ein_hub": H, "ein_pleuel": L,
+                                                                            "ein_schraenkung": e}, **DE},
+        table_expect(H, L, e, start, end, step))
+
+TABLE_MSG = 'Bitte (korrekte) Werte bei "Gradtabelle" eingeben'
+S51_CRANK = {"ein_hub": "44", "ein_pleuel": "85", "ein_schraenkung": "2"}
+for name, (start, end, step), expect in [
+    ("table: step of 0", ("0", "10", "0"),
+     {"error": 'Bitte bei "Gradtabelle" eine Schrittweite über 0 eingeben', "input": "step"}),
+    ("table: negative step", ("0", "10", "-1"),
+     {"error": 'Bitte bei "Gradtabelle" eine Schrittweite über 0 eingeben', "input": "step"}),
+    ("table: end before start", ("10", "0", "1"),
+     {"error": 'Bitte bei "Gradtabelle" ein Ende nicht vor dem Anfang eingeben', "input": "to"}),
+    ("table: 7202 rows", ("0", "360,05", "0,05"),
+     {"error": "Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben",
+      "input": "step"}),
+    ("table: start not a number", ("x", "10", "1"), {"error": TABLE_MSG, "input": "from"}),
+    ("table: infinite end", ("0", "inf", "1"), {"error": TABLE_MSG, "input": "to"}),
+]:
+    row(name, {"table": {"from": start, "to": end, "step": step}, "fields": S51_CRANK, **DE}, expect)
+row("table: a crank drive the base calculation refuses",
+    {"table": {"from": "0", "to": "10", "step": "1"}, "fields": {**S51_CRANK, "ein_schraenkung": "64"}, **DE},
+    {"error": BASE_MSG})
 
 text = "".join(json.dumps(r, ensure_ascii=False) + "\n" for r in rows).encode("utf-8")
 table = Path(__file__).with_name("tables.jsonl")
