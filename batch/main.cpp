@@ -31,6 +31,19 @@ a line, and writes one JSON answer a line to standard output, in order.
   fields  texts for any of the 27 fields, then button handlers to run in order; the answer
           holds all 27 texts
             {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
+  table   the degree table: for each angle from "from" to "to" by "step" (°KW after TDC),
+          the piston's distance before TDC without and with the offset (mm), as the window
+          shows them for that ignition angle; reads ein_hub, ein_pleuel, ein_schraenkung
+            {"table": {"from": "0", "to": "360", "step": "0,5"}, "fields": {"ein_hub": "44",
+             "ein_pleuel": "85", "ein_schraenkung": "2"}, "decimal": ","}
+            -> {"table": [[" 0,00", "0,000", "0,000"], [" 0,50", "0,001", "0,001"], ...]}
+  ports   the port events with the offset from the edge distances ein_abstand_a/_u/_e and
+          ein_hub, ein_pleuel, ein_kolben, ein_schraenkung, kolbenstand: "bdc", "exhaust",
+          "transfer", "intake" (each "opens", "closes", "duration" in °KW after TDC) and
+          "blowdown"; with "rpm" (1/min) "blowdown_ms", with "clearance" (cm³, and ein_bohr)
+          "compression" and "trapped_compression"
+            {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}, "decimal": ","}
+          A table or ports calculation that fails answers {"error": "...", "input": "..."}.
 
 A request without "decimal" or "thousands" takes that separator from the regional settings
 (LC_NUMERIC; on Windows the user's regional format). A separator is one character, and not a

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "calc/commands.h"
+#include "calc/base_calculation.h"
+#include "calc/degree_table.h"
+#include "calc/port_events.h"
 #include "calc/number_text.h"
 
 namespace {
@@ -31,6 +34,35 @@ void calculation(benchmark::State& state, calc::Befehl befehl) {
 BENCHMARK_CAPTURE(calculation, base, calc::befehl_by_name("button_HubraumClick").value());
 BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::befehl_by_name("button_SZ_berechnenClick").value());
 BENCHMARK_CAPTURE(calculation, distances_to_timings, calc::befehl_by_name("button_abstand_berechnenClick").value());
+
+// The bench figures against the base calculation: a degree table of 721 rows (0 to 360 by 0,5)
+// against 721 base calculations, and one ports request (six bisections) against one.
+void base_calculations(benchmark::State& state) {
+    calc::MemoryFields f = s51_with_examples();
+    const auto count = state.range(0);
+    for (auto _ : state) {
+        for (long i = 0; i < count; ++i) calc::basis_berechnen(f, calc::deutsch);
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(base_calculations)->Arg(1)->Arg(721);
+
+void degree_table_721(benchmark::State& state) {
+    const calc::MemoryFields f = s51_with_examples();
+    for (auto _ : state) {
+        auto rows = calc::gradtabelle(f, calc::deutsch, "0", "360", "0,5");
+        std::size_t length = 0;
+        for (const calc::GradZeile& row : rows) length += calc::gradzeile_text(row, calc::deutsch).s_e.size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(degree_table_721);
+
+void ports_request(benchmark::State& state) {
+    const calc::MemoryFields f = s51_with_examples();
+    for (auto _ : state) benchmark::DoNotOptimize(calc::steuerdiagramm_texte(f, calc::deutsch, "9000", "5,8"));
+}
+BENCHMARK(ports_request);
 
 // Field texts as users type them, with a decimal point so that strtold reads them too.
 const std::vector<std::string> texts = {"44", "38", "85", "50", "2", "19", "41.4", "88.6", "39.5",

@@ -7,7 +7,7 @@ VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
                 fonts-liberation)
 # Further packages for the tests.
-TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3 lintian
+TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3 python3-mpmath lintian
                groff-base)
 # The Windows cross build and Wine to run it.
 MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64)
