@@ -88,6 +88,10 @@ folder_windows="$localappdata\\Programs\\Varnholt"
 folder=$(winepath -u "$folder_windows" 2>/dev/null)
 start_menu=$(winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs" 2>/dev/null)
 
+# Every file of the fresh prefix, to find any that is left behind in the end.
+files_before="$scratch/files-before"
+(cd "$scratch/prefix/drive_c" && find . -type f | sort) > "$files_before"
+
 # Installed: the ZIP's files, nothing more and nothing less.
 install_seconds=$(timed_msiexec /i "$msi" /qn)
 [ -d "$folder" ] || fail "nothing in $folder_windows"
@@ -132,7 +136,8 @@ check_shortcut Varnholt varnholt.exe
 
 # Uninstalled: nothing of ours left, neither a file nor a registry key nor the entry.
 uninstall_seconds=$(timed_msiexec /x "$newer_msi" /qn)
-left=$(find "$scratch/prefix/drive_c" -ipath '*varnholt*')
+left=$(find "$scratch/prefix/drive_c" -ipath '*varnholt*'
+       cd "$scratch/prefix/drive_c" && find . -type f | sort | comm -13 "$files_before" -)
 [ -z "$left" ] || fail "left after uninstalling: $left"
 # (Wine writes its registry into these files when it stops, as timed_msiexec waits for.)
 ! grep -qi varnholt "$scratch"/prefix/*.reg || fail "left in the registry after uninstalling: $(grep -hi varnholt "$scratch"/prefix/*.reg)"
