@@ -4,6 +4,7 @@
 # builds the MSI with wixl. Arguments: the build folder (build/mingw), and optionally a version
 # (default: the project's) and an output folder (default: the build folder). Prints the MSI's path.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_packages wixl python3 >&2
 build=$(realpath "$1")
 version=${2:-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")}
 out=$(realpath "${3:-$build}")
