@@ -197,7 +197,7 @@ def icon_shapes(size):
     for i, (_, height) in enumerate(grooves):
         y = top + i * step
         shapes.append(("rect", x0, y, x1, y + width(height), BLACK_RGBA))
-    cx, cy, r, ring_width = BORE
+    _, cy, r, ring_width = BORE  # centred between the body's edges as they fall on pixels
     radius = max(r * k, 2.5)
     shapes.append(("disc", (x0 + x1) / 2, cy * k, radius, WHITE_RGBA))
     shapes.append(("ring", (x0 + x1) / 2, cy * k, radius, max(ring_width * k, 1.0), BLACK_RGBA))
