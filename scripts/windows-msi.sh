@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # The Windows installer: lays out the program's folder from the Windows build's install rules (the
 # same that the ZIP is made from), writes the installer's list of files and shortcuts from it and
-# builds the MSI with wixl. Arguments: the build folder (build/mingw), and optionally a version
-# (default: the project's) and an output folder (default: the build folder). Prints the MSI's path.
+# builds the MSI with wixl. Arguments: the build folder (build/mingw) or a folder laid out as the
+# program's; a version (default: the build's project version); an output folder (default: the
+# build folder, or the current one). Prints the MSI's path.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages wixl python3 >&2
-build=$(realpath "$1")
-version=${2:-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")}
-out=$(realpath "${3:-$build}")
+source=$(realpath "$1")
+version=${2:-}
+if [ -f "$source/CMakeCache.txt" ]; then
+    [ -n "$version" ] || version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$source/CMakeCache.txt")
+    out=$(realpath "${3:-$source}")
+else
+    out=$(realpath "${3:-.}")
+fi
 # Windows Installer compares major.minor.build, each within its bounds.
 if ! [[ "$version" =~ ^([0-9]+)\.([0-9]+)(\.([0-9]+))?$ ]] || [ "${BASH_REMATCH[1]}" -gt 255 ] ||
    [ "${BASH_REMATCH[2]}" -gt 255 ] || [ "${BASH_REMATCH[4]:-0}" -gt 65535 ]; then
@@ -17,7 +23,11 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/Varnholt" >/dev/null
+if [ -f "$source/CMakeCache.txt" ]; then
+    cmake --install "$source" --prefix "$work/Varnholt" >/dev/null
+else
+    cp -r "$source" "$work/Varnholt"
+fi
 cp "$VARNHOLT_ROOT/resources/shortcut.ico" "$work/varnholt.ico"
 product=$(python3 "$VARNHOLT_ROOT/packaging/windows_installer_files.py" "$work/Varnholt" "$version" "$work/files.wxs")
 msi="$out/varnholt-$version-windows-x86_64.msi"
