@@ -114,6 +114,8 @@ icon=$(wine reg query 'HKCU\Software\Microsoft\Installer\Products' /s 2>/dev/nul
 [ -n "$icon" ] && [ -f "$(winepath -u "$icon" 2>/dev/null)" ] || fail "the entry has no icon ($icon)"
 [ "$(entries)" = 1 ] || fail "$(entries) entries among the installed programs after installing"
 [ "$(entry_field Publisher)" = "Die Varnholt-Entwickler" ] || fail "publisher: $(entry_field Publisher)"
+location=$(entry_field InstallLocation)
+[ "${location,,}" = "${folder_windows,,}\\" ] || fail "install location: $location"
 version=$(entry_field DisplayVersion)
 
 answer=$(echo '{"read": "41,4", "decimal": ",", "thousands": "."}' | wine "$folder_windows\\varnholt-batch.exe" | tr -d '\r')

@@ -46,6 +46,10 @@ INSTALLDIR UserPrograms Varnholt" ] || fail "not installed into %LOCALAPPDATA%\\
 [ "$(property "$msi" ARPPRODUCTICON)" = varnholt.ico ] && rows "$msi" Icon | grep -q '^varnholt.ico' ||
     fail "the entry has no icon"
 [ "$(property "$msi" Manufacturer)" = "Die Varnholt-Entwickler" ] || fail "publisher: $(property "$msi" Manufacturer)"
+# The entry's install location is set after the folders are resolved and before it is written.
+rows "$msi" InstallExecuteSequence | awk -F'\t' '{ at[$1] = $3 }
+    END { exit !(at["CostFinalize"] < at["SetInstallLocation"] && at["SetInstallLocation"] < at["RegisterProduct"]) }' ||
+    fail "the install location is set out of order: $(rows "$msi" InstallExecuteSequence | grep -E 'CostFinalize|SetInstallLocation|RegisterProduct')"
 
 # Versions: the same one gives the same product code, the next one another; one upgrade code;
 # a newer version removes the installed one, an older one is refused.
