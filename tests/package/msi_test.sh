@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cd "$work"  # msiinfo export writes a binary table's streams into a folder named after the table
 
 fail() {
     echo "$*"
