@@ -18,13 +18,52 @@ endfunction()
 include(GNUInstallDirs)
 install(TARGETS varnholt varnholt-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/varnholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/varnholt.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 32 48 64 128 256)
+
+# The AppStream metainfo: a release for each entry of the changelog, dated as the entry is, and
+# the screenshot only where one is published (AppStream takes no path into the package).
+set(VARNHOLT_SCREENSHOT_URL "" CACHE STRING
+    "Address of the published docs/window.png, for the AppStream metainfo; empty: no screenshot")
+set(VARNHOLT_METAINFO_SCREENSHOTS "")
+if(VARNHOLT_SCREENSHOT_URL)
+    string(REPLACE "&" "&amp;" url "${VARNHOLT_SCREENSHOT_URL}")
+    string(REPLACE "<" "&lt;" url "${url}")
+    string(CONCAT VARNHOLT_METAINFO_SCREENSHOTS
+        "  <screenshots>\n"
+        "    <screenshot type=\"default\">\n"
+        "      <caption>Das Fenster nach dem Preset S51 und den drei Berechnungen</caption>\n"
+        "      <image>${url}</image>\n"
+        "    </screenshot>\n"
+        "  </screenshots>\n")
+endif()
+set(VARNHOLT_METAINFO_RELEASES "")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_lines REGEX "^(varnholt \\(| -- )")
+foreach(line IN LISTS changelog_lines)
+    if(line MATCHES "^varnholt \\(([^)]*)\\)")
+        set(release ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+        set(day ${CMAKE_MATCH_1})
+        set(year ${CMAKE_MATCH_3})
+        list(FIND months ${CMAKE_MATCH_2} month)
+        math(EXPR month "${month} + 1")
+        foreach(part day month)
+            if(${part} MATCHES "^[0-9]$")
+                string(PREPEND ${part} 0)
+            endif()
+        endforeach()
+        string(APPEND VARNHOLT_METAINFO_RELEASES "    <release version=\"${release}\" date=\"${year}-${month}-${day}\"/>\n")
+    endif()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/varnholt.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/varnholt.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/varnholt.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The piston on a clear ground at the icon theme's sizes, and the scalable one (the 100 x 100
+# picture with its white ground is the window's icon, not the theme's).
+foreach(size 16 22 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/hicolor/${size}x${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME varnholt.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/resources/kolben.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/100x100/apps RENAME varnholt.png)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/hicolor/scalable.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME varnholt.svg)
 
 foreach(page varnholt.1 varnholt-batch.1)
     varnholt_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)

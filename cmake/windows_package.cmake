@@ -1,6 +1,7 @@
 # The folder a Windows user runs the program from, and its ZIP (cpack -G ZIP in the build folder):
 # both programs with the Qt and MinGW-w64 runtime DLLs beside them, which all share, the windows
-# platform and windowsvista style plugins, Qt's translations of its own texts, and the licences.
+# platform and windowsvista style plugins, Qt's translations of its own texts, Varnholt's licence
+# and those of the parts it brings along.
 
 # The MinGW-w64 runtime DLLs, where the compiler itself finds them.
 set(VARNHOLT_MINGW_RUNTIME "")
@@ -28,6 +29,9 @@ if(NOT qtbase_translations)
     message(FATAL_ERROR "Qt's translations are missing in ${qt_translations} (Debian: qt6-translations-l10n)")
 endif()
 install(FILES ${qtbase_translations} DESTINATION translations)
+# Varnholt's own licence, the GPL, beside the programs (as .txt, which Windows opens with a
+# double click); the licences of what it brings along in licenses/.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(DIRECTORY ${VARNHOLT_QT_PREFIX}/licenses/ DESTINATION licenses/Qt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/MinGW-w64 RENAME mingw-w64.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/MinGW-w64 RENAME gcc-runtime.txt)

@@ -2,7 +2,9 @@
 # The Windows program: builds Qt for Windows (or reuses it), then the program, varnholt-batch and
 # every test with MinGW-w64, runs the tests under Wine with Xvfb as its display, lays out the
 # folder a user runs from and zips it (build/mingw/varnholt-*-windows-x86_64.zip), and checks
-# that the unzipped program starts on a fresh Wine prefix.
+# that the unzipped program starts on a fresh Wine prefix; then builds the installer of the same
+# files (build/mingw/varnholt-*-windows-x86_64.msi) and installs, upgrades and uninstalls it on
+# another fresh prefix.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$VARNHOLT_ROOT/scripts/wine.sh"
 ensure_packages "${MINGW_PACKAGES[@]}" "${WINE_PACKAGES[@]}" nlohmann-json3-dev googletest qt6-translations-l10n
@@ -22,3 +24,7 @@ ctest --preset mingw
 zip=$(ls build/mingw/varnholt-*-windows-x86_64.zip)
 echo "Windows release: $zip ($(du -k "$zip" | cut -f1) KiB)"
 bash scripts/windows-check.sh "$zip"
+
+msi=$(bash scripts/windows-msi.sh build/mingw)
+echo "Windows installer: $msi ($(du -k "$msi" | cut -f1) KiB)"
+bash scripts/windows-msi-check.sh "$msi" build/mingw

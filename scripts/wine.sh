@@ -3,12 +3,13 @@
 WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick fonts-liberation unzip)
 
 # Prepares a Wine prefix in the folder given: no Mono or Gecko installers (they would ask to
-# download); Arial drawn as Liberation Sans, its metric twin, as on a Windows machine that has
+# download); no winemenubuilder, which would copy the prefix's Start menu shortcuts and file types
+# into the menus and icons of the user running the scripts; Arial drawn as Liberation Sans, its metric twin, as on a Windows machine that has
 # Microsoft's fonts; and windows that Wine frames itself, as Windows does, rather than handing
 # them to an X window manager, which Xvfb does not have (Wine would wait two seconds for one
 # whenever a window closes). Exports WINEPREFIX.
 wine_prefix() {
-    export WINEDEBUG=-all WINEPREFIX="$1" WINEDLLOVERRIDES="mscoree=d;mshtml=d"
+    export WINEDEBUG=-all WINEPREFIX="$1" WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
     mkdir -p "$WINEPREFIX"
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1

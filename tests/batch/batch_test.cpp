@@ -404,7 +404,11 @@ TEST(BatchProcess, CommandLine) {
 
     const Outcome version = run_batch({"--version"}, input, Output::pipe);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "varnholt-batch " VARNHOLT_VERSION "\n");
+    EXPECT_EQ(version.out, "varnholt-batch " VARNHOLT_VERSION "\n"
+                           "Copyright (C) 2026 the Varnholt developers\n"
+                           "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
 
     struct Case {
         std::vector<std::string> args;

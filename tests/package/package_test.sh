@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian (no error allowed), unpacks it, runs the
-# unpacked varnholt-batch on one request and validates the manual pages, the desktop entry and the
-# AppStream metainfo. Argument: the build folder.
+# unpacked varnholt-batch on one request and validates the manual pages, the desktop entry, the
+# icons and the AppStream metainfo. Argument: the build folder.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -15,8 +15,7 @@ lintian --fail-on error "$deb" || { echo "lintian found errors in $(basename "$d
 dpkg-deb -x "$deb" "$work/root"
 
 for path in usr/bin/varnholt usr/bin/varnholt-batch usr/share/applications/varnholt.desktop \
-            usr/share/metainfo/varnholt.metainfo.xml usr/share/icons/hicolor/48x48/apps/varnholt.png \
-            usr/share/icons/hicolor/256x256/apps/varnholt.png usr/share/doc/varnholt/copyright \
+            usr/share/metainfo/varnholt.metainfo.xml usr/share/doc/varnholt/copyright \
             usr/share/doc/varnholt/changelog.gz usr/share/man/man1/varnholt.1.gz \
             usr/share/man/man1/varnholt-batch.1.gz; do
     [ -e "$work/root/$path" ] || { echo "missing in the package: $path"; exit 1; }
@@ -31,5 +30,19 @@ for page in varnholt varnholt-batch; do
 done
 
 desktop-file-validate "$work/root/usr/share/applications/varnholt.desktop"
-appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/varnholt.metainfo.xml"
+python3 "$(dirname "$0")/icons_check.py" "$work/root"
+
+# AppStream: no error and no warning, pedantic hints shown; the package's version is a release.
+metainfo="$work/root/usr/share/metainfo/varnholt.metainfo.xml"
+report=$(appstreamcli validate --pedantic --no-net --explain "$metainfo" 2>&1) || true
+echo "$report"
+if grep -qE '^(E|W):' <<<"$report"; then
+    echo "appstreamcli found errors or warnings in the metainfo"
+    exit 1
+fi
+version=$(dpkg-deb --field "$deb" Version)
+grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
+    { echo "the metainfo has no dated release $version"; exit 1; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    { echo "the metainfo does not name the licence GPL-3.0-or-later"; exit 1; }
 echo "package ok: $(basename "$deb")"
