@@ -5,6 +5,7 @@
 #include <map>
 
 #include "calc/base_calculation.h"
+#include "calc/field_io.h"
 #include "calc/commands.h"
 #include "calc/distances_to_timings.h"
 #include "calc/kurbeltrieb.h"
@@ -18,12 +19,8 @@ using calc::Field;
 struct Eingabe {
     std::string_view name;     // as in eingaben
     std::string_view caption;  // the window's label
-    std::string_view meldung;  // the main window's message for its group
+    std::string_view meldung;  // the main window's message for a field of its group
 };
-
-// The messages for the two inputs the main window does not have, in its words.
-constexpr std::string_view drehzahl_meldung = "Bitte (korrekte) Werte bei \"Drehzahl\" eingeben";
-constexpr std::string_view brennraum_meldung = "Bitte (korrekte) Werte bei \"Brennraumvolumen\" eingeben";
 
 constexpr std::array<Eingabe, 15> alle_eingaben{{
     {"ein_hub", "Hub", calc::basis_meldung},
@@ -36,8 +33,8 @@ constexpr std::array<Eingabe, 15> alle_eingaben{{
     {"ein_abstand_a", "Auslass", calc::abstand_meldung},
     {"ein_abstand_u", "Überströmer", calc::abstand_meldung},
     {"ein_abstand_e", "Einlass", calc::abstand_meldung},
-    {"rpm", "Drehzahl", drehzahl_meldung},
-    {"clearance", "Brennraumvolumen", brennraum_meldung},
+    {"rpm", "Drehzahl", {}},
+    {"clearance", "Brennraumvolumen", {}},
     {"step", "Schritt", calc::gradtabelle_meldung},
     {"from", "Gradtabelle", calc::gradtabelle_meldung},
     {"to", "Gradtabelle", calc::gradtabelle_meldung},
@@ -76,8 +73,8 @@ public:
         std::string text;
         if (e == nullptr) {
             text = meldung;
-        } else if (name != "step" && !calc::zahl_lesen(eingabe_text(motor_, name), sep_)) {
-            // An input that is not a number: in the words of the main window's message.
+        } else if (!e->meldung.empty() && !calc::zahl_lesen(eingabe_text(motor_, name), sep_)) {
+            // A field that is not a number: in the words of the main window's message.
             text = std::string(e->caption) + ": " + std::string(e->meldung);
         } else if (meldung.find(e->caption) != std::string_view::npos) {
             text = meldung;
@@ -125,23 +122,41 @@ private:
 
 constexpr std::array<Field, 3> abstaende = {Field::ein_abstand_a, Field::ein_abstand_u, Field::ein_abstand_e};
 
+// The base figures each on its own, by the base calculation's formulas (kurbeltrieb), so that
+// a failing input takes only the figures that need it: the bore only the displacement, the
+// ignition angle only the two ignition points.
 void basis(const Motor& motor, calc::Separators sep, Auswertung& a, Fehlerliste& fehler) {
-    calc::MemoryFields f = motor.felder;
-    calc::basis_berechnen(f, sep);
-    a.hub_effektiv = f.text(Field::aus_hub_effektiv);
-    a.hubraum = f.text(Field::aus_hubraum);
-    a.zzp = f.text(Field::aus_zzp);
-    a.zzp_ms = f.text(Field::aus_zzp_ms);
-    if (f.text(Field::hinweis) == calc::hinweis_text) return;
-    // The inputs in the order the base calculation reads them: the first that is not a number.
-    for (const Field g : {Field::ein_pleuel, Field::ein_hub, Field::ein_bohr, Field::ein_schraenkung,
-                          Field::ein_zuendwinkel}) {
-        if (!lesen(motor, g, sep)) {
-            fehler.melden(calc::field_name(g), calc::basis_meldung);
-            return;
+    calc::extended_mode_herstellen();
+    const auto lies = [&](Field f) {
+        const auto z = lesen(motor, f, sep);
+        if (!z) fehler.melden(calc::field_name(f), calc::basis_meldung);
+        return z;
+    };
+    const auto L = lies(Field::ein_pleuel);
+    const auto H = lies(Field::ein_hub);
+    const auto B = lies(Field::ein_bohr);
+    const auto e = lies(Field::ein_schraenkung);
+    const auto z = lies(Field::ein_zuendwinkel);
+    const auto rechnen = [&](auto schritte) {
+        try {
+            schritte();
+        } catch (const calc::CalculationFault&) {
+            fehler.melden("", calc::basis_meldung);
         }
-    }
-    fehler.melden("", calc::basis_meldung);
+    };
+    const double P = calc::pi_wert_basis;
+    if (L && H && e)
+        rechnen([&] {
+            const double h_eff = calc::hub_effektiv(*H, *L, *e);
+            a.hub_effektiv = calc::zahl_schreiben(h_eff, calc::Muster::f5_2, sep);
+            if (B) a.hubraum = calc::zahl_schreiben(calc::hubvolumen(P, h_eff, *B), calc::Muster::f5_2, sep);
+        });
+    if (L && H && z)
+        rechnen([&] {
+            const double w = calc::winkel_rad(*z);
+            a.zzp = calc::zahl_schreiben(calc::zuendpunkt_ohne_schraenkung(*H, *L, w), calc::Muster::f5_3, sep);
+            if (e) a.zzp_ms = calc::zahl_schreiben(calc::zuendpunkt_mit_schraenkung(*H, *L, *e, P, w), calc::Muster::f5_3, sep);
+        });
 }
 
 void triebwerk(const Motor& motor, calc::Separators sep, Auswertung& a) {

@@ -30,19 +30,19 @@ using diagramm::Auswertung;
 class GradtabellenModell final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void setzen(const std::vector<calc::GradZeileText>* zeilen) {
+    void setzen(std::vector<calc::GradZeileText> zeilen) {
         beginResetModel();
-        zeilen_ = zeilen;
+        zeilen_ = std::move(zeilen);
         endResetModel();
     }
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() || zeilen_ == nullptr ? 0 : static_cast<int>(zeilen_->size());
+        return parent.isValid() ? 0 : static_cast<int>(zeilen_.size());
     }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const calc::GradZeileText& z = (*zeilen_)[static_cast<std::size_t>(index.row())];
+        const calc::GradZeileText& z = zeilen_[static_cast<std::size_t>(index.row())];
         const std::string& text = index.column() == 0 ? z.winkel : index.column() == 1 ? z.s_0 : z.s_e;
         return diagramm::qtext(text);
     }
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    const std::vector<calc::GradZeileText>* zeilen_ = nullptr;
+    std::vector<calc::GradZeileText> zeilen_;
 };
 
 namespace {
@@ -183,7 +183,7 @@ void DiagrammFenster::neu_berechnen() {
             steuerzeiten->item(k, c)->setForeground(b ? text : grau);
         }
     }
-    gradmodell_->setzen(&a.gradtabelle);
+    gradmodell_->setzen(a.gradtabelle);
     gradtabelle->setEnabled(!a.gradtabelle.empty());
     hinweis->setText(q(a.hinweis));
     // The inputs that fail, marked for the eye and for a screen reader.
