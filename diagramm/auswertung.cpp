@@ -170,18 +170,8 @@ void triebwerk(const Motor& motor, calc::Separators sep, Auswertung& a) {
     try {
         calc::extended_mode_herstellen();
         a.h_eff = calc::hub_effektiv(t.H, t.L, t.e);
-        a.weg_mit.reserve(721);
-        a.weg_ohne.reserve(721);
-        for (int i = 0; i <= 720; ++i) {
-            const long double phi = i * 0.5L;
-            a.weg_mit.push_back(static_cast<double>(calc::kolbenweg(t, phi).value()));
-            a.weg_ohne.push_back(calc::zuendpunkt_ohne_schraenkung(t.H, t.L, calc::winkel_rad(phi)));
-        }
-        if (!std::isfinite(a.h_eff) || !(a.h_eff > 0)) throw calc::CalculationFault("no stroke");
-        a.triebwerk = t;
+        if (std::isfinite(a.h_eff) && a.h_eff > 0) a.triebwerk = t;
     } catch (const calc::CalculationFault&) {
-        a.weg_mit.clear();
-        a.weg_ohne.clear();
         a.h_eff = 0;
     }
 }
@@ -243,12 +233,24 @@ void verdichtung(const Motor& motor, calc::Separators sep, Auswertung& a, Fehler
 
 void gradtabelle(const Motor& motor, calc::Separators sep, std::string_view schritt, Auswertung& a,
                  Fehlerliste& fehler) {
+    std::vector<calc::GradZeile> zeilen;
     try {
-        const auto zeilen = calc::gradtabelle(motor.felder, sep, "0", "360", schritt);
+        zeilen = calc::gradtabelle(motor.felder, sep, "0", "360", schritt);
         a.gradtabelle.reserve(zeilen.size());
         for (const calc::GradZeile& z : zeilen) a.gradtabelle.push_back(calc::gradzeile_text(z, sep));
     } catch (const calc::KennzahlFehler& f) {
         fehler.melden(f.eingabe, f.what());
+    }
+    if (!a.triebwerk) return;
+    // The travel curves: the table's rows where they are close enough, else a table by 1°.
+    if (zeilen.size() >= 361) {
+        a.weg = std::move(zeilen);
+        return;
+    }
+    try {
+        a.weg = calc::gradtabelle(a.triebwerk->H, a.triebwerk->L, a.triebwerk->e, calc::gradtabelle_winkel(0, 360, 1));
+    } catch (const calc::CalculationFault&) {
+        a.weg.clear();
     }
 }
 

@@ -48,11 +48,12 @@ struct Auswertung {
     // As the main window's base calculation writes them; empty where it stopped short.
     std::string hub_effektiv, hubraum, zzp, zzp_ms;
 
-    // The crank drive, where stroke, rod and offset read and fit together: the travel curves
-    // (0 to 360 °KW by 0.5°, mm below TDC) with and without the offset, and the effective stroke.
+    // The crank drive, where stroke, rod and offset read and fit together: the effective stroke,
+    // and the piston's travel below TDC (mm) without and with the offset from 0 to 360 °KW, the
+    // degree table's own rows where its step is 1° or finer, else by 1°.
     std::optional<calc::Triebwerk> triebwerk;
     double h_eff = 0;
-    std::vector<double> weg_mit, weg_ohne;
+    std::vector<calc::GradZeile> weg;
     std::optional<double> zuendwinkel;  // °KW before TDC, where it reads
 
     std::optional<double> ut;

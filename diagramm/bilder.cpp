@@ -45,6 +45,28 @@ void text_aussen(QPainter& p, QPointF an, double phi, const QString& text) {
     text_mittig(p, an + QPointF(sx * schub, sy * schub), text);
 }
 
+// A line through many points as the outline of its stroke, filled: Qt's stroker takes several
+// times longer for a wide pen over hundreds of points, and the curve is smooth enough that the
+// offset outline does not fold.
+void band_malen(QPainter& p, const QPolygonF& linie, double breite, const QColor& farbe) {
+    if (linie.size() < 2) return;
+    QPolygonF umriss;
+    umriss.resize(2 * linie.size());
+    const qsizetype n = linie.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF richtung = linie[std::min(i + 1, n - 1)] - linie[std::max<qsizetype>(i - 1, 0)];
+        const double laenge = std::hypot(richtung.x(), richtung.y());
+        const QPointF normale = laenge > 0 ? QPointF(-richtung.y(), richtung.x()) * (breite / 2 / laenge) : QPointF();
+        umriss[i] = linie[i] + normale;
+        umriss[2 * n - 1 - i] = linie[i] - normale;
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawPolygon(umriss, Qt::WindingFill);
+    p.restore();
+}
+
 QString winkel(const std::string& text) { return qtext(text) + QStringLiteral("°"); }
 
 constexpr std::array<const char*, 3> kurz = {"A", "Ü", "E"};
@@ -170,7 +192,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         schrift(p, 3 * u);
         p.setPen(linie);
         // Pushed aside from TDC's label where the angle is small.
-        text_aussen(p, punkt(c, R + 3.5 * u, phi), std::min(phi, 300.0),
+        text_aussen(p, punkt(c, R + 3.5 * u, phi), std::min(phi, 285.0),
                     QStringLiteral("ZZP ") + winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
                         QStringLiteral(" v. OT"));
     }
@@ -196,7 +218,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
     p.setRenderHint(QPainter::Antialiasing);
     const double u = std::min(r.width(), 1.8 * r.height()) / 100;
     const QRectF feld = r.adjusted(8 * u, 5 * u, -3 * u, -7 * u);
-    const bool gezeichnet = a.triebwerk.has_value() && a.weg_mit.size() == 721;
+    const bool gezeichnet = a.triebwerk.has_value() && a.weg.size() >= 2;
     const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
     const double hub = gezeichnet ? a.h_eff : 50;
     const double raster = hub <= 30 ? 2 : hub <= 80 ? 5 : 10;
@@ -228,44 +250,57 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                QStringLiteral("Kolbenweg unter OT (mm)"));
 
     if (gezeichnet) {
-        QPainterPath mit, ohne;
-        for (std::size_t i = 0; i < a.weg_mit.size(); ++i) {
-            const double phi = static_cast<double>(i) * 0.5;
-            const QPointF pm(x(phi), y(a.weg_mit[i])), po(x(phi), y(a.weg_ohne[i]));
-            if (i == 0) {
-                mit.moveTo(pm);
-                ohne.moveTo(po);
-            } else {
-                mit.lineTo(pm);
-                ohne.lineTo(po);
-            }
+        QPolygonF mit, ohne;
+        mit.reserve(static_cast<qsizetype>(a.weg.size()));
+        ohne.reserve(static_cast<qsizetype>(a.weg.size()));
+        for (const calc::GradZeile& z : a.weg) {
+            mit << QPointF(x(z.winkel), y(z.s_e));
+            ohne << QPointF(x(z.winkel), y(z.s_0));
         }
-        // Above the curve (towards TDC) and below it, within the plot.
-        QPainterPath oben = mit, unten = mit;
-        oben.lineTo(feld.topRight());
-        oben.lineTo(feld.topLeft());
-        oben.closeSubpath();
-        unten.lineTo(feld.bottomRight());
-        unten.lineTo(feld.bottomLeft());
-        unten.closeSubpath();
         p.save();
         p.setClipRect(feld);
         for (std::size_t k = 0; k < 3; ++k) {
             if (!a.kanten[k]) continue;
-            const double ky = y(*a.kanten[k]);
-            QColor flaeche = a.kanaele[k] ? kanal_farbe(k) : grau;
-            flaeche.setAlpha(70);
-            QPainterPath band;
-            if (k < 2) {
-                // Exhaust and transfer are open while the crown is below the edge.
-                band.addRect(QRectF(QPointF(feld.left(), ky), feld.bottomRight()));
-                band = band.intersected(oben);
-            } else {
-                // The intake is open while the skirt is above its edge.
-                band.addRect(QRectF(feld.topLeft(), QPointF(feld.right(), ky)));
-                band = band.intersected(unten);
+            const double kante = *a.kanten[k];
+            const double ky = y(kante);
+            // Where the port is open: the exhaust and transfer while the crown is below their
+            // edge, the intake while the skirt is above its edge; each span between the edge's
+            // line and the curve, cut where the curve crosses the line.
+            if (a.kanaele[k]) {
+                QColor flaeche = kanal_farbe(k);
+                flaeche.setAlpha(70);
+                p.setPen(Qt::NoPen);
+                p.setBrush(flaeche);
+                const auto offen = [&](double s) { return k < 2 ? s >= kante : s <= kante; };
+                QPolygonF stueck;
+                for (std::size_t i = 0; i < a.weg.size(); ++i) {
+                    const calc::GradZeile& z = a.weg[i];
+                    if (offen(z.s_e)) {
+                        if (stueck.isEmpty()) {
+                            // Where the curve crosses the line between this sample and the last.
+                            double phi = z.winkel;
+                            if (i > 0) {
+                                const calc::GradZeile& v = a.weg[i - 1];
+                                phi = v.winkel + (z.winkel - v.winkel) * (kante - v.s_e) / (z.s_e - v.s_e);
+                            }
+                            stueck << QPointF(x(phi), ky);
+                        }
+                        stueck << QPointF(x(z.winkel), y(z.s_e));
+                    }
+                    const bool ende = i + 1 == a.weg.size() || !offen(a.weg[i + 1].s_e);
+                    if (!stueck.isEmpty() && ende) {
+                        double phi = z.winkel;
+                        if (i + 1 < a.weg.size()) {
+                            const calc::GradZeile& n = a.weg[i + 1];
+                            phi = z.winkel + (n.winkel - z.winkel) * (kante - z.s_e) / (n.s_e - z.s_e);
+                        }
+                        stueck << QPointF(x(phi), ky);
+                        p.drawPolygon(stueck);
+                        stueck.clear();
+                    }
+                }
+                p.setBrush(Qt::NoBrush);
             }
-            if (a.kanaele[k]) p.fillPath(band, flaeche);
             p.setPen(QPen(a.kanaele[k] ? kanal_farbe(k) : grau, 0.35 * u));
             p.drawLine(QPointF(feld.left(), ky), QPointF(feld.right(), ky));
         }
@@ -279,13 +314,23 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                                  (k == 2 ? QStringLiteral(" mm (Kolbenunterkante)") : QStringLiteral(" mm"));
             const double ky = y(*a.kanten[k]);
             // Beside the curve's far end, above the line for the crown's edges, below for the skirt's.
-            p.drawText(QRectF(x(k == 2 ? 232 : 4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u),
+            p.drawText(QRectF(x(4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u),
                        Qt::AlignLeft | Qt::AlignVCenter, text);
         }
-        p.setPen(QPen(grau, 0.3 * u, Qt::DashLine));
-        p.drawPath(ohne);
-        p.setPen(QPen(Qt::black, 0.45 * u));
-        p.drawPath(mit);
+        // Dashed by hand, every other 4° drawn: Qt's dash stroker costs more than the rest of the
+        // plot together.
+        QPolygonF strich;
+        for (qsizetype i = 0; i < ohne.size(); ++i) {
+            if (static_cast<int>(a.weg[static_cast<std::size_t>(i)].winkel / 4) % 2 == 0) {
+                strich << ohne[i];
+            } else if (!strich.isEmpty()) {
+                strich << ohne[i];
+                band_malen(p, strich, 0.3 * u, grau);
+                strich.clear();
+            }
+        }
+        band_malen(p, strich, 0.3 * u, grau);
+        band_malen(p, mit, 0.45 * u, Qt::black);
         if (a.ut) {
             p.setPen(QPen(Qt::black, 0.2 * u, Qt::DotLine));
             p.drawLine(QPointF(x(*a.ut), feld.top()), QPointF(x(*a.ut), feld.bottom()));

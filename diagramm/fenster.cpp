@@ -75,7 +75,18 @@ DiagrammFenster::DiagrammFenster(QWidget* parent)
     gradmodell_ = new GradtabellenModell(this);
     gradtabelle->setModel(gradmodell_);
     gradtabelle->verticalHeader()->hide();
-    gradtabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their headers once, rather than measured over every row at each change.
+    gradtabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    {
+        const QFontMetrics m(gradtabelle->font());
+        const int weit = m.horizontalAdvance(QStringLiteral("ohne Schränkung")) + 3 * m.averageCharWidth();
+        gradtabelle->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("360,00")) + 3 * m.averageCharWidth());
+        gradtabelle->setColumnWidth(1, weit);
+        gradtabelle->setColumnWidth(2, weit);
+        gradtabelle->verticalHeader()->setDefaultSectionSize(m.height() + 6);
+        gradtabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit + 9 * m.averageCharWidth());
+    }
     for (QTableWidget* t : {kennwerte, steuerzeiten}) {
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -190,10 +201,14 @@ void DiagrammFenster::neu_berechnen() {
     for (const std::string_view e : diagramm::eingaben) {
         const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end();
         QLineEdit* edit = eingabe(e);
-        edit->setAccessibleDescription(falsch ? q(a.hinweis) : QString());
-        QPalette pal = palette();
-        if (falsch) pal.setColor(QPalette::Base, QColor(255, 225, 225));
-        edit->setPalette(pal);
+        const QString beschreibung = falsch ? q(a.hinweis) : QString();
+        if (edit->accessibleDescription() != beschreibung) edit->setAccessibleDescription(beschreibung);
+        if (edit->property("falsch").toBool() != falsch) {
+            QPalette pal = palette();
+            if (falsch) pal.setColor(QPalette::Base, QColor(255, 225, 225));
+            edit->setPalette(pal);
+            edit->setProperty("falsch", falsch);
+        }
     }
     steuerkreis->update();
     kolbenweg->update();

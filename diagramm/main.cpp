@@ -16,6 +16,10 @@
 #include "ui/platform.h"
 #include "ui/start.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #ifndef VARNHOLT_VERSION
 #define VARNHOLT_VERSION "0"
 #endif
@@ -163,7 +167,23 @@ int exportieren(const Auftrag& auftrag) {
 
 }  // namespace
 
+#ifdef _WIN32
+// A Windows program without a console of its own writes nowhere when started from a command
+// prompt: its help, version and messages go to the prompt's console when it has one and the
+// streams are not redirected.
+void konsole_anhaengen() {
+    const HANDLE aus = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((aus != nullptr && aus != INVALID_HANDLE_VALUE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::FILE* f = nullptr;
+    freopen_s(&f, "CONOUT$", "w", stdout);
+    freopen_s(&f, "CONOUT$", "w", stderr);
+}
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    if (argc > 1) konsole_anhaengen();
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--help") {
         std::fputs(hilfe.data(), stdout);
