@@ -96,7 +96,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
     const double s = std::min(r.width(), r.height());
     const double u = s / 100;
     const QPointF c = r.center();
-    const double R = 33 * u;
+    const double R = 31 * u;
     const bool gezeichnet = a.triebwerk.has_value();
     const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
 
@@ -129,7 +129,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         p.drawPolygon(pfeil);
         p.setBrush(Qt::NoBrush);
         schrift(p, 3 * u);
-        text_aussen(p, punkt(c, rd + 1.5 * u, 36), 36, QStringLiteral("Drehrichtung"));
+        text_aussen(p, punkt(c, rd + 3 * u, 36), 36, QStringLiteral("Drehrichtung"));
     }
 
     // BDC: the true one with the offset, and 180° where it differs.
@@ -394,14 +394,14 @@ void gradscheibe_malen(QPainter& p, QPointF c, double durchmesser_mm, const Ausw
     for (std::size_t k = 0; k < 3; ++k) {
         if (!a.kanaele[k]) continue;
         const Kanalbild& b = *a.kanaele[k];
-        marken.push_back({b.zeit.oeffnet, ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet), kanal_farbe(k), 0.55 * R});
-        marken.push_back({b.zeit.schliesst, ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst), kanal_farbe(k), 0.55 * R});
+        marken.push_back({b.zeit.oeffnet, ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet), kanal_farbe(k), 0.3 * R});
+        marken.push_back({b.zeit.schliesst, ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst), kanal_farbe(k), 0.3 * R});
     }
     if (a.zuendwinkel && a.triebwerk)
         marken.push_back({360 - *a.zuendwinkel,
                           QStringLiteral("ZZP ") + winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
                               QStringLiteral(" v. OT"),
-                          Qt::black, 0.55 * R});
+                          Qt::black, 0.3 * R});
     const double marke_hoehe = zahl_hoehe * 0.9;
     for (const Marke& mk : marken) {
         p.setPen(QPen(mk.farbe, 3.0, Qt::SolidLine, Qt::FlatCap));

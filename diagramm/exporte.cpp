@@ -203,7 +203,10 @@ QString blatt_pdf(const QString& datei, const Blatt& b) {
     std::size_t i = 0;
     const auto& rows = a.gradtabelle;
     while (true) {
-        const int je_spalte = std::max(1, static_cast<int>((hoehe - 60 - oben) / zeile) - 1);
+        // As many rows a column as fit, and no more than it takes to spread the rest evenly.
+        const std::size_t rest = rows.size() - i;
+        const int passt = std::max(1, static_cast<int>((hoehe - 60 - oben) / zeile) - 1);
+        const int je_spalte = std::min(passt, static_cast<int>((rest + gruppen - 1) / gruppen));
         for (int g = 0; g < gruppen && i < rows.size(); ++g) {
             const double x = g * gruppe;
             schrift(p, 24, true);
