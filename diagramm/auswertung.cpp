@@ -236,8 +236,7 @@ void gradtabelle(const Motor& motor, calc::Separators sep, std::string_view schr
     std::vector<calc::GradZeile> zeilen;
     try {
         zeilen = calc::gradtabelle(motor.felder, sep, "0", "360", schritt);
-        a.gradtabelle.reserve(zeilen.size());
-        for (const calc::GradZeile& z : zeilen) a.gradtabelle.push_back(calc::gradzeile_text(z, sep));
+        a.gradtabelle = zeilen;
     } catch (const calc::KennzahlFehler& f) {
         fehler.melden(f.eingabe, f.what());
     }

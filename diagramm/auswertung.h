@@ -64,7 +64,9 @@ struct Auswertung {
     std::array<std::optional<double>, 3> kanten;
     std::string vorauslass, vorauslass_ms, verdichtung, verdichtung_effektiv;
 
-    std::vector<calc::GradZeileText> gradtabelle;
+    // The degree table's rows as numbers; calc::gradzeile_text writes them where they are shown,
+    // so that a keystroke writes only the rows in view.
+    std::vector<calc::GradZeile> gradtabelle;
 
     // "Hinweise", or the message for the first input that fails, naming it.
     std::string hinweis;

@@ -215,7 +215,8 @@ QString blatt_pdf(const QString& datei, const Blatt& b) {
                 p.drawText(QRectF(x + s * gruppe / 3.2, oben, gruppe / 3.2, zeile), Qt::AlignRight | Qt::AlignVCenter, kopf[s]);
             schrift(p, 24);
             for (int r = 0; r < je_spalte && i < rows.size(); ++r, ++i) {
-                const QString werte[] = {qtext(rows[i].winkel), qtext(rows[i].s_0), qtext(rows[i].s_e)};
+                const calc::GradZeileText t = calc::gradzeile_text(rows[i], b.sep);
+                const QString werte[] = {qtext(t.winkel), qtext(t.s_0), qtext(t.s_e)};
                 for (int s = 0; s < 3; ++s)
                     p.drawText(QRectF(x + s * gruppe / 3.2, oben + (r + 1) * zeile, gruppe / 3.2, zeile),
                                Qt::AlignRight | Qt::AlignVCenter, werte[s]);
@@ -294,8 +295,10 @@ QByteArray gradtabelle_csv_text(const Blatt& b) {
     const QString trenner = dezimal == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     QString text = QStringLiteral("\uFEFF°KW") + trenner + QStringLiteral("ohne Schränkung (mm)") + trenner +
                    QStringLiteral("mit Schränkung (mm)\r\n");
-    for (const calc::GradZeileText& z : b.auswertung.gradtabelle)
+    for (const calc::GradZeile& zeile : b.auswertung.gradtabelle) {
+        const calc::GradZeileText z = calc::gradzeile_text(zeile, b.sep);
         text += qtext(z.winkel) + trenner + qtext(z.s_0) + trenner + qtext(z.s_e) + QStringLiteral("\r\n");
+    }
     return text.toUtf8();
 }
 

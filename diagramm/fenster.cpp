@@ -26,13 +26,14 @@
 
 using diagramm::Auswertung;
 
-// The degree table's rows as the calculator writes them.
+// The degree table's rows, written as the calculator writes them when a view asks for them.
 class GradtabellenModell final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void setzen(std::vector<calc::GradZeileText> zeilen) {
+    void setzen(std::vector<calc::GradZeile> zeilen, calc::Separators sep) {
         beginResetModel();
         zeilen_ = std::move(zeilen);
+        sep_ = sep;
         endResetModel();
     }
     int rowCount(const QModelIndex& parent) const override {
@@ -42,7 +43,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const calc::GradZeileText& z = zeilen_[static_cast<std::size_t>(index.row())];
+        const calc::GradZeileText z = calc::gradzeile_text(zeilen_[static_cast<std::size_t>(index.row())], sep_);
         const std::string& text = index.column() == 0 ? z.winkel : index.column() == 1 ? z.s_0 : z.s_e;
         return diagramm::qtext(text);
     }
@@ -53,7 +54,8 @@ public:
     }
 
 private:
-    std::vector<calc::GradZeileText> zeilen_;
+    std::vector<calc::GradZeile> zeilen_;
+    calc::Separators sep_;
 };
 
 namespace {
@@ -88,8 +90,15 @@ DiagrammFenster::DiagrammFenster(QWidget* parent)
         gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit + 9 * m.averageCharWidth());
     }
     for (QTableWidget* t : {kennwerte, steuerzeiten}) {
-        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Sized once for the widest figure, rather than measured again at every keystroke.
+        const QFontMetrics m(t->font());
+        const int zahl = m.horizontalAdvance(QStringLiteral("-0000,000")) + 2 * m.averageCharWidth();
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setDefaultSectionSize(m.height() + 4);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->setColumnWidth(c, t == kennwerte && c == 1 ? m.horizontalAdvance(QStringLiteral("°KW n. OT")) + 2 * m.averageCharWidth()
+                                                          : zahl);
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < t->columnCount(); ++c) {
                 auto* item = new QTableWidgetItem;
@@ -180,21 +189,23 @@ void DiagrammFenster::neu_berechnen() {
                                   &a.vorauslass, &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
     const QColor text = palette().color(QPalette::Text);
     const QColor grau = palette().color(QPalette::Disabled, QPalette::Text);
+    // Each cell only where it changes: every change costs the view a repaint of the cell.
+    const auto zelle = [&](QTableWidget* t, int r, int c, const QString& wert, bool da) {
+        QTableWidgetItem* item = t->item(r, c);
+        if (item->text() != wert) item->setText(wert);
+        if (item->foreground().color() != (da ? text : grau)) item->setForeground(da ? text : grau);
+    };
     for (int r = 0; r < 9; ++r) {
         const bool da = !werte[r]->empty();
-        kennwerte->item(r, 0)->setText(da ? diagramm::qtext(*werte[r]) : QStringLiteral("–"));
-        kennwerte->item(r, 0)->setForeground(da ? text : grau);
-        kennwerte->item(r, 1)->setForeground(da ? text : grau);
+        zelle(kennwerte, r, 0, da ? diagramm::qtext(*werte[r]) : QStringLiteral("–"), da);
+        zelle(kennwerte, r, 1, kennwerte->item(r, 1)->text(), da);
     }
     for (int k = 0; k < 3; ++k) {
         const auto& b = a.kanaele[static_cast<std::size_t>(k)];
         const std::string* t[] = {b ? &b->text.oeffnet : nullptr, b ? &b->text.schliesst : nullptr, b ? &b->text.dauer : nullptr};
-        for (int c = 0; c < 3; ++c) {
-            steuerzeiten->item(k, c)->setText(b ? diagramm::qtext(*t[c]) : QStringLiteral("–"));
-            steuerzeiten->item(k, c)->setForeground(b ? text : grau);
-        }
+        for (int c = 0; c < 3; ++c) zelle(steuerzeiten, k, c, b ? diagramm::qtext(*t[c]) : QStringLiteral("–"), b.has_value());
     }
-    gradmodell_->setzen(a.gradtabelle);
+    gradmodell_->setzen(a.gradtabelle, trennzeichen_);
     gradtabelle->setEnabled(!a.gradtabelle.empty());
     hinweis->setText(q(a.hinweis));
     // The inputs that fail, marked for the eye and for a screen reader.
