@@ -20,8 +20,11 @@ get_filename_component(VARNHOLT_QT_PREFIX ${Qt6_DIR}/../../.. REALPATH)
 set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
 
 install(TARGETS varnholt varnholt-diagramm varnholt-batch RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Svg>
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${VARNHOLT_MINGW_RUNTIME} DESTINATION .)
+if(TARGET Qt6::Svg)
+    install(FILES $<TARGET_FILE:Qt6::Svg> DESTINATION .)
+endif()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 file(GLOB qtbase_translations ${qt_translations}/qtbase_*.qm)

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#ifdef VARNHOLT_SVG
 #include <QSvgGenerator>
+#endif
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -274,6 +276,7 @@ QString gradscheibe_pdf(const QString& datei, const Blatt& b, double d) {
 }
 
 QString steuerkreis_svg(const QString& datei, const Blatt& b) {
+#ifdef VARNHOLT_SVG
     QSaveFile f(datei);
     if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
     QSvgGenerator svg;
@@ -288,6 +291,10 @@ QString steuerkreis_svg(const QString& datei, const Blatt& b) {
     steuerkreis_malen(p, QRectF(0, 0, 800, 800), b.auswertung, b.sep);
     p.end();
     return abschliessen(f);
+#else
+    (void)b;
+    return nicht_geschrieben(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+#endif
 }
 
 QByteArray gradtabelle_csv_text(const Blatt& b) {

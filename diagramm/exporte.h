@@ -31,7 +31,13 @@ double gradscheibe_passt(double breite_mm, double hoehe_mm);
 
 QString blatt_pdf(const QString& datei, const Blatt& blatt);
 QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, double durchmesser_mm);
+// Refused with its reason where the program is built without Qt SVG (svg_export false).
 QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
+#ifdef VARNHOLT_SVG
+inline constexpr bool svg_export = true;
+#else
+inline constexpr bool svg_export = false;
+#endif
 QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
 
 // The CSV's text: UTF-8 with a byte-order mark, a header row, the decimal separator of sep, and

@@ -133,6 +133,7 @@ DiagrammFenster::DiagrammFenster(QWidget* parent)
     connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
     connect(aktion_csv, &QAction::triggered, this, &DiagrammFenster::aktion_csvTriggered);
     zuletzt_menue();
+    aktion_svg->setEnabled(diagramm::svg_export);
 
     motor_setzen(diagramm::start_motor(trennzeichen_), QStringLiteral("S51"));
 }

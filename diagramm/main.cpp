@@ -36,9 +36,9 @@ the engine last opened or saved, or the S51 preset). With any export option, wri
 files from the engine file and opens no window:
 
   --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
-                            degree table
+                            degree table (by the STEP of --table where given, else by 1)
   --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300)
-  --circle FILE.svg         the timing circle
+  --circle FILE.svg         the timing circle (where built with Qt SVG)
   --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees
 
 Numbers on the command line and in the exports use the decimal separator of the regional

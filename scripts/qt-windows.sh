@@ -20,9 +20,12 @@ build_svg() {
     work="$prefix.svg-work"
     rm -rf "$work"
     mkdir -p "$work"
+    # Without its source (an archive that lacks it) Qt for Windows stays without SVG, and
+    # varnholt-diagramm.exe without its SVG export; the next run tries again.
     (cd "$work" && apt-get source -qq "qt6-svg=$version" >/dev/null 2>&1) || {
-        echo "apt-get source qt6-svg=$version failed"
-        exit 1
+        echo "Qt for Windows: apt-get source qt6-svg=$version failed; continuing without Qt SVG"
+        rm -rf "$work"
+        return 0
     }
     src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
     start=$(date +%s)

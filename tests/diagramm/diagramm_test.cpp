@@ -330,6 +330,7 @@ private slots:
     }
 
     void svg_hat_einen_bogen_je_kanal() {
+        if (!diagramm::svg_export) QSKIP("built without Qt SVG");
         DiagrammFenster f;
         const QString datei = pfad(QStringLiteral("S51.svg"));
         QCOMPARE(diagramm::steuerkreis_svg(datei, f.blatt()), QString());
@@ -509,18 +510,19 @@ private slots:
             {{motor, QStringLiteral("--table"), QStringLiteral("3"), pfad(QStringLiteral("t.csv"))}, 2},
             {{motor, QStringLiteral("--table")}, 2},
             {{pfad(QStringLiteral("fehlt.json")), QStringLiteral("--circle"), pfad(QStringLiteral("c.svg"))}, 1},
-            {{motor, QStringLiteral("--circle"), pfad(QStringLiteral("fehlt/c.svg"))}, 1},
+            {{motor, QStringLiteral("--table"), QStringLiteral("1"), pfad(QStringLiteral("fehlt/t.csv"))}, 1},
             {{motor, QStringLiteral("--sheet"), pfad(QStringLiteral("cli.pdf")), QStringLiteral("--wheel"), QStringLiteral("120"),
-              pfad(QStringLiteral("cli-w.pdf")), QStringLiteral("--circle"), pfad(QStringLiteral("cli.svg")), QStringLiteral("--table"),
-              QStringLiteral("0,5"), pfad(QStringLiteral("cli.csv"))},
+              pfad(QStringLiteral("cli-w.pdf")), QStringLiteral("--table"), QStringLiteral("0,5"), pfad(QStringLiteral("cli.csv"))},
              0},
+            {{motor, QStringLiteral("--circle"), pfad(QStringLiteral("cli.svg"))}, diagramm::svg_export ? 0 : 1},
         };
         for (const Fall& fall : faelle) {
             const Lauf l = diagramm_exe(fall.args);
             QVERIFY2(l.code == fall.code, qPrintable(fall.args.join(' ') + " -> " + QString::number(l.code) + ": " + l.fehler));
             if (fall.code != 0) QVERIFY(!l.fehler.isEmpty());
         }
-        for (const char* name : {"cli.pdf", "cli-w.pdf", "cli.svg", "cli.csv"}) QVERIFY(QFileInfo(pfad(QString::fromLatin1(name))).size() > 0);
+        for (const char* name : {"cli.pdf", "cli-w.pdf", "cli.csv"}) QVERIFY(QFileInfo(pfad(QString::fromLatin1(name))).size() > 0);
+        QCOMPARE(QFileInfo(pfad(QStringLiteral("cli.svg"))).size() > 0, diagramm::svg_export);
         QFile csv(pfad(QStringLiteral("cli.csv")));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll().count("\r\n"), 722);
@@ -531,10 +533,10 @@ private slots:
         QVERIFY(k.open(QIODevice::WriteOnly));
         k.write(QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", kaputt}, calc::deutsch)));
         k.close();
-        const Lauf l = diagramm_exe({k.fileName(), QStringLiteral("--circle"), pfad(QStringLiteral("nie.svg"))});
+        const Lauf l = diagramm_exe({k.fileName(), QStringLiteral("--sheet"), pfad(QStringLiteral("nie.pdf"))});
         QCOMPARE(l.code, 1);
         QVERIFY2(l.fehler.contains(QStringLiteral("Auslass")), qPrintable(l.fehler));
-        QVERIFY(!QFile::exists(pfad(QStringLiteral("nie.svg"))));
+        QVERIFY(!QFile::exists(pfad(QStringLiteral("nie.pdf"))));
     }
 };
 
