@@ -189,7 +189,7 @@ void DiagrammFenster::neu_berechnen() {
     const std::string* werte[] = {&a.hub_effektiv, &a.hubraum, &a.zzp, &a.zzp_ms, &a.ut_text,
                                   &a.vorauslass, &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
     const QColor text = palette().color(QPalette::Text);
-    const QColor grau = palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor grau(128, 128, 128);
     // Each cell only where it changes: every change costs the view a repaint of the cell.
     const auto zelle = [&](QTableWidget* t, int r, int c, const QString& wert, bool da) {
         QTableWidgetItem* item = t->item(r, c);

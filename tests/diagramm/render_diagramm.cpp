@@ -1,5 +1,6 @@
 // Renders the Steuerdiagramm window as it looks at start (S51 with the example edges, Drehzahl
-// and Brennraumvolumen filled in) to the PNG file named on the command line.
+// and Brennraumvolumen filled in) to the PNG file named on the command line; with a field's
+// object name and a text after it, with that text typed into that field.
 #include <QApplication>
 #include <QLineEdit>
 #include <cstdio>
@@ -7,8 +8,8 @@
 #include "diagramm/fenster.h"
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_diagramm OUT.png\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: render_diagramm OUT.png [FIELD TEXT]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     fenster.motor_setzen(diagramm::start_motor(fenster.trennzeichen()), QStringLiteral("S51"));
     fenster.drehzahl->setText(QStringLiteral("6500"));
     fenster.brennraum->setText(QStringLiteral("5,8"));
+    if (argc == 4) fenster.findChild<QLineEdit*>(QString::fromLocal8Bit(argv[2]))->setText(QString::fromLocal8Bit(argv[3]));
     fenster.resize(1400, 860);
     fenster.show();
     QApplication::processEvents();
