@@ -174,9 +174,7 @@ int exportieren(const Auftrag& auftrag) {
 void konsole_anhaengen() {
     const HANDLE aus = GetStdHandle(STD_OUTPUT_HANDLE);
     if ((aus != nullptr && aus != INVALID_HANDLE_VALUE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    std::FILE* f = nullptr;
-    freopen_s(&f, "CONOUT$", "w", stdout);
-    freopen_s(&f, "CONOUT$", "w", stderr);
+    if (std::freopen("CONOUT$", "w", stdout) == nullptr || std::freopen("CONOUT$", "w", stderr) == nullptr) return;
 }
 #endif
 
