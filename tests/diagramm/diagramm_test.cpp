@@ -63,8 +63,10 @@ Lauf diagramm_exe(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(VARNHOLT_DIAGRAMM_EXE), args);
     if (!p.waitForFinished(60000)) return {-1, {}, {}};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    // Line ends as the platform writes text: "\r\n" on Windows.
+    const auto text = [](const QByteArray& b) { return QString::fromUtf8(b).remove(QLatin1Char('\r')); };
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
+            text(p.readAllStandardError())};
 }
 
 bool programm_da(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
