@@ -30,7 +30,15 @@ using diagramm::Auswertung;
 class GradtabellenModell final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
+    // The same number of rows changes the rows in place, so that the view keeps its place in the
+    // table while the user types; another number is a new table.
     void setzen(std::vector<calc::GradZeile> zeilen, calc::Separators sep) {
+        if (zeilen.size() == zeilen_.size() && !zeilen_.empty()) {
+            zeilen_ = std::move(zeilen);
+            sep_ = sep;
+            emit dataChanged(index(0, 0), index(static_cast<int>(zeilen_.size()) - 1, 2));
+            return;
+        }
         beginResetModel();
         zeilen_ = std::move(zeilen);
         sep_ = sep;

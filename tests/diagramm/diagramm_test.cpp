@@ -163,6 +163,13 @@ private slots:
         QCOMPARE(zelle(f.kennwerte, 0, 0), QString::fromStdString(erwartet.text(calc::Field::aus_hub_effektiv)).trimmed());
         QVERIFY(zelle(f.kennwerte, 0, 0) != vorher);
         QVERIFY(f.gradtabelle->model()->index(10, 2).data().toString() != zeile10);
+        // The table keeps its place while the user types.
+        f.gradtabelle->scrollTo(f.gradtabelle->model()->index(180, 0), QAbstractItemView::PositionAtTop);
+        const int oben = f.gradtabelle->rowAt(0);
+        QVERIFY(oben > 100);
+        f.ein_hub->setFocus();
+        QTest::keyClick(f.ein_hub, Qt::Key_1);
+        QCOMPARE(f.gradtabelle->rowAt(0), oben);
         // The step changes the table at once.
         f.schritt->setCurrentIndex(0);
         QCOMPARE(f.gradtabelle->model()->rowCount(), 721);
