@@ -1,6 +1,6 @@
 // Starts like the program (through the same start-up code) and ends at the first expose of its window, at once, so that what is
 // counted is the cost up to the first expose and not the teardown. Built twice: with the
-// real window TForm1, and with a bare window of the same size that shows one label in the same
+// real window TForm1 (and the Steuerdiagramm window), and with a bare window of the same size that shows one label in the same
 // Arial font, so that both pay for loading fonts.
 #include <QApplication>
 #include <cstdlib>
@@ -12,6 +12,9 @@
 #include "ui/start.h"
 #ifdef PROBE_REAL_WINDOW
 #include "ui/unit1.h"
+#endif
+#ifdef PROBE_DIAGRAMM
+#include "diagramm/fenster.h"
 #endif
 
 namespace {
@@ -33,6 +36,9 @@ int main(int argc, char* argv[]) {
     ui::qt_uebersetzung_laden(application);
     TForm1 window;
     ui::an_startplatz(window);
+#elif defined(PROBE_DIAGRAMM)
+    ui::qt_uebersetzung_laden(application);
+    DiagrammFenster window;
 #else
     QWidget window;
     window.setGeometry(QRect(ui::entwurfsplatz, QSize(1100, 510)));

@@ -16,8 +16,9 @@ function(varnholt_install_gzipped source destination)
 endfunction()
 
 include(GNUInstallDirs)
-install(TARGETS varnholt varnholt-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/varnholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS varnholt varnholt-diagramm varnholt-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/varnholt.desktop ${PROJECT_SOURCE_DIR}/packaging/varnholt-diagramm.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The AppStream metainfo: a release for each entry of the changelog, dated as the entry is, and
 # the screenshot only where one is published (AppStream takes no path into the package).
@@ -65,7 +66,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/hicolor/scalable.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME varnholt.svg)
 
-foreach(page varnholt.1 varnholt-batch.1)
+foreach(page varnholt.1 varnholt-diagramm.1 varnholt-batch.1)
     varnholt_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 

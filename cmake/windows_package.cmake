@@ -1,5 +1,5 @@
 # The folder a Windows user runs the program from, and its ZIP (cpack -G ZIP in the build folder):
-# both programs with the Qt and MinGW-w64 runtime DLLs beside them, which all share, the windows
+# the programs with the Qt and MinGW-w64 runtime DLLs beside them, which all share, the windows
 # platform and windowsvista style plugins, Qt's translations of its own texts, Varnholt's licence
 # and those of the parts it brings along.
 
@@ -19,9 +19,12 @@ endforeach()
 get_filename_component(VARNHOLT_QT_PREFIX ${Qt6_DIR}/../../.. REALPATH)
 set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
 
-install(TARGETS varnholt varnholt-batch RUNTIME DESTINATION .)
+install(TARGETS varnholt varnholt-diagramm varnholt-batch RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${VARNHOLT_MINGW_RUNTIME} DESTINATION .)
+if(TARGET Qt6::Svg)
+    install(FILES $<TARGET_FILE:Qt6::Svg> DESTINATION .)
+endif()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 file(GLOB qtbase_translations ${qt_translations}/qtbase_*.qm)

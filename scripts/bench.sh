@@ -6,6 +6,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev python3 bc
 cd "$VARNHOLT_ROOT"
 build_preset bench
 build/bench/bench/calc_bench
+build/bench/bench/diagramm_bench
 
 requests=$(mktemp)
 trap 'rm -f "$requests"' EXIT

@@ -4,11 +4,11 @@ set -euo pipefail
 VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages to build the program and varnholt-batch.
-BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
                 fonts-liberation)
 # Further packages for the tests.
 TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3 python3-mpmath lintian
-               groff-base wixl msitools)
+               groff-base wixl msitools poppler-utils)
 # The Windows cross build, Wine to run it, and wixl to build its installer.
 MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 wixl)
 

@@ -1,19 +1,53 @@
 #!/usr/bin/env bash
-# Builds Qt for 64-bit Windows (Core, Gui, Widgets, Test and their plugins, as DLLs) from
-# Debian's qt6-base source package of the host's own Qt version, cross-compiled with MinGW-w64
-# and using the host's moc, uic and rcc. Installs it into a cache folder outside the checkout
-# and reuses that folder while it exists. Prints the folder on standard output, and everything
-# else on standard error.
+# Builds Qt for 64-bit Windows (Core, Gui, Widgets, Test and their plugins, and Svg, as DLLs)
+# from Debian's qt6-base and qt6-svg source packages of the host's own Qt version,
+# cross-compiled with MinGW-w64 and using the host's moc, uic and rcc. Installs it into a cache
+# folder outside the checkout and reuses that folder while it exists. Prints the folder on
+# standard output, and everything else on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 exec 3>&1 1>&2
 ensure_packages "${MINGW_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev perl
 
 prefix=$(qt_windows_prefix)
-if [ -f "$prefix/.complete" ]; then
-    echo "Qt for Windows: reusing $prefix"
-    echo "$prefix" >&3
-    exit 0
-fi
+host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6/Qt6Config.cmake' | head -n 1)")")
+
+# Qt SVG (for varnholt-diagramm's SVG export) from Debian's qt6-svg source of the host's version,
+# built against the Qt for Windows in the prefix and installed into it. A prefix that has Qt but
+# lacks this part gets just this part.
+build_svg() {
+    local version work src start
+    version=$(dpkg-query -W -f='${Version}' qt6-svg-dev)
+    work="$prefix.svg-work"
+    rm -rf "$work"
+    mkdir -p "$work"
+    # Without its source (an archive that lacks it) Qt for Windows stays without SVG, and
+    # varnholt-diagramm.exe without its SVG export; the next run tries again.
+    (cd "$work" && apt-get source -qq "qt6-svg=$version" >/dev/null 2>&1) || {
+        echo "Qt for Windows: apt-get source qt6-svg=$version failed; continuing without Qt SVG"
+        rm -rf "$work"
+        return 0
+    }
+    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-svg-*' | head -n 1)
+    start=$(date +%s)
+    echo "Qt for Windows: building qt6-svg $version into $prefix"
+    cmake -S "$src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$VARNHOLT_ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        > "$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log"; exit 1; }
+    cmake --build "$work/build" > "$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
+    cmake --install "$work/build" > "$work/install.log" 2>&1 || { tail -n 30 "$work/install.log"; exit 1; }
+    mkdir -p "$prefix/licenses/qtsvg"
+    cp "$src"/LICENSES/* "$prefix/licenses/qtsvg/"
+    echo "$version" > "$prefix/.svg-complete"
+    rm -rf "$work"
+    echo "Qt for Windows: qt6-svg built in $(( $(date +%s) - start )) seconds"
+}
+
 
 # Source packages come from the same archives as the binary ones: a deb-src entry of our own,
 # derived from the deb822 file that Debian 12 keeps them in.
@@ -33,6 +67,16 @@ ensure_deb_src() {
     sed 's/^Types: deb$/Types: deb-src/' "$sources" > "$ours"
     apt-get update -qq
 }
+if [ -f "$prefix/.complete" ]; then
+    echo "Qt for Windows: reusing $prefix"
+    if [ ! -f "$prefix/.svg-complete" ]; then
+        ensure_packages qt6-svg-dev
+        ensure_deb_src
+        build_svg
+    fi
+    echo "$prefix" >&3
+    exit 0
+fi
 ensure_deb_src
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -45,7 +89,6 @@ mkdir -p "$work"
 }
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
-host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6/Qt6Config.cmake' | head -n 1)")")
 start=$(date +%s)
 echo "Qt for Windows: building qt6-base $version into $prefix (the better part of an hour)"
 # Off: what a calculator does not use (databases, network, D-Bus, printing, XML, pen tablets,
@@ -74,4 +117,6 @@ cp "$src"/LICENSES/* "$prefix/licenses/"
 echo "$version" > "$prefix/.complete"
 rm -rf "$work"
 echo "Qt for Windows: built in $(( ($(date +%s) - start) / 60 )) minutes"
+ensure_packages qt6-svg-dev
+build_svg
 echo "$prefix" >&3

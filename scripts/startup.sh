@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up cost of the real window against a bare window of the same size with one Arial label,
 # each quitting at its first expose, on Qt's offscreen platform: wall time and peak memory over
-# interleaved runs, and instructions under callgrind, each as the ratio real/bare.
+# interleaved runs, and instructions under callgrind, each as the ratio real/bare; then the
+# Steuerdiagramm window's against the main window's.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev valgrind time bc
 cd "$VARNHOLT_ROOT"
@@ -12,9 +13,9 @@ runs=${RUNS:-20}
 measure=$(mktemp)
 trap 'rm -f "$measure"' EXIT
 declare -A wall rss
-for kind in real bare; do wall[$kind]=0; rss[$kind]=0; done
+for kind in real bare diagramm; do wall[$kind]=0; rss[$kind]=0; done
 for _ in $(seq "$runs"); do
-    for kind in real bare; do
+    for kind in real bare diagramm; do
         /usr/bin/time -o "$measure" -f '%e %M' build/bench/bench/startup_"$kind" >/dev/null 2>&1
         read -r seconds kib < "$measure"
         wall[$kind]=$(echo "${wall[$kind]} + $seconds" | bc -l)
@@ -30,6 +31,7 @@ instructions() {
 }
 ir_real=$(instructions real)
 ir_bare=$(instructions bare)
+ir_diagramm=$(instructions diagramm)
 
 ratio() { echo "scale=3; $1 / $2" | bc -l; }
 printf '%-22s %14s %14s %8s\n' "" real bare ratio
@@ -37,3 +39,9 @@ printf '%-22s %14.3f %14.3f %8s\n' "wall time, mean (s)" "$(echo "${wall[real]} 
     "$(echo "${wall[bare]} / $runs" | bc -l)" "$(ratio "${wall[real]}" "${wall[bare]}")"
 printf '%-22s %14s %14s %8s\n' "peak RSS (KiB)" "${rss[real]}" "${rss[bare]}" "$(ratio "${rss[real]}" "${rss[bare]}")"
 printf '%-22s %14s %14s %8s\n' "instructions" "$ir_real" "$ir_bare" "$(ratio "$ir_real" "$ir_bare")"
+# The Steuerdiagramm window against the main window.
+printf '\n%-22s %14s %14s %8s\n' "" diagramm real ratio
+printf '%-22s %14.3f %14.3f %8s\n' "wall time, mean (s)" "$(echo "${wall[diagramm]} / $runs" | bc -l)" \
+    "$(echo "${wall[real]} / $runs" | bc -l)" "$(ratio "${wall[diagramm]}" "${wall[real]}")"
+printf '%-22s %14s %14s %8s\n' "peak RSS (KiB)" "${rss[diagramm]}" "${rss[real]}" "$(ratio "${rss[diagramm]}" "${rss[real]}")"
+printf '%-22s %14s %14s %8s\n' "instructions" "$ir_diagramm" "$ir_real" "$(ratio "$ir_diagramm" "$ir_real")"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Unzips the Windows release into a scratch folder and, on a fresh Wine prefix with German
-# regional settings: varnholt-batch.exe reads "41,4" with the user's separators, and varnholt.exe
-# shows its window (found by its title; a screenshot goes to build/mingw/window-check.png).
+# regional settings: varnholt-batch.exe reads "41,4" with the user's separators, varnholt.exe
+# shows its window (found by its title; a screenshot goes to build/mingw/window-check.png), and
+# varnholt-diagramm.exe writes its timing circle as SVG (with Qt SVG from the ZIP) and shows its
+# window (build/mingw/diagramm-check.png).
 # Argument: the ZIP.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$VARNHOLT_ROOT/scripts/wine.sh"
@@ -27,3 +29,22 @@ if ! window=$(wine_start_window wine "$folder/varnholt.exe"); then
 fi
 import -window "$window" "$VARNHOLT_ROOT/build/mingw/window-check.png"
 echo "Windows release ok: varnholt-batch.exe answers, varnholt.exe shows its window ($(xdotool getwindowgeometry "$window" | tail -n 1 | tr -s ' '))"
+
+printf '{"varnholt": 1, "name": "S51", "fields": {"ein_hub": "44", "ein_bohr": "38", "ein_pleuel": "85", "ein_kolben": "50", "ein_schraenkung": "2", "ein_zuendwinkel": "19", "kolbenstand": "0", "ein_abstand_a": "26", "ein_abstand_u": "35", "ein_abstand_e": "69"}}\n' > "$scratch/S51.json"
+if ! wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json" --sheet "$scratch/S51.pdf" --table 1 "$scratch/S51.csv" ||
+   ! grep -q "^360,00;" "$scratch/S51.csv" || ! head -c 5 "$scratch/S51.pdf" | grep -q "%PDF-"; then
+    echo "varnholt-diagramm.exe from the ZIP wrote no sheet or degree table"
+    exit 1
+fi
+# The timing circle as SVG, where the ZIP carries Qt SVG.
+if [ -f "$folder/Qt6Svg.dll" ] && { ! wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json" --circle "$scratch/S51.svg" ||
+                                   ! grep -q "AÖ 92,535°" "$scratch/S51.svg"; }; then
+    echo "varnholt-diagramm.exe from the ZIP wrote no timing circle"
+    exit 1
+fi
+if ! window=$(WINE_WINDOW_TITLE='^Varnholt Steuerdiagramm' wine_start_window wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json"); then
+    echo "varnholt-diagramm.exe from the ZIP showed no window titled Varnholt Steuerdiagramm"
+    exit 1
+fi
+import -window "$window" "$VARNHOLT_ROOT/build/mingw/diagramm-check.png"
+echo "varnholt-diagramm.exe writes its exports and shows its window ($(xdotool getwindowgeometry "$window" | tail -n 1 | tr -s ' '))"

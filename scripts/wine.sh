@@ -36,13 +36,14 @@ wine_display() {
 }
 
 # Runs the command given (one that starts the program under Wine) in the background and prints
-# the X window of its visible window titled "Varnholt" once it shows, waiting up to 30 s.
+# the X window of its visible window titled "Varnholt" (or whose title matches the pattern in
+# WINE_WINDOW_TITLE) once it shows, waiting up to 30 s.
 wine_start_window() {
     "$@" >/dev/null 2>&1 &
     disown
-    local window=""
+    local window="" title=${WINE_WINDOW_TITLE:-^Varnholt\$}
     for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name '^Varnholt$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
         sleep 0.5
     done
     [ -n "$window" ] || return 1

@@ -15,6 +15,8 @@ lintian --fail-on error "$deb" || { echo "lintian found errors in $(basename "$d
 dpkg-deb -x "$deb" "$work/root"
 
 for path in usr/bin/varnholt usr/bin/varnholt-batch usr/share/applications/varnholt.desktop \
+            usr/bin/varnholt-diagramm usr/share/applications/varnholt-diagramm.desktop \
+            usr/share/man/man1/varnholt-diagramm.1.gz \
             usr/share/metainfo/varnholt.metainfo.xml usr/share/doc/varnholt/copyright \
             usr/share/doc/varnholt/changelog.gz usr/share/man/man1/varnholt.1.gz \
             usr/share/man/man1/varnholt-batch.1.gz; do
@@ -24,12 +26,14 @@ done
 answer=$(echo '{"read": "41,4", "decimal": ",", "thousands": "."}' | "$work/root/usr/bin/varnholt-batch")
 [ "$answer" = '{"number":"4004a59999999999999a"}' ] || { echo "unexpected answer: $answer"; exit 1; }
 
-for page in varnholt varnholt-batch; do
+for page in varnholt varnholt-diagramm varnholt-batch; do
     warnings=$(zcat "$work/root/usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
     [ -z "$warnings" ] || { echo "$page.1: $warnings"; exit 1; }
 done
 
 desktop-file-validate "$work/root/usr/share/applications/varnholt.desktop"
+desktop-file-validate "$work/root/usr/share/applications/varnholt-diagramm.desktop"
+"$work/root/usr/bin/varnholt-diagramm" --version | head -n 1 | grep -qx "varnholt-diagramm [0-9.]*" || { echo "varnholt-diagramm --version"; exit 1; }
 python3 "$(dirname "$0")/icons_check.py" "$work/root"
 
 # AppStream: no error and no warning, pedantic hints shown; the package's version is a release.

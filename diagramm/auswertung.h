@@ -1,0 +1,82 @@
+// Everything the Steuerdiagramm shows, computed at once from the engine's texts: the figures as
+// texts (exactly as the main window and varnholt-batch write them), the values the pictures are
+// drawn from, and the hint naming the first input that fails. No Qt: the window, the exports and
+// the tests share it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/degree_table.h"
+#include "calc/fields.h"
+#include "calc/number_text.h"
+#include "calc/port_events.h"
+
+namespace diagramm {
+
+// The engine as the window holds it: the ten input fields of the main window's names, and the
+// two inputs beside them, all as typed.
+struct Motor {
+    calc::MemoryFields felder;
+    std::string drehzahl;   // 1/min, optional
+    std::string brennraum;  // cm³, optional
+};
+
+// The window's inputs, in the order of the form: the field names, then "rpm" and "clearance".
+inline constexpr std::array<std::string_view, 12> eingaben = {
+    "ein_hub",    "ein_bohr",   "ein_pleuel",      "ein_kolben",    "ein_schraenkung", "ein_zuendwinkel",
+    "kolbenstand", "ein_abstand_a", "ein_abstand_u", "ein_abstand_e", "rpm",           "clearance"};
+
+// The caption of an input ("Hub", "Drehzahl"), empty for a name that is none.
+std::string_view eingabe_name(std::string_view eingabe);
+
+// S51 with the lower group's example distances: what the window shows when it knows no engine.
+Motor start_motor(calc::Separators sep);
+
+// The step texts of the degree table (0,5, 1, 2 and 5 °KW) with the decimal separator.
+std::array<std::string, 4> schritte(calc::Separators sep);
+
+struct Kanalbild {
+    calc::Steuerzeit zeit;
+    calc::SteuerzeitText text;
+};
+
+struct Auswertung {
+    // As the main window's base calculation writes them; empty where it stopped short.
+    std::string hub_effektiv, hubraum, zzp, zzp_ms;
+
+    // The crank drive, where stroke, rod and offset read and fit together: the effective stroke,
+    // and the piston's travel below TDC (mm) without and with the offset from 0 to 360 °KW, the
+    // degree table's own rows where its step is 1° or finer, else by 1°.
+    std::optional<calc::Triebwerk> triebwerk;
+    double h_eff = 0;
+    std::vector<calc::GradZeile> weg;
+    std::optional<double> zuendwinkel;  // °KW before TDC, where it reads
+
+    std::optional<double> ut;
+    std::string ut_text;
+    // Auslass, Überströmer, Einlass: the events where the port opens and closes, and the travel
+    // at which its edge lies (crown for the first two, skirt for the intake), where it reads.
+    std::array<std::optional<Kanalbild>, 3> kanaele;
+    std::array<std::optional<double>, 3> kanten;
+    std::string vorauslass, vorauslass_ms, verdichtung, verdichtung_effektiv;
+
+    // The degree table's rows as numbers; calc::gradzeile_text writes them where they are shown,
+    // so that a keystroke writes only the rows in view.
+    std::vector<calc::GradZeile> gradtabelle;
+
+    // "Hinweise", or the message for the first input that fails, naming it.
+    std::string hinweis;
+    // The inputs that fail, in the form's order.
+    std::vector<std::string> fehler;
+};
+
+inline constexpr std::array<std::string_view, 3> kanal_namen = {"Auslass", "Überströmer", "Einlass"};
+
+// schritt: the degree table's step as a text (one of schritte()); the table runs from 0 to 360.
+Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt);
+
+}  // namespace diagramm

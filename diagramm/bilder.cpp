@@ -1,0 +1,430 @@
+#include "bilder.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace diagramm {
+
+namespace {
+
+constexpr double grad = std::numbers::pi / 180;
+const QColor grau(150, 150, 150);
+
+// The point at the crank angle phi (°KW, clockwise from TDC at the top) and radius r about c.
+QPointF punkt(QPointF c, double r, double phi) { return c + QPointF(r * std::sin(phi * grad), -r * std::cos(phi * grad)); }
+
+void schrift(QPainter& p, double hoehe, bool fett = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(hoehe))));
+    f.setBold(fett);
+    p.setFont(f);
+}
+
+// A text centred on a point.
+void text_mittig(QPainter& p, QPointF mitte, const QString& text) {
+    const QFontMetricsF m(p.font());
+    const QSizeF g(m.horizontalAdvance(text) + 2, m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n'))));
+    p.drawText(QRectF(mitte - QPointF(g.width() / 2, g.height() / 2), g), Qt::AlignCenter, text);
+}
+
+// A text whose box touches the point from the side away from the centre at the angle phi.
+void text_aussen(QPainter& p, QPointF an, double phi, const QString& text) {
+    const QFontMetricsF m(p.font());
+    const double w = m.horizontalAdvance(text) + 2;
+    const double h = m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n')));
+    const double sx = std::sin(phi * grad), sy = -std::cos(phi * grad);
+    // The box's centre pushed out along the direction until its edge meets the point.
+    const double schub = std::min(std::abs(sx) > 1e-9 ? w / 2 / std::abs(sx) : 1e300,
+                                  std::abs(sy) > 1e-9 ? h / 2 / std::abs(sy) : 1e300);
+    text_mittig(p, an + QPointF(sx * schub, sy * schub), text);
+}
+
+// A line through many points as the outline of its stroke, filled: Qt's stroker takes several
+// times longer for a wide pen over hundreds of points, and the curve is smooth enough that the
+// offset outline does not fold.
+void band_malen(QPainter& p, const QPolygonF& linie, double breite, const QColor& farbe) {
+    if (linie.size() < 2) return;
+    QPolygonF umriss;
+    umriss.resize(2 * linie.size());
+    const qsizetype n = linie.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF richtung = linie[std::min(i + 1, n - 1)] - linie[std::max<qsizetype>(i - 1, 0)];
+        const double laenge = std::hypot(richtung.x(), richtung.y());
+        const QPointF normale = laenge > 0 ? QPointF(-richtung.y(), richtung.x()) * (breite / 2 / laenge) : QPointF();
+        umriss[i] = linie[i] + normale;
+        umriss[2 * n - 1 - i] = linie[i] - normale;
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawPolygon(umriss, Qt::WindingFill);
+    p.restore();
+}
+
+QString winkel(const std::string& text) { return qtext(text) + QStringLiteral("°"); }
+
+constexpr std::array<const char*, 3> kurz = {"A", "Ü", "E"};
+
+// The two events of a port by their short names: "AÖ" opens, "AS" closes.
+QString ereignis(std::size_t kanal, bool oeffnet) {
+    return QString::fromUtf8(kurz[kanal]) + (oeffnet ? QStringLiteral("Ö") : QStringLiteral("S"));
+}
+
+}  // namespace
+
+QString qtext(std::string_view text) {
+    const auto anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) return {};
+    text.remove_prefix(anfang);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor kanal_farbe(std::size_t kanal) {
+    static const QColor farben[] = {QColor(200, 40, 30), QColor(20, 140, 60), QColor(30, 90, 200)};
+    return farben[kanal];
+}
+
+void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = std::min(r.width(), r.height());
+    const double u = s / 100;
+    const QPointF c = r.center();
+    const double R = 31 * u;
+    const bool gezeichnet = a.triebwerk.has_value();
+    const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
+
+    // The crank circle with a tick every 10°, longer every 90°, and the crank centre.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(linie, 0.35 * u));
+    p.drawEllipse(c, R, R);
+    for (int g = 0; g < 360; g += 10) p.drawLine(punkt(c, R, g), punkt(c, R - (g % 90 == 0 ? 3 : 1.5) * u, g));
+    p.drawLine(c - QPointF(2 * u, 0), c + QPointF(2 * u, 0));
+    p.drawLine(c - QPointF(0, 2 * u), c + QPointF(0, 2 * u));
+
+    // TDC, and the direction of rotation beside it.
+    schrift(p, 4 * u, true);
+    p.setPen(linie);
+    text_aussen(p, punkt(c, R + 1.5 * u, 0), 0, QStringLiteral("OT"));
+    p.setPen(QPen(linie, 0.35 * u));
+    p.drawLine(c, punkt(c, R, 0));
+    {
+        const double rd = R + 7 * u;
+        QPainterPath bogen;
+        bogen.arcMoveTo(QRectF(c.x() - rd, c.y() - rd, 2 * rd, 2 * rd), 90 - 22);
+        bogen.arcTo(QRectF(c.x() - rd, c.y() - rd, 2 * rd, 2 * rd), 90 - 22, -26);
+        p.drawPath(bogen);
+        const QPointF spitze = punkt(c, rd, 50);
+        const QPointF tangente(std::cos(50 * grad), std::sin(50 * grad));
+        const QPointF normale(std::sin(50 * grad), -std::cos(50 * grad));
+        QPolygonF pfeil{spitze + tangente * (2.2 * u), spitze - tangente * 0.2 * u + normale * (1.6 * u),
+                        spitze - tangente * 0.2 * u - normale * (1.6 * u)};
+        p.setBrush(linie);
+        p.drawPolygon(pfeil);
+        p.setBrush(Qt::NoBrush);
+        schrift(p, 3 * u);
+        text_aussen(p, punkt(c, rd + 3 * u, 36), 36, QStringLiteral("Drehrichtung"));
+    }
+
+    // BDC: the true one with the offset, and 180° where it differs.
+    if (a.ut) {
+        const double ut = *a.ut;
+        if (std::abs(ut - 180) > 1e-9) {
+            p.setPen(QPen(grau, 0.3 * u, Qt::DashLine));
+            p.drawLine(c, punkt(c, R, 180));
+        }
+        p.setPen(QPen(linie, 0.45 * u));
+        p.drawLine(c, punkt(c, R, ut));
+        schrift(p, 3.2 * u, true);
+        p.setPen(linie);
+        QString text = QStringLiteral("UT ") + winkel(a.ut_text);
+        if (std::abs(ut - 180) > 1e-9)
+            text += QStringLiteral("\n") + QString::fromUtf8(std::abs(ut - 180) >= 0 && ut > 180 ? "+" : "") +
+                    winkel(calc::zahl_schreiben(ut - 180, calc::Muster::f5_2, sep)) + QStringLiteral(" durch Schränkung");
+        text_aussen(p, punkt(c, R + 1.5 * u, ut), ut, text);
+    } else {
+        schrift(p, 3.2 * u, true);
+        p.setPen(grau);
+        text_aussen(p, punkt(c, R + 1.5 * u, 180), 180, QStringLiteral("UT"));
+    }
+
+    // The ports: exhaust outermost, labels outside; transfer and intake inside, labels inward.
+    const double radien[] = {R - 3.5 * u, R - 8 * u, R - 8 * u};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!a.kanaele[k]) continue;
+        const Kanalbild& b = *a.kanaele[k];
+        const double rk = radien[k];
+        const QRectF kreis(c.x() - rk, c.y() - rk, 2 * rk, 2 * rk);
+        QPainterPath bogen;
+        bogen.arcMoveTo(kreis, 90 - b.zeit.oeffnet);
+        bogen.arcTo(kreis, 90 - b.zeit.oeffnet, -b.zeit.dauer);
+        p.setPen(QPen(kanal_farbe(k), 2.2 * u, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(bogen);
+        p.setPen(QPen(kanal_farbe(k), 0.35 * u));
+        schrift(p, 3 * u);
+        for (const bool auf : {true, false}) {
+            const double phi = auf ? b.zeit.oeffnet : b.zeit.schliesst;
+            const QString text = ereignis(k, auf) + QStringLiteral(" ") + winkel(auf ? b.text.oeffnet : b.text.schliesst);
+            if (k == 0) {
+                p.drawLine(punkt(c, rk - 1.5 * u, phi), punkt(c, R + 1.5 * u, phi));
+                text_aussen(p, punkt(c, R + 2 * u, phi), phi, text);
+            } else {
+                p.drawLine(punkt(c, rk + 1.5 * u, phi), punkt(c, rk - 3 * u, phi));
+                text_aussen(p, punkt(c, rk - 3.5 * u, phi), phi + 180, text);
+            }
+        }
+    }
+
+    // The ignition point before TDC.
+    if (a.zuendwinkel && gezeichnet) {
+        const double phi = 360 - *a.zuendwinkel;
+        p.setPen(QPen(linie, 0.35 * u));
+        p.setBrush(linie);
+        const QPointF an = punkt(c, R, phi);
+        p.drawPolygon(QPolygonF{an, punkt(c, R + 3 * u, phi - 2.2), punkt(c, R + 3 * u, phi + 2.2)});
+        p.setBrush(Qt::NoBrush);
+        schrift(p, 3 * u);
+        p.setPen(linie);
+        // Pushed aside from TDC's label where the angle is small.
+        text_aussen(p, punkt(c, R + 3.5 * u, phi), std::min(phi, 285.0),
+                    QStringLiteral("ZZP ") + winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
+                        QStringLiteral(" v. OT"));
+    }
+
+    // The legend in the lower left corner: the ports with their durations.
+    schrift(p, 2.8 * u);
+    const QFontMetricsF m(p.font());
+    double y = r.bottom() - 3 * m.height() - u;
+    for (std::size_t k = 0; k < 3; ++k, y += m.height()) {
+        const QColor farbe = a.kanaele[k] ? kanal_farbe(k) : grau;
+        p.setPen(QPen(farbe, 1.6 * u, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(r.left() + u, y + m.height() / 2), QPointF(r.left() + 5 * u, y + m.height() / 2));
+        p.setPen(a.kanaele[k] ? QColor(Qt::black) : grau);
+        QString text = QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size()));
+        if (a.kanaele[k]) text += QStringLiteral(" ") + winkel(a.kanaele[k]->text.dauer);
+        p.drawText(QPointF(r.left() + 6.5 * u, y + m.ascent()), text);
+    }
+    p.restore();
+}
+
+void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = std::min(r.width(), 1.8 * r.height()) / 100;
+    const QRectF feld = r.adjusted(8 * u, 5 * u, -3 * u, -7 * u);
+    const bool gezeichnet = a.triebwerk.has_value() && a.weg.size() >= 2;
+    const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
+    const double hub = gezeichnet ? a.h_eff : 50;
+    const double raster = hub <= 30 ? 2 : hub <= 80 ? 5 : 10;
+    const double y_max = std::max(raster, std::ceil(hub / raster) * raster);
+    const auto x = [&](double phi) { return feld.left() + phi / 360 * feld.width(); };
+    const auto y = [&](double s) { return feld.top() + s / y_max * feld.height(); };
+
+    // Grid and axes.
+    schrift(p, 2.6 * u);
+    const QFontMetricsF m(p.font());
+    p.setPen(QPen(QColor(215, 215, 215), 0.15 * u));
+    for (int phi = 30; phi < 360; phi += 30) p.drawLine(QPointF(x(phi), feld.top()), QPointF(x(phi), feld.bottom()));
+    for (double s = raster; s < y_max; s += raster) p.drawLine(QPointF(feld.left(), y(s)), QPointF(feld.right(), y(s)));
+    p.setPen(QPen(linie, 0.25 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(feld);
+    p.setPen(linie);
+    const int schritt_x = feld.width() / m.horizontalAdvance(QStringLiteral("360 ")) > 13 ? 30 : 60;
+    for (int phi = 0; phi <= 360; phi += schritt_x)
+        text_mittig(p, QPointF(x(phi), feld.bottom() + 0.6 * u + m.height() / 2), QString::number(phi));
+    for (double s = 0; s <= y_max + 1e-9; s += raster) {
+        const QString zahl = QString::number(s);
+        p.drawText(QRectF(r.left(), y(s) - m.height() / 2, feld.left() - r.left() - u, m.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, zahl);
+    }
+    p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()),
+               Qt::AlignCenter, QStringLiteral("Kurbelwinkel nach OT (°KW)"));
+    p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Kolbenweg unter OT (mm)"));
+
+    if (gezeichnet) {
+        QPolygonF mit, ohne;
+        mit.reserve(static_cast<qsizetype>(a.weg.size()));
+        ohne.reserve(static_cast<qsizetype>(a.weg.size()));
+        for (const calc::GradZeile& z : a.weg) {
+            mit << QPointF(x(z.winkel), y(z.s_e));
+            ohne << QPointF(x(z.winkel), y(z.s_0));
+        }
+        p.save();
+        p.setClipRect(feld);
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!a.kanten[k]) continue;
+            const double kante = *a.kanten[k];
+            const double ky = y(kante);
+            // Where the port is open: the exhaust and transfer while the crown is below their
+            // edge, the intake while the skirt is above its edge; each span between the edge's
+            // line and the curve, cut where the curve crosses the line.
+            if (a.kanaele[k]) {
+                QColor flaeche = kanal_farbe(k);
+                flaeche.setAlpha(70);
+                p.setPen(Qt::NoPen);
+                p.setBrush(flaeche);
+                const auto offen = [&](double s) { return k < 2 ? s >= kante : s <= kante; };
+                QPolygonF stueck;
+                for (std::size_t i = 0; i < a.weg.size(); ++i) {
+                    const calc::GradZeile& z = a.weg[i];
+                    if (offen(z.s_e)) {
+                        if (stueck.isEmpty()) {
+                            // Where the curve crosses the line between this sample and the last.
+                            double phi = z.winkel;
+                            if (i > 0) {
+                                const calc::GradZeile& v = a.weg[i - 1];
+                                phi = v.winkel + (z.winkel - v.winkel) * (kante - v.s_e) / (z.s_e - v.s_e);
+                            }
+                            stueck << QPointF(x(phi), ky);
+                        }
+                        stueck << QPointF(x(z.winkel), y(z.s_e));
+                    }
+                    const bool ende = i + 1 == a.weg.size() || !offen(a.weg[i + 1].s_e);
+                    if (!stueck.isEmpty() && ende) {
+                        double phi = z.winkel;
+                        if (i + 1 < a.weg.size()) {
+                            const calc::GradZeile& n = a.weg[i + 1];
+                            phi = z.winkel + (n.winkel - z.winkel) * (kante - z.s_e) / (n.s_e - z.s_e);
+                        }
+                        stueck << QPointF(x(phi), ky);
+                        p.drawPolygon(stueck);
+                        stueck.clear();
+                    }
+                }
+                p.setBrush(Qt::NoBrush);
+            }
+            p.setPen(QPen(a.kanaele[k] ? kanal_farbe(k) : grau, 0.35 * u));
+            p.drawLine(QPointF(feld.left(), ky), QPointF(feld.right(), ky));
+        }
+        p.restore();
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!a.kanten[k] || *a.kanten[k] < 0 || *a.kanten[k] > y_max) continue;
+            p.setPen(a.kanaele[k] ? kanal_farbe(k) : grau);
+            schrift(p, 2.4 * u);
+            const QString text = QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size())) +
+                                 QStringLiteral(" ") + qtext(calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, sep)) +
+                                 (k == 2 ? QStringLiteral(" mm (Kolbenunterkante)") : QStringLiteral(" mm"));
+            const double ky = y(*a.kanten[k]);
+            // Beside the curve's far end, above the line for the crown's edges, below for the skirt's.
+            p.drawText(QRectF(x(4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        // Dashed by hand, every other 4° drawn: Qt's dash stroker costs more than the rest of the
+        // plot together.
+        QPolygonF strich;
+        for (qsizetype i = 0; i < ohne.size(); ++i) {
+            if (static_cast<int>(a.weg[static_cast<std::size_t>(i)].winkel / 4) % 2 == 0) {
+                strich << ohne[i];
+            } else if (!strich.isEmpty()) {
+                strich << ohne[i];
+                band_malen(p, strich, 0.3 * u, grau);
+                strich.clear();
+            }
+        }
+        band_malen(p, strich, 0.3 * u, grau);
+        band_malen(p, mit, 0.45 * u, Qt::black);
+        if (a.ut) {
+            p.setPen(QPen(Qt::black, 0.2 * u, Qt::DotLine));
+            p.drawLine(QPointF(x(*a.ut), feld.top()), QPointF(x(*a.ut), feld.bottom()));
+        }
+        // Legend at the top, between the two TDC ends of the curve.
+        schrift(p, 2.6 * u);
+        const double ly = feld.top() + 2.5 * u;
+        const double lx = x(140);
+        p.setPen(QPen(Qt::black, 0.45 * u));
+        p.drawLine(QPointF(lx, ly), QPointF(lx + 6 * u, ly));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(lx + 7 * u, ly + m.ascent() / 2.5), QStringLiteral("mit Schränkung"));
+        p.setPen(QPen(grau, 0.3 * u, Qt::DashLine));
+        p.drawLine(QPointF(lx, ly + 3.5 * u), QPointF(lx + 6 * u, ly + 3.5 * u));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(lx + 7 * u, ly + 3.5 * u + m.ascent() / 2.5), QStringLiteral("ohne Schränkung"));
+    }
+    p.restore();
+}
+
+void gradscheibe_malen(QPainter& p, QPointF c, double durchmesser_mm, const Auswertung& a, calc::Separators sep) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double R = durchmesser_mm * 5;  // 0.1 mm
+    const double innen = R - gradscheibe_strich / 2;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, gradscheibe_strich));
+    // As a polygon of 2880 sides rather than Bézier curves: within 0.0001 mm of the true circle.
+    QPolygonF kreis;
+    for (int i = 0; i <= 2880; ++i) kreis << punkt(c, R, i * 0.125);
+    p.drawPolyline(kreis);
+
+    // Ticks inside the circle: every 1°, longer every 5° and 10°; numbers every 10°.
+    const double zahl_hoehe = std::clamp(durchmesser_mm * 0.22, 22.0, 40.0);
+    for (int g = 0; g < 360; ++g) {
+        const double laenge = g % 10 == 0 ? 70 : g % 5 == 0 ? 45 : 25;
+        p.setPen(QPen(Qt::black, g % 5 == 0 ? 2.0 : 1.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(punkt(c, innen, g), punkt(c, innen - laenge, g));
+    }
+    schrift(p, zahl_hoehe);
+    p.setPen(Qt::black);
+    for (int g = 0; g < 360; g += 10) {
+        p.save();
+        p.translate(punkt(c, innen - 70 - zahl_hoehe * 0.75, g));
+        p.rotate(g);
+        text_mittig(p, QPointF(0, 0), QString::number(g));
+        p.restore();
+    }
+
+    // The marks: a radial line from the numbers inward, labelled tangentially.
+    struct Marke {
+        double phi;
+        QString text;
+        QColor farbe;
+        double r_ende;
+    };
+    std::vector<Marke> marken;
+    const double r_marke = innen - 70 - zahl_hoehe * 1.6;
+    marken.push_back({0, QStringLiteral("OT"), Qt::black, 0.25 * R});
+    if (a.ut) marken.push_back({*a.ut, QStringLiteral("UT ") + winkel(a.ut_text), Qt::black, 0.25 * R});
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!a.kanaele[k]) continue;
+        const Kanalbild& b = *a.kanaele[k];
+        marken.push_back({b.zeit.oeffnet, ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet), kanal_farbe(k), 0.3 * R});
+        marken.push_back({b.zeit.schliesst, ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst), kanal_farbe(k), 0.3 * R});
+    }
+    if (a.zuendwinkel && a.triebwerk)
+        marken.push_back({360 - *a.zuendwinkel,
+                          QStringLiteral("ZZP ") + winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
+                              QStringLiteral(" v. OT"),
+                          Qt::black, 0.3 * R});
+    const double marke_hoehe = zahl_hoehe * 0.9;
+    for (const Marke& mk : marken) {
+        p.setPen(QPen(mk.farbe, 3.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(punkt(c, r_marke, mk.phi), punkt(c, mk.r_ende, mk.phi));
+        schrift(p, marke_hoehe, true);
+        p.setPen(mk.farbe);
+        // Along the line, reading from the centre outwards on the right half and inwards on the left.
+        p.save();
+        p.translate(punkt(c, (r_marke + mk.r_ende) / 2, mk.phi));
+        const bool rechts = std::fmod(mk.phi + 360, 360) < 180;
+        p.rotate(rechts ? mk.phi - 90 : mk.phi + 90);
+        const QFontMetricsF fm(p.font());
+        p.drawText(QRectF(-(r_marke - mk.r_ende) / 2, -fm.height() - 4, r_marke - mk.r_ende, fm.height()),
+                   Qt::AlignCenter, mk.text);
+        p.restore();
+    }
+
+    // The centre cross.
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(c - QPointF(100, 0), c + QPointF(100, 0));
+    p.drawLine(c - QPointF(0, 100), c + QPointF(0, 100));
+    p.drawEllipse(c, 20, 20);
+    p.restore();
+}
+
+}  // namespace diagramm

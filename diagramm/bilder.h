@@ -1,0 +1,41 @@
+// The pictures of the Steuerdiagramm, each one function that paints into a given rectangle of a
+// QPainter: the window, the PDF sheet, the degree wheel and the SVG call the same functions, so
+// that screen and paper never disagree. Sizes of lines and letters follow the rectangle.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include "diagramm/auswertung.h"
+
+class QPainter;
+
+namespace diagramm {
+
+// The colours of the three ports (Auslass, Überströmer, Einlass), distinct in print and on
+// screen, also in grey.
+QColor kanal_farbe(std::size_t kanal);
+
+// The timing circle: TDC at the top, crank angles clockwise in the direction of rotation, the
+// true BDC with the offset, an arc per port from opening to closing with its angles at the ends,
+// the ignition point before TDC. What cannot be computed is left out and the circle drawn grey.
+void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep);
+
+// The piston's travel below TDC over one turn, 0 to 360 °KW: with the offset (solid) and without
+// (dashed), the three edges as horizontal lines with the spans where their port is open shaded,
+// axes with units and a grid.
+void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep);
+
+// The degree wheel about the centre, in a painter whose unit is 0.1 mm: the outer circle (the
+// wheel's outermost line, its middle at the diameter) of durchmesser_mm, 1° ticks, longer every 5°,
+// numbers every 10°, TDC, BDC, the port events and the ignition point.
+void gradscheibe_malen(QPainter& p, QPointF mitte, double durchmesser_mm, const Auswertung& a, calc::Separators sep);
+
+// The width of the wheel's outer line, in 0.1 mm.
+inline constexpr double gradscheibe_strich = 1.5;
+
+// A text of the calculator as Qt's string, without the leading blanks of "%5.3f".
+QString qtext(std::string_view text);
+
+}  // namespace diagramm

@@ -1,0 +1,323 @@
+#include "exporte.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#ifdef VARNHOLT_SVG
+#include <QSvgGenerator>
+#endif
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "diagramm/bilder.h"
+
+namespace diagramm {
+
+namespace {
+
+// PDF pages are painted in units of 0.1 mm on a writer of this resolution.
+constexpr int dpi = 1200;
+constexpr double einheit = dpi / 254.0;  // device pixels per 0.1 mm
+constexpr double rand_mm = 10;           // a printer's margin
+
+QString nicht_geschrieben(const QString& datei, const QString& grund) {
+    return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
+}
+
+// Opens the temporary file beside the target; the reason when it cannot be made.
+QString oeffnen(QSaveFile& f) {
+    if (f.open(QIODevice::WriteOnly)) return {};
+    return nicht_geschrieben(f.fileName(), f.errorString());
+}
+
+QString abschliessen(QSaveFile& f) {
+    if (f.commit()) return {};
+    return nicht_geschrieben(f.fileName(), f.errorString());
+}
+
+void schrift(QPainter& p, int hoehe, bool fett = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(hoehe);
+    f.setBold(fett);
+    p.setFont(f);
+}
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A figure's text as the window shows it, or a dash where there is none.
+QString zahl(const std::string& text) { return text.empty() ? QStringLiteral("–") : qtext(text); }
+
+struct Zeile {
+    QString name, wert, einheit;
+};
+
+std::vector<Zeile> eingabe_zeilen(const Blatt& b) {
+    static constexpr std::array<std::string_view, 12> einheiten = {"mm", "mm", "mm", "mm", "mm", "°KW v. OT",
+                                                                   "mm", "mm", "mm", "mm", "1/min", "cm³"};
+    std::vector<Zeile> zeilen;
+    for (std::size_t i = 0; i < eingaben.size(); ++i) {
+        std::string text;
+        if (eingaben[i] == "rpm") text = b.motor.drehzahl;
+        else if (eingaben[i] == "clearance") text = b.motor.brennraum;
+        else text = b.motor.felder.text(*calc::field_by_name(eingaben[i]));
+        zeilen.push_back({q(eingabe_name(eingaben[i])), text.empty() ? QStringLiteral("–") : q(text), q(einheiten[i])});
+    }
+    return zeilen;
+}
+
+std::vector<Zeile> kennwert_zeilen(const Auswertung& a) {
+    return {{QStringLiteral("Hub effektiv"), zahl(a.hub_effektiv), QStringLiteral("mm")},
+            {QStringLiteral("Hubraum"), zahl(a.hubraum), QStringLiteral("cm³")},
+            {QStringLiteral("ZZP ohne Schränkung"), zahl(a.zzp), QStringLiteral("mm v. OT")},
+            {QStringLiteral("ZZP mit Schränkung"), zahl(a.zzp_ms), QStringLiteral("mm v. OT")},
+            {QStringLiteral("UT"), zahl(a.ut_text), QStringLiteral("°KW n. OT")},
+            {QStringLiteral("Vorauslass"), zahl(a.vorauslass), QStringLiteral("°KW")},
+            {QStringLiteral("Vorauslass"), zahl(a.vorauslass_ms), QStringLiteral("ms")},
+            {QStringLiteral("Verdichtung geometrisch"), zahl(a.verdichtung), QStringLiteral("")},
+            {QStringLiteral("Verdichtung effektiv"), zahl(a.verdichtung_effektiv), QStringLiteral("")}};
+}
+
+// Rows of name, value (right-aligned) and unit from the top at y; returns the y below them.
+double zeilen_malen(QPainter& p, double x, double y, double breite, const QString& titel, const std::vector<Zeile>& zeilen) {
+    schrift(p, 34, true);
+    p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, titel);
+    y += 50;
+    schrift(p, 28);
+    for (const Zeile& z : zeilen) {
+        p.drawText(QRectF(x, y, breite * 0.55, 38), Qt::AlignLeft | Qt::AlignVCenter, z.name);
+        p.drawText(QRectF(x + breite * 0.55, y, breite * 0.2, 38), Qt::AlignRight | Qt::AlignVCenter, z.wert);
+        p.drawText(QRectF(x + breite * 0.78, y, breite * 0.22, 38), Qt::AlignLeft | Qt::AlignVCenter, z.einheit);
+        y += 38;
+    }
+    return y + 20;
+}
+
+double steuerzeiten_malen(QPainter& p, double x, double y, double breite, const Auswertung& a) {
+    schrift(p, 34, true);
+    p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Steuerzeiten mit Schränkung (°KW)"));
+    y += 50;
+    const double spalte = breite * 0.2;
+    schrift(p, 28, true);
+    const QString kopf[] = {QStringLiteral("öffnet"), QStringLiteral("schließt"), QStringLiteral("Dauer")};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRectF(x + breite * 0.35 + i * spalte, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter, kopf[i]);
+    y += 38;
+    schrift(p, 28);
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.setPen(kanal_farbe(k));
+        p.drawText(QRectF(x, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter, q(kanal_namen[k]));
+        p.setPen(Qt::black);
+        const auto& b = a.kanaele[k];
+        const QString werte[] = {b ? qtext(b->text.oeffnet) : QStringLiteral("–"),
+                                 b ? qtext(b->text.schliesst) : QStringLiteral("–"),
+                                 b ? qtext(b->text.dauer) : QStringLiteral("–")};
+        for (int i = 0; i < 3; ++i)
+            p.drawText(QRectF(x + breite * 0.35 + i * spalte, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter, werte[i]);
+        y += 38;
+    }
+    return y + 20;
+}
+
+void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int seite) {
+    schrift(p, 24);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Varnholt %1 · %2 · %3").arg(b.version, b.name, b.datum));
+    p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1").arg(seite));
+}
+
+std::unique_ptr<QPdfWriter> pdf_schreiber(QSaveFile& f, const QPageSize& seite, const QString& titel, const Blatt& b) {
+    auto w = std::make_unique<QPdfWriter>(&f);
+    w->setResolution(dpi);
+    w->setPageSize(seite);
+    w->setPageOrientation(QPageLayout::Portrait);
+    w->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    w->setTitle(titel);
+    w->setCreator(QStringLiteral("Varnholt ") + b.version);
+    return w;
+}
+
+// The page's size in 0.1 mm.
+QSizeF seitengroesse(const QPageSize& seite) { return seite.size(QPageSize::Millimeter) * 10; }
+
+}  // namespace
+
+double gradscheibe_passt(double breite_mm, double hoehe_mm) {
+    return std::min(breite_mm - 2 * rand_mm, hoehe_mm - 2 * rand_mm - 45);
+}
+
+QString blatt_pdf(const QString& datei, const Blatt& b) {
+    QSaveFile f(datei);
+    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
+    const QPageSize a4(QPageSize::A4);
+    auto w = pdf_schreiber(f, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
+    QPainter p;
+    if (!p.begin(w.get())) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    const QSizeF seite = seitengroesse(a4);
+    const double rand = 120;
+    const double breite = seite.width() - 2 * rand, hoehe = seite.height() - 2 * rand;
+    const auto seite_beginnen = [&] {
+        p.resetTransform();
+        p.scale(einheit, einheit);
+        p.translate(rand, rand);
+        p.setPen(Qt::black);
+    };
+    seite_beginnen();
+    const Auswertung& a = b.auswertung;
+
+    schrift(p, 60, true);
+    p.drawText(QRectF(0, 0, breite, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Steuerdiagramm ") + b.name);
+    schrift(p, 26);
+    p.drawText(QRectF(0, 0, breite, 70), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum));
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(QPointF(0, 85), QPointF(breite, 85));
+
+    const double links = 820;
+    double y = zeilen_malen(p, 0, 110, links, QStringLiteral("Eingaben"), eingabe_zeilen(b));
+    y = zeilen_malen(p, 0, y, links, QStringLiteral("Kennwerte"), kennwert_zeilen(a));
+    y = steuerzeiten_malen(p, 0, y, links, a);
+    if (a.hinweis != calc::hinweis_text) {
+        schrift(p, 26, true);
+        p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap, q(a.hinweis));
+        y += 80;
+    }
+    steuerkreis_malen(p, QRectF(links + 40, 110, breite - links - 40, breite - links - 40), a, b.sep);
+    const double plot_oben = std::max(y, 110 + breite - links - 40) + 20;
+    kolbenweg_malen(p, QRectF(0, plot_oben, breite, 620), a, b.sep);
+
+    // The degree table in column groups, from below the plot on, then on whole pages.
+    constexpr int gruppen = 5;
+    constexpr double zeile = 34;
+    const double gruppe = breite / gruppen;
+    double oben = plot_oben + 660;
+    int seite_nr = 1;
+    schrift(p, 34, true);
+    p.drawText(QRectF(0, oben, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
+    oben += 50;
+    std::size_t i = 0;
+    const auto& rows = a.gradtabelle;
+    while (true) {
+        // As many rows a column as fit, and no more than it takes to spread the rest evenly.
+        const std::size_t rest = rows.size() - i;
+        const int passt = std::max(1, static_cast<int>((hoehe - 60 - oben) / zeile) - 1);
+        const int je_spalte = std::min(passt, static_cast<int>((rest + gruppen - 1) / gruppen));
+        for (int g = 0; g < gruppen && i < rows.size(); ++g) {
+            const double x = g * gruppe;
+            schrift(p, 24, true);
+            const QString kopf[] = {QStringLiteral("°KW"), QStringLiteral("ohne"), QStringLiteral("mit")};
+            for (int s = 0; s < 3; ++s)
+                p.drawText(QRectF(x + s * gruppe / 3.2, oben, gruppe / 3.2, zeile), Qt::AlignRight | Qt::AlignVCenter, kopf[s]);
+            schrift(p, 24);
+            for (int r = 0; r < je_spalte && i < rows.size(); ++r, ++i) {
+                const calc::GradZeileText t = calc::gradzeile_text(rows[i], b.sep);
+                const QString werte[] = {qtext(t.winkel), qtext(t.s_0), qtext(t.s_e)};
+                for (int s = 0; s < 3; ++s)
+                    p.drawText(QRectF(x + s * gruppe / 3.2, oben + (r + 1) * zeile, gruppe / 3.2, zeile),
+                               Qt::AlignRight | Qt::AlignVCenter, werte[s]);
+            }
+        }
+        fusszeile(p, b, breite, hoehe, seite_nr);
+        if (i >= rows.size()) break;
+        w->newPage();
+        seite_beginnen();
+        ++seite_nr;
+        oben = 0;
+    }
+    if (!p.end()) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht geschrieben werden"));
+    return abschliessen(f);
+}
+
+QString gradscheibe_pdf(const QString& datei, const Blatt& b, double d) {
+    const QPageSize::PageSizeId ids[] = {QPageSize::A4, QPageSize::A3, QPageSize::A2};
+    QPageSize seite(QPageSize::A2);
+    for (const auto id : ids) {
+        const QSizeF mm = QPageSize(id).size(QPageSize::Millimeter);
+        if (d <= gradscheibe_passt(mm.width(), mm.height())) {
+            seite = QPageSize(id);
+            break;
+        }
+    }
+    QSaveFile f(datei);
+    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
+    auto w = pdf_schreiber(f, seite, QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
+    QPainter p;
+    if (!p.begin(w.get())) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    p.scale(einheit, einheit);
+    const QSizeF groesse = seitengroesse(seite);
+    const double R = d * 5;
+    const QPointF mitte(groesse.width() / 2, rand_mm * 10 + R);
+    gradscheibe_malen(p, mitte, d, b.auswertung, b.sep);
+
+    // Below the wheel: the 100 mm check bar, the note to print at full size, and the engine.
+    double y = mitte.y() + R + 80;
+    const double x0 = groesse.width() / 2 - 500;
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x0, y), QPointF(x0 + 1000, y));
+    for (int mm = 0; mm <= 100; mm += 10) p.drawLine(QPointF(x0 + mm * 10, y), QPointF(x0 + mm * 10, y - (mm % 50 == 0 ? 40 : 25)));
+    schrift(p, 26);
+    p.drawText(QRectF(x0 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("0"));
+    p.drawText(QRectF(x0 + 1000 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("100 mm"));
+    schrift(p, 34, true);
+    p.drawText(QRectF(0, y + 50, groesse.width(), 45), Qt::AlignCenter, QStringLiteral("Drucken in Originalgröße (100 %)"));
+    schrift(p, 26);
+    p.drawText(QRectF(0, y + 100, groesse.width(), 40), Qt::AlignCenter,
+               QStringLiteral("Gradscheibe %1, Ø %2 mm · Varnholt %3, %4")
+                   .arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)), b.version, b.datum));
+    if (!p.end()) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht geschrieben werden"));
+    return abschliessen(f);
+}
+
+QString steuerkreis_svg(const QString& datei, const Blatt& b) {
+#ifdef VARNHOLT_SVG
+    QSaveFile f(datei);
+    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&f);
+    svg.setSize(QSize(800, 800));
+    svg.setViewBox(QRect(0, 0, 800, 800));
+    svg.setTitle(QStringLiteral("Steuerkreis ") + b.name);
+    svg.setDescription(QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum));
+    QPainter p;
+    if (!p.begin(&svg)) return nicht_geschrieben(datei, QStringLiteral("SVG kann nicht angelegt werden"));
+    p.fillRect(QRectF(0, 0, 800, 800), Qt::white);
+    steuerkreis_malen(p, QRectF(0, 0, 800, 800), b.auswertung, b.sep);
+    p.end();
+    return abschliessen(f);
+#else
+    (void)b;
+    return nicht_geschrieben(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+#endif
+}
+
+QByteArray gradtabelle_csv_text(const Blatt& b) {
+    const QString dezimal = q(b.sep.dezimal.utf8());
+    const QString trenner = dezimal == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
+    QString text = QStringLiteral("\uFEFF°KW") + trenner + QStringLiteral("ohne Schränkung (mm)") + trenner +
+                   QStringLiteral("mit Schränkung (mm)\r\n");
+    for (const calc::GradZeile& zeile : b.auswertung.gradtabelle) {
+        const calc::GradZeileText z = calc::gradzeile_text(zeile, b.sep);
+        text += qtext(z.winkel) + trenner + qtext(z.s_0) + trenner + qtext(z.s_e) + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+QString gradtabelle_csv(const QString& datei, const Blatt& b) {
+    QSaveFile f(datei);
+    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
+    const QByteArray text = gradtabelle_csv_text(b);
+    if (f.write(text) != text.size()) {
+        f.cancelWriting();
+        return nicht_geschrieben(datei, f.errorString());
+    }
+    return abschliessen(f);
+}
+
+}  // namespace diagramm

@@ -1,0 +1,47 @@
+// The exports: the sheet and the degree wheel as PDF (QPdfWriter), the timing circle as SVG
+// (QSvgGenerator), the degree table as CSV. Each is written to a temporary file beside the target
+// and renamed onto it only when complete (QSaveFile), so that a failed export never leaves a
+// half-written file nor spoils the one that was there. Each returns the reason of a failure in
+// German, or an empty text.
+#pragma once
+
+#include <QString>
+
+#include "diagramm/auswertung.h"
+
+namespace diagramm {
+
+// What every export needs: the engine with its name, its figures and the separators in force.
+struct Blatt {
+    QString name;  // e.g. "S51"
+    Motor motor;
+    Auswertung auswertung;
+    calc::Separators sep;
+    QString schritt;  // the degree table's step, as it reads
+    QString version;  // the program's
+    QString datum;    // the day the sheet is made, e.g. "14.12.2026"
+};
+
+inline constexpr double gradscheibe_min_mm = 100;
+inline constexpr double gradscheibe_max_mm = 300;
+
+// The largest wheel that fits a page of the given width and height (mm) within a printer's
+// margins, with room below for the check bar and the note.
+double gradscheibe_passt(double breite_mm, double hoehe_mm);
+
+QString blatt_pdf(const QString& datei, const Blatt& blatt);
+QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, double durchmesser_mm);
+// Refused with its reason where the program is built without Qt SVG (svg_export false).
+QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
+#ifdef VARNHOLT_SVG
+inline constexpr bool svg_export = true;
+#else
+inline constexpr bool svg_export = false;
+#endif
+QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
+
+// The CSV's text: UTF-8 with a byte-order mark, a header row, the decimal separator of sep, and
+// ";" between the columns where it is "," (else ",").
+QByteArray gradtabelle_csv_text(const Blatt& blatt);
+
+}  // namespace diagramm

@@ -1,0 +1,390 @@
+#include "fenster.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "calc/commands.h"
+#include "diagramm/bilder.h"
+#include "diagramm/motordatei.h"
+#include "ui/platform.h"
+
+#ifndef VARNHOLT_VERSION
+#define VARNHOLT_VERSION "0"
+#endif
+
+using diagramm::Auswertung;
+
+// The degree table's rows, written as the calculator writes them when a view asks for them.
+class GradtabellenModell final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    // The same number of rows changes the rows in place, so that the view keeps its place in the
+    // table while the user types; another number is a new table.
+    void setzen(std::vector<calc::GradZeile> zeilen, calc::Separators sep) {
+        if (zeilen.size() == zeilen_.size() && !zeilen_.empty()) {
+            zeilen_ = std::move(zeilen);
+            sep_ = sep;
+            emit dataChanged(index(0, 0), index(static_cast<int>(zeilen_.size()) - 1, 2));
+            return;
+        }
+        beginResetModel();
+        zeilen_ = std::move(zeilen);
+        sep_ = sep;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(zeilen_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+        const calc::GradZeileText z = calc::gradzeile_text(zeilen_[static_cast<std::size_t>(index.row())], sep_);
+        const std::string& text = index.column() == 0 ? z.winkel : index.column() == 1 ? z.s_0 : z.s_e;
+        return diagramm::qtext(text);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        static const char* const kopf[] = {"°KW", "ohne Schränkung\nmm vor OT", "mit Schränkung\nmm vor OT"};
+        return QString::fromUtf8(kopf[section]);
+    }
+
+private:
+    std::vector<calc::GradZeile> zeilen_;
+    calc::Separators sep_;
+};
+
+namespace {
+
+constexpr int zuletzt_max = 8;
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QSettings einstellungen() { return QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")); }
+
+const char* const einheiten[] = {"mm", "cm³", "mm v. OT", "mm v. OT", "°KW n. OT", "°KW", "ms", "", ""};
+
+}  // namespace
+
+DiagrammFenster::DiagrammFenster(QWidget* parent)
+    : QMainWindow(parent), trennzeichen_(ui::regionale_trennzeichen(QLocale::system())) {
+    setupUi(this);
+    ui::formular_vervollstaendigen(this);
+    gradmodell_ = new GradtabellenModell(this);
+    gradtabelle->setModel(gradmodell_);
+    gradtabelle->verticalHeader()->hide();
+    // Columns as wide as their headers once, rather than measured over every row at each change.
+    gradtabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    {
+        const QFontMetrics m(gradtabelle->font());
+        const int weit = m.horizontalAdvance(QStringLiteral("ohne Schränkung")) + 3 * m.averageCharWidth();
+        gradtabelle->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("360,00")) + 3 * m.averageCharWidth());
+        gradtabelle->setColumnWidth(1, weit);
+        gradtabelle->setColumnWidth(2, weit);
+        gradtabelle->verticalHeader()->setDefaultSectionSize(m.height() + 6);
+        gradtabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit + 9 * m.averageCharWidth());
+    }
+    for (QTableWidget* t : {kennwerte, steuerzeiten}) {
+        // Sized once for the widest figure, rather than measured again at every keystroke.
+        const QFontMetrics m(t->font());
+        const int zahl = m.horizontalAdvance(QStringLiteral("-0000,000")) + 2 * m.averageCharWidth();
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setDefaultSectionSize(m.height() + 4);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->setColumnWidth(c, t == kennwerte && c == 1 ? m.horizontalAdvance(QStringLiteral("°KW n. OT")) + 2 * m.averageCharWidth()
+                                                          : zahl);
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                auto* item = new QTableWidgetItem;
+                item->setTextAlignment(c == 1 && t == kennwerte ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                : Qt::AlignRight | Qt::AlignVCenter);
+                t->setItem(r, c, item);
+            }
+    }
+    for (int r = 0; r < kennwerte->rowCount(); ++r) kennwerte->item(r, 1)->setText(QString::fromUtf8(einheiten[r]));
+    schritte_fuellen();
+    schritt->setCurrentIndex(1);
+
+    steuerkreis->setMaler([this](QPainter& p, const QRectF& r) {
+        diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_);
+    });
+    kolbenweg->setMaler([this](QPainter& p, const QRectF& r) {
+        diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_);
+    });
+
+    for (const std::string_view name : diagramm::eingaben)
+        connect(eingabe(name), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
+    connect(schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
+    connect(button_NS1, &QPushButton::clicked, this, &DiagrammFenster::button_NS1Click);
+    connect(button_601, &QPushButton::clicked, this, &DiagrammFenster::button_601Click);
+    connect(button_S50, &QPushButton::clicked, this, &DiagrammFenster::button_S50Click);
+    connect(button_S51, &QPushButton::clicked, this, &DiagrammFenster::button_S51Click);
+    connect(button_beispiel, &QPushButton::clicked, this, &DiagrammFenster::button_beispielClick);
+    connect(aktion_oeffnen, &QAction::triggered, this, &DiagrammFenster::aktion_oeffnenTriggered);
+    connect(aktion_speichern, &QAction::triggered, this, &DiagrammFenster::aktion_speichernTriggered);
+    connect(aktion_blatt, &QAction::triggered, this, &DiagrammFenster::aktion_blattTriggered);
+    connect(aktion_gradscheibe, &QAction::triggered, this, &DiagrammFenster::aktion_gradscheibeTriggered);
+    connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
+    connect(aktion_csv, &QAction::triggered, this, &DiagrammFenster::aktion_csvTriggered);
+    zuletzt_menue();
+    aktion_svg->setEnabled(diagramm::svg_export);
+
+    motor_setzen(diagramm::start_motor(trennzeichen_), QStringLiteral("S51"));
+}
+
+DiagrammFenster::~DiagrammFenster() = default;
+
+QLineEdit* DiagrammFenster::eingabe(std::string_view name) const {
+    if (name == "rpm") return drehzahl;
+    if (name == "clearance") return brennraum;
+    return findChild<QLineEdit*>(q(name));
+}
+
+diagramm::Motor DiagrammFenster::motor() const {
+    diagramm::Motor m;
+    for (const std::string_view name : diagramm::eingaben) {
+        const std::string text = eingabe(name)->text().toStdString();
+        if (name == "rpm") m.drehzahl = text;
+        else if (name == "clearance") m.brennraum = text;
+        else m.felder.set_text(*calc::field_by_name(name), text);
+    }
+    return m;
+}
+
+void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name) {
+    setzt_ = true;
+    for (const std::string_view e : diagramm::eingaben) {
+        const std::string text = e == "rpm" ? m.drehzahl : e == "clearance" ? m.brennraum : m.felder.text(*calc::field_by_name(e));
+        QLineEdit* edit = eingabe(e);
+        edit->setText(QString::fromStdString(text));
+        edit->setCursorPosition(0);
+    }
+    setzt_ = false;
+    name_ = name;
+    setWindowTitle(QStringLiteral("Varnholt Steuerdiagramm – ") + name_);
+    neu_berechnen();
+}
+
+QString DiagrammFenster::schritt_text() const { return schritt->currentText(); }
+
+void DiagrammFenster::schritte_fuellen() {
+    const int index = schritt->currentIndex();
+    const QSignalBlocker still(schritt);
+    schritt->clear();
+    for (const std::string& s : diagramm::schritte(trennzeichen_)) schritt->addItem(QString::fromStdString(s));
+    schritt->setCurrentIndex(index < 0 ? 1 : index);
+}
+
+void DiagrammFenster::neu_berechnen() {
+    if (setzt_) return;
+    auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
+    const Auswertung& a = auswertung_;
+
+    const std::string* werte[] = {&a.hub_effektiv, &a.hubraum, &a.zzp, &a.zzp_ms, &a.ut_text,
+                                  &a.vorauslass, &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
+    const QColor text = palette().color(QPalette::Text);
+    const QColor grau(128, 128, 128);
+    // Each cell only where it changes: every change costs the view a repaint of the cell.
+    const auto zelle = [&](QTableWidget* t, int r, int c, const QString& wert, bool da) {
+        QTableWidgetItem* item = t->item(r, c);
+        if (item->text() != wert) item->setText(wert);
+        if (item->foreground().color() != (da ? text : grau)) item->setForeground(da ? text : grau);
+    };
+    for (int r = 0; r < 9; ++r) {
+        const bool da = !werte[r]->empty();
+        zelle(kennwerte, r, 0, da ? diagramm::qtext(*werte[r]) : QStringLiteral("–"), da);
+        zelle(kennwerte, r, 1, kennwerte->item(r, 1)->text(), da);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const auto& b = a.kanaele[static_cast<std::size_t>(k)];
+        const std::string* t[] = {b ? &b->text.oeffnet : nullptr, b ? &b->text.schliesst : nullptr, b ? &b->text.dauer : nullptr};
+        for (int c = 0; c < 3; ++c) zelle(steuerzeiten, k, c, b ? diagramm::qtext(*t[c]) : QStringLiteral("–"), b.has_value());
+    }
+    gradmodell_->setzen(a.gradtabelle, trennzeichen_);
+    gradtabelle->setEnabled(!a.gradtabelle.empty());
+    hinweis->setText(q(a.hinweis));
+    // The inputs that fail, marked for the eye and for a screen reader.
+    for (const std::string_view e : diagramm::eingaben) {
+        const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end();
+        QLineEdit* edit = eingabe(e);
+        const QString beschreibung = falsch ? q(a.hinweis) : QString();
+        if (edit->accessibleDescription() != beschreibung) edit->setAccessibleDescription(beschreibung);
+        if (edit->property("falsch").toBool() != falsch) {
+            QPalette pal = palette();
+            if (falsch) pal.setColor(QPalette::Base, QColor(255, 225, 225));
+            edit->setPalette(pal);
+            edit->setProperty("falsch", falsch);
+        }
+    }
+    steuerkreis->update();
+    kolbenweg->update();
+}
+
+void DiagrammFenster::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        trennzeichen_ = ui::regionale_trennzeichen(QLocale::system());
+        schritte_fuellen();
+        neu_berechnen();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void DiagrammFenster::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
+    diagramm::Motor m = motor();
+    befehl(m.felder, trennzeichen_);
+    motor_setzen(m, name);
+}
+
+void DiagrammFenster::button_NS1Click() { vorgabe(calc::voreinstellung_NS1, QStringLiteral("NS1")); }
+void DiagrammFenster::button_601Click() { vorgabe(calc::voreinstellung_601, QStringLiteral("601")); }
+void DiagrammFenster::button_S50Click() { vorgabe(calc::voreinstellung_S50, QStringLiteral("S50")); }
+void DiagrammFenster::button_S51Click() { vorgabe(calc::voreinstellung_S51, QStringLiteral("S51")); }
+void DiagrammFenster::button_beispielClick() { vorgabe(calc::abstand_beispiel, name_); }
+
+void DiagrammFenster::fehler_melden(const QString& text) {
+    QMessageBox::critical(this, QStringLiteral("Varnholt Steuerdiagramm"), text);
+}
+
+bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
+    const QString name = QFileInfo(datei).fileName();
+    QFile f(datei);
+    QString grund;
+    QByteArray inhalt;
+    if (!f.open(QIODevice::ReadOnly)) grund = f.errorString();
+    else inhalt = f.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
+    if (grund.isEmpty() && f.error() != QFileDevice::NoError) grund = f.errorString();
+    if (grund.isEmpty()) {
+        try {
+            const auto m = diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
+                                                      trennzeichen_);
+            motor_setzen(m.motor, m.name.empty() ? QFileInfo(datei).completeBaseName() : QString::fromStdString(m.name));
+            zuletzt_merken(datei);
+            return true;
+        } catch (const diagramm::MotordateiFehler& e) {
+            grund = QString::fromUtf8(e.what());
+        }
+    }
+    if (melden) fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, grund));
+    return false;
+}
+
+void DiagrammFenster::aktion_oeffnenTriggered() {
+    auto s = einstellungen();
+    const QString ordner = s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), ordner,
+                                                       QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
+    if (datei.isEmpty()) return;
+    s.setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
+    motor_oeffnen(datei);
+}
+
+QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
+    auto s = einstellungen();
+    const QString ordner = s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    QString name = name_;
+    for (const QChar c : QStringLiteral("/\\:*?\"<>|")) name.replace(c, QLatin1Char('_'));
+    if (name.trimmed().isEmpty()) name = QStringLiteral("Motor");
+    const QString datei = QFileDialog::getSaveFileName(this, titel, QDir(ordner).filePath(name + endung), filter);
+    if (!datei.isEmpty()) s.setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
+    return datei;
+}
+
+void DiagrammFenster::aktion_speichernTriggered() {
+    std::string inhalt;
+    try {
+        inhalt = diagramm::motordatei_schreiben({name_.toStdString(), motor()}, trennzeichen_);
+    } catch (const diagramm::MotordateiFehler& e) {
+        fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    const QString datei = exportdatei(QStringLiteral("Motor speichern"), QStringLiteral(".json"),
+                                      QStringLiteral("Varnholt-Motor (*.json)"));
+    if (datei.isEmpty()) return;
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt.data(), static_cast<qint64>(inhalt.size())) != static_cast<qint64>(inhalt.size()) ||
+        !f.commit()) {
+        fehler_melden(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), f.errorString()));
+        return;
+    }
+    zuletzt_merken(datei);
+}
+
+diagramm::Blatt DiagrammFenster::blatt() const {
+    return {name_,
+            motor(),
+            auswertung_,
+            trennzeichen_,
+            schritt_text(),
+            QStringLiteral(VARNHOLT_VERSION),
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+}
+
+void DiagrammFenster::aktion_blattTriggered() {
+    const QString datei = exportdatei(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (datei.isEmpty()) return;
+    if (const QString fehler = diagramm::blatt_pdf(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
+}
+
+void DiagrammFenster::aktion_gradscheibeTriggered() {
+    bool ok = false;
+    auto s = einstellungen();
+    const int d = QInputDialog::getInt(this, QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (mm):"),
+                                       s.value(QStringLiteral("durchmesser"), 200).toInt(),
+                                       static_cast<int>(diagramm::gradscheibe_min_mm),
+                                       static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
+    if (!ok) return;
+    s.setValue(QStringLiteral("durchmesser"), d);
+    const QString datei = exportdatei(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (datei.isEmpty()) return;
+    if (const QString fehler = diagramm::gradscheibe_pdf(datei, blatt(), d); !fehler.isEmpty()) fehler_melden(fehler);
+}
+
+void DiagrammFenster::aktion_svgTriggered() {
+    const QString datei = exportdatei(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"));
+    if (datei.isEmpty()) return;
+    if (const QString fehler = diagramm::steuerkreis_svg(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
+}
+
+void DiagrammFenster::aktion_csvTriggered() {
+    const QString datei = exportdatei(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
+    if (datei.isEmpty()) return;
+    if (const QString fehler = diagramm::gradtabelle_csv(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
+}
+
+void DiagrammFenster::zuletzt_merken(const QString& datei) {
+    auto s = einstellungen();
+    QStringList liste = s.value(QStringLiteral("zuletzt")).toStringList();
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
+    liste.removeAll(pfad);
+    liste.prepend(pfad);
+    while (liste.size() > zuletzt_max) liste.removeLast();
+    s.setValue(QStringLiteral("zuletzt"), liste);
+    zuletzt_menue();
+}
+
+void DiagrammFenster::zuletzt_menue() {
+    menu_zuletzt->clear();
+    const QStringList liste = einstellungen().value(QStringLiteral("zuletzt")).toStringList();
+    int n = 1;
+    for (const QString& datei : liste) {
+        QAction* a = menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
+        connect(a, &QAction::triggered, this, [this, datei] { motor_oeffnen(datei); });
+    }
+    menu_zuletzt->setEnabled(!liste.isEmpty());
+}
+
+QStringList zuletzt_geoeffnet() { return einstellungen().value(QStringLiteral("zuletzt")).toStringList(); }

@@ -1,0 +1,71 @@
+// The Steuerdiagramm window: its controls come from diagramm.ui; every change of an input
+// recomputes everything (auswerten) and redraws the pictures at once.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "diagramm/auswertung.h"
+#include "diagramm/exporte.h"
+#include "ui_diagramm.h"
+
+class QAbstractTableModel;
+class QLineEdit;
+class GradtabellenModell;
+
+// The engine files last opened or saved, the latest first.
+QStringList zuletzt_geoeffnet();
+
+class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
+    Q_OBJECT
+
+public:
+    explicit DiagrammFenster(QWidget* parent = nullptr);
+    ~DiagrammFenster() override;
+
+    calc::Separators trennzeichen() const { return trennzeichen_; }
+    const diagramm::Auswertung& auswertung() const { return auswertung_; }
+    const QString& motor_name() const { return name_; }
+    diagramm::Motor motor() const;
+    // The texts of an engine in the window, with its name; recomputes once.
+    void motor_setzen(const diagramm::Motor& motor, const QString& name);
+    // The edit field of an input by its name in diagramm::eingaben.
+    QLineEdit* eingabe(std::string_view name) const;
+    QString schritt_text() const;
+    // Everything an export needs, as the window shows it now.
+    diagramm::Blatt blatt() const;
+
+    // Opens an engine file; on a refusal shows why and changes nothing. Returns whether it opened.
+    bool motor_oeffnen(const QString& datei, bool melden = true);
+
+public slots:
+    void neu_berechnen();
+    void button_NS1Click();
+    void button_601Click();
+    void button_S50Click();
+    void button_S51Click();
+    void button_beispielClick();
+    void aktion_oeffnenTriggered();
+    void aktion_speichernTriggered();
+    void aktion_blattTriggered();
+    void aktion_gradscheibeTriggered();
+    void aktion_svgTriggered();
+    void aktion_csvTriggered();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name);
+    void zuletzt_merken(const QString& datei);
+    void zuletzt_menue();
+    void schritte_fuellen();
+    void fehler_melden(const QString& text);
+    QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
+
+    calc::Separators trennzeichen_;
+    diagramm::Auswertung auswertung_;
+    QString name_;
+    GradtabellenModell* gradmodell_;
+    bool setzt_ = false;
+};

@@ -1,0 +1,221 @@
+// varnholt-diagramm: the Steuerdiagramm window, or its exports from the command line.
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagramm/exporte.h"
+#include "diagramm/fenster.h"
+#include "diagramm/motordatei.h"
+#include "ui/platform.h"
+#include "ui/start.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#ifndef VARNHOLT_VERSION
+#define VARNHOLT_VERSION "0"
+#endif
+
+namespace {
+
+constexpr std::string_view hilfe = R"(Usage: varnholt-diagramm [ENGINE.json]
+       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf]
+                         [--circle FILE.svg] [--table STEP FILE.csv]
+       varnholt-diagramm --help | --version
+
+Without an export option, opens the Steuerdiagramm window, with ENGINE.json when given (else
+the engine last opened or saved, or the S51 preset). With any export option, writes those
+files from the engine file and opens no window:
+
+  --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
+                            degree table (by the STEP of --table where given, else by 1)
+  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300)
+  --circle FILE.svg         the timing circle (where built with Qt SVG)
+  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees
+
+Numbers on the command line and in the exports use the decimal separator of the regional
+settings. Exit status: 0 on success, 1 when a file cannot be read or written or a calculation
+fails, 2 for a bad command line.
+)";
+
+constexpr std::string_view version_text =
+    "varnholt-diagramm " VARNHOLT_VERSION "\n"
+    "Copyright (C) 2026 the Varnholt developers\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+struct Auftrag {
+    std::optional<std::string> motor;
+    std::optional<std::string> blatt, kreis;
+    std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
+    bool exporte() const { return blatt || kreis || scheibe || tabelle; }
+};
+
+[[noreturn]] void falsch(const std::string& grund) {
+    std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", grund.c_str());
+    std::exit(2);
+}
+
+// The program's own arguments; Qt's options (a single dash) are left to Qt.
+Auftrag lesen(const std::vector<std::string>& args) {
+    Auftrag a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto wert = [&](std::size_t n) {
+            if (i + n >= args.size()) falsch(arg + " needs " + (n == 1 ? "a file" : "two arguments"));
+            return args[i + n];
+        };
+        const auto einmal = [&](bool schon) {
+            if (schon) falsch(arg + " given twice");
+        };
+        if (arg == "--sheet") {
+            einmal(a.blatt.has_value());
+            a.blatt = wert(1);
+            i += 1;
+        } else if (arg == "--circle") {
+            einmal(a.kreis.has_value());
+            a.kreis = wert(1);
+            i += 1;
+        } else if (arg == "--wheel") {
+            einmal(a.scheibe.has_value());
+            a.scheibe = std::pair{wert(1), wert(2)};
+            i += 2;
+        } else if (arg == "--table") {
+            einmal(a.tabelle.has_value());
+            a.tabelle = std::pair{wert(1), wert(2)};
+            i += 2;
+        } else if (arg == "--help" || arg == "--version") {
+            falsch(arg + " stands alone");
+        } else if (arg.rfind("--", 0) == 0) {
+            falsch("unknown option " + arg);
+        } else {
+            if (a.motor) falsch("one engine file at most");
+            a.motor = arg;
+        }
+    }
+    if (a.exporte() && !a.motor) falsch("the exports need an engine file");
+    return a;
+}
+
+QString datei(const std::string& pfad) { return QString::fromLocal8Bit(pfad.c_str()); }
+
+int melden(const QString& text) {
+    std::fprintf(stderr, "varnholt-diagramm: %s\n", text.toLocal8Bit().constData());
+    return 1;
+}
+
+int exportieren(const Auftrag& auftrag) {
+    const calc::Separators sep = ui::regionale_trennzeichen(QLocale::system());
+    // The numbers of the command line, checked before any file is read.
+    double durchmesser = 0;
+    if (auftrag.scheibe) {
+        const auto d = calc::zahl_lesen(auftrag.scheibe->first, sep);
+        if (!d || !(*d >= diagramm::gradscheibe_min_mm && *d <= diagramm::gradscheibe_max_mm))
+            falsch("--wheel: the diameter is a number from 100 to 300 (mm), not '" + auftrag.scheibe->first + "'");
+        durchmesser = static_cast<double>(*d);
+    }
+    const auto schritte = diagramm::schritte(sep);
+    std::string schritt = schritte[1];
+    if (auftrag.tabelle) {
+        const auto s = calc::zahl_lesen(auftrag.tabelle->first, sep);
+        const double werte[] = {0.5, 1, 2, 5};
+        bool gefunden = false;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (s && *s == werte[i]) {
+                schritt = schritte[i];
+                gefunden = true;
+            }
+        if (!gefunden) falsch("--table: the step is " + schritte[0] + ", 1, 2 or 5, not '" + auftrag.tabelle->first + "'");
+    }
+
+    QFile f(datei(*auftrag.motor));
+    if (!f.open(QIODevice::ReadOnly)) return melden(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
+    const QByteArray inhalt = f.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
+    if (f.error() != QFileDevice::NoError) return melden(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
+    diagramm::Motordatei m;
+    try {
+        m = diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
+    } catch (const diagramm::MotordateiFehler& e) {
+        return melden(QStringLiteral("%1: %2").arg(f.fileName(), QString::fromUtf8(e.what())));
+    }
+    const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
+    if (a.hinweis != calc::hinweis_text)
+        return melden(QStringLiteral("%1: %2").arg(f.fileName(), QString::fromStdString(a.hinweis)));
+    const diagramm::Blatt blatt{m.name.empty() ? QFileInfo(f.fileName()).completeBaseName() : QString::fromStdString(m.name),
+                                m.motor,
+                                a,
+                                sep,
+                                QString::fromStdString(schritt),
+                                QStringLiteral(VARNHOLT_VERSION),
+                                QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+    QString fehler;
+    if (auftrag.blatt && fehler.isEmpty()) fehler = diagramm::blatt_pdf(datei(*auftrag.blatt), blatt);
+    if (auftrag.scheibe && fehler.isEmpty()) fehler = diagramm::gradscheibe_pdf(datei(auftrag.scheibe->second), blatt, durchmesser);
+    if (auftrag.kreis && fehler.isEmpty()) fehler = diagramm::steuerkreis_svg(datei(*auftrag.kreis), blatt);
+    if (auftrag.tabelle && fehler.isEmpty()) fehler = diagramm::gradtabelle_csv(datei(auftrag.tabelle->second), blatt);
+    return fehler.isEmpty() ? 0 : melden(fehler);
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// A Windows program without a console of its own writes nowhere when started from a command
+// prompt: its help, version and messages go to the prompt's console when it has one and the
+// streams are not redirected.
+void konsole_anhaengen() {
+    const HANDLE aus = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((aus != nullptr && aus != INVALID_HANDLE_VALUE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (std::freopen("CONOUT$", "w", stdout) == nullptr || std::freopen("CONOUT$", "w", stderr) == nullptr) return;
+}
+#endif
+
+int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    if (argc > 1) konsole_anhaengen();
+#endif
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        std::fputs(hilfe.data(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::fputs(version_text.data(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    // Qt's own options (-platform, -style and the like) with their values are Qt's.
+    std::vector<std::string> eigene;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] != '-') {
+            ++i;  // the option's value
+            continue;
+        }
+        eigene.push_back(args[i]);
+    }
+    const Auftrag auftrag = lesen(eigene);
+    // The exports need no display: without one they are drawn on Qt's offscreen platform.
+    if (auftrag.exporte() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (auftrag.exporte()) return exportieren(auftrag);
+
+    ui::qt_uebersetzung_laden(application);
+    DiagrammFenster fenster;
+    if (auftrag.motor) {
+        fenster.motor_oeffnen(datei(*auftrag.motor));
+    } else {
+        const QStringList zuletzt = zuletzt_geoeffnet();
+        if (!zuletzt.isEmpty()) fenster.motor_oeffnen(zuletzt.front(), false);
+    }
+    fenster.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,125 @@
+#include "motordatei.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+namespace diagramm {
+
+namespace {
+
+using json = nlohmann::json;
+
+// The separators of the file: "." and no thousands separator (a "," is refused).
+constexpr calc::Separators datei_trennzeichen{U'.', U','};
+
+std::string ersetzen(std::string text, std::string_view von, std::string_view nach) {
+    if (von == nach) return text;
+    for (std::size_t i = text.find(von); i != std::string::npos; i = text.find(von, i + nach.size()))
+        text.replace(i, von.size(), nach);
+    return text;
+}
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+[[noreturn]] void ablehnen(const std::string& grund) { throw MotordateiFehler(grund); }
+
+std::string zitat(std::string_view text) {
+    std::string z(text.substr(0, 64));
+    return "„" + z + (text.size() > 64 ? "…" : "") + "“";
+}
+
+// A text of the file as the window's text.
+std::string aus_datei(const json& wert, std::string_view schluessel, calc::Separators sep) {
+    if (!wert.is_string()) ablehnen(zitat(schluessel) + " ist kein Text");
+    const std::string& text = wert.get_ref<const std::string&>();
+    if (leer(text)) return {};
+    if (!calc::zahl_lesen(text, datei_trennzeichen))
+        ablehnen(zitat(schluessel) + ": " + zitat(text) + " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+    return ersetzen(text, ".", sep.dezimal.utf8());
+}
+
+// A text of the window as the file's text.
+std::string in_datei(const std::string& text, std::string_view eingabe, calc::Separators sep) {
+    if (leer(text)) return {};
+    if (!calc::zahl_lesen(text, sep))
+        ablehnen(std::string(eingabe_name(eingabe)) + ": " + zitat(text) + " ist keine Zahl");
+    return ersetzen(text, sep.dezimal.utf8(), ".");
+}
+
+}  // namespace
+
+Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
+    if (inhalt.size() > motordatei_max_bytes) ablehnen("zu groß für eine Motordatei");
+    // Every object's keys, to refuse a key that appears twice rather than take one of them.
+    std::vector<std::set<std::string>> objekte;
+    std::optional<std::string> doppelt;
+    const auto notieren = [&](int, json::parse_event_t ereignis, json& wert) {
+        if (ereignis == json::parse_event_t::object_start) objekte.emplace_back();
+        if (ereignis == json::parse_event_t::object_end && !objekte.empty()) objekte.pop_back();
+        if (ereignis == json::parse_event_t::key && !objekte.empty() &&
+            !objekte.back().insert(wert.get<std::string>()).second && !doppelt)
+            doppelt = wert.get<std::string>();
+        return true;
+    };
+    json j;
+    try {
+        j = json::parse(inhalt.begin(), inhalt.end(), notieren);
+    } catch (const json::exception&) {
+        ablehnen("keine Motordatei von Varnholt (kein gültiges JSON)");
+    }
+    if (!j.is_object() || !j.contains("varnholt")) ablehnen("keine Motordatei von Varnholt");
+    if (doppelt) ablehnen("der Schlüssel " + zitat(*doppelt) + " steht zweimal darin");
+    const json& version = j["varnholt"];
+    if (!version.is_number_integer() || version.get<long long>() < 1)
+        ablehnen("keine Motordatei von Varnholt (\"varnholt\" ist keine Version)");
+    if (version.get<long long>() > motordatei_version)
+        ablehnen("Version " + std::to_string(version.get<long long>()) +
+                 " einer Motordatei, die erst eine neuere Version von Varnholt liest");
+
+    Motordatei datei{{}, Motor{}};
+    for (const auto& [schluessel, wert] : j.items()) {
+        if (schluessel == "varnholt") continue;
+        if (schluessel == "name") {
+            if (!wert.is_string()) ablehnen("„name“ ist kein Text");
+            datei.name = wert.get<std::string>().substr(0, 255);
+        } else if (schluessel == "rpm") {
+            datei.motor.drehzahl = aus_datei(wert, schluessel, sep);
+        } else if (schluessel == "clearance") {
+            datei.motor.brennraum = aus_datei(wert, schluessel, sep);
+        } else if (schluessel == "fields") {
+            if (!wert.is_object()) ablehnen("„fields“ ist kein Objekt");
+            for (const auto& [feld, text] : wert.items()) {
+                const auto f = calc::field_by_name(feld);
+                const bool eingabe = std::find(eingaben.begin(), eingaben.end(), feld) != eingaben.end();
+                if (!f || !eingabe) ablehnen("unbekanntes Feld " + zitat(feld));
+                datei.motor.felder.set_text(*f, aus_datei(text, feld, sep));
+            }
+        } else {
+            ablehnen("unbekannter Schlüssel " + zitat(schluessel));
+        }
+    }
+    return datei;
+}
+
+std::string motordatei_schreiben(const Motordatei& datei, calc::Separators sep) {
+    nlohmann::ordered_json j;
+    j["varnholt"] = motordatei_version;
+    j["name"] = datei.name;
+    nlohmann::ordered_json felder = nlohmann::ordered_json::object();
+    for (const std::string_view eingabe : eingaben) {
+        const auto f = calc::field_by_name(eingabe);
+        if (!f) continue;
+        felder[std::string(eingabe)] = in_datei(datei.motor.felder.text(*f), eingabe, sep);
+    }
+    j["fields"] = std::move(felder);
+    j["rpm"] = in_datei(datei.motor.drehzahl, "rpm", sep);
+    j["clearance"] = in_datei(datei.motor.brennraum, "clearance", sep);
+    try {
+        return j.dump(2) + "\n";
+    } catch (const nlohmann::json::exception&) {
+        ablehnen("der Name ist kein gültiger UTF-8-Text");
+    }
+}
+
+}  // namespace diagramm
