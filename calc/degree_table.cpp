@@ -57,10 +57,12 @@ std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double
     try {
         // A crank drive that the base calculation refuses has no table either.
         hub_effektiv(H, L, e);
+        // beta is the same for every angle; the base calculation gets the same value anew.
+        const Ext beta = beta_winkel(H, L, e);
         for (const double phi : winkel) {
             const double a = winkel_rad(phi);
             zeilen.push_back({phi, zuendpunkt_ohne_schraenkung(H, L, a),
-                              zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a)});
+                              zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a, beta)});
         }
     } catch (const KennzahlFehler&) {
         throw;

@@ -26,7 +26,11 @@ double zuendpunkt_ohne_schraenkung(Ext H, Ext L, double a) {
 }
 
 double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a) {
-    const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, a, beta_winkel(H, L, e));
+    return zuendpunkt_mit_schraenkung(H, L, e, P, a, beta_winkel(H, L, e));
+}
+
+double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a, Ext beta) {
+    const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, a, beta);
     return speichern(x2 - x3 - x1);
 }
 

@@ -39,5 +39,7 @@ double winkel_rad(Ext grad);
 // working pi P.
 double zuendpunkt_ohne_schraenkung(Ext H, Ext L, double a);
 double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a);
+// The same with beta as beta_winkel gives it, for many angles of one crank drive.
+double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a, Ext beta);
 
 }  // namespace calc
