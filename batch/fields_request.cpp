@@ -1,5 +1,6 @@
 // {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
 // -> {"fields": {...all 27 texts...}}: field texts, then the buttons' handlers in order.
+#include <string>
 #include <vector>
 
 #include "calc/commands.h"
@@ -24,6 +25,9 @@ answer_json answer_fields(const Request& request, calc::Separators sep) {
     calc::MemoryFields fields = given_fields(request.fields);
     if (const json* clicks = request.clicks) {
         if (!clicks->is_array()) refuse("The value of \"clicks\" must be an array of handler names.");
+        if (clicks->size() > max_clicks)
+            refuse("A request holds at most " + std::to_string(max_clicks) + " clicks; this one holds " +
+                   std::to_string(clicks->size()) + ".");
         std::vector<calc::Befehl> befehle;
         for (const json& click : *clicks) {
             if (!click.is_string()) refuse("Every click must be a handler name as a string.");

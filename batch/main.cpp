@@ -8,10 +8,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#define read_input(buffer, size) _read(0, buffer, static_cast<unsigned>(size))
 #else
+#include <poll.h>
 #include <unistd.h>
-#define read_input(buffer, size) ::read(0, buffer, size)
 #endif
 
 #include "batch.h"
@@ -50,8 +49,8 @@ A request without "decimal" or "thousands" takes that separator from the regiona
 digit, "+", "-", an ASCII letter or a control character.
 
 Limits: a line holds at most 1 MiB (1048576 bytes, not counting its newline and a CR before
-it); a longer one is answered with one error and skipped. Texts of a request that an error
-quotes are cut to 64 characters.
+it); a longer one is answered with one error and skipped. A "fields" request holds at most
+1000 clicks. Texts of a request that an error quotes are cut to 64 characters.
 
 A bad request is answered with {"error": "..."} and the next line is read. Exit status: 0 at
 the end of the input, 1 when requests cannot be read or answers cannot be written, 2 for a bad
@@ -64,11 +63,34 @@ command line.
     std::_Exit(1);
 }
 
-// A failed write ends the program: there is nobody left to answer.
+#ifdef _WIN32
+long read_input(char* buffer, std::size_t size) { return _read(0, buffer, static_cast<unsigned>(size)); }
+long write_output(const char* text, std::size_t size) { return _write(1, text, static_cast<unsigned>(size)); }
+bool would_block(int) { return false; }
+#else
+long read_input(char* buffer, std::size_t size) { return ::read(0, buffer, size); }
+long write_output(const char* text, std::size_t size) { return ::write(1, text, size); }
+
+// A parent may leave a pipe non-blocking (Node does, and so do some CI runners): a read or write
+// that would block then fails with EAGAIN. Waiting until the descriptor is ready is what a
+// blocking one would have done. Standard input is waited for to read, standard output to write.
+bool would_block(int fd) {
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    pollfd p{fd, static_cast<short>(fd == 0 ? POLLIN : POLLOUT), 0};
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+#endif
+
+// A failed write ends the program: there is nobody left to answer. A write may take only part of
+// the text; the rest follows.
 void write_out(std::string_view text) {
-    if (text.empty()) return;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        fail("cannot write to standard output");
+    while (!text.empty()) {
+        const long n = write_output(text.data(), text.size());
+        if (n >= 0) text.remove_prefix(static_cast<std::size_t>(n));
+        else if (errno != EINTR && !would_block(1)) fail("cannot write to standard output");
+    }
 }
 
 int command_line(int argc, char** argv) {
@@ -109,10 +131,10 @@ int main(int argc, char** argv) {
     std::string answers;
     static char chunk[1 << 16];
     for (;;) {
-        const auto n = read_input(chunk, sizeof chunk);
+        const long n = read_input(chunk, sizeof chunk);
         if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || would_block(0)) continue;
             fail("cannot read standard input");
         }
         session.feed(std::string_view(chunk, static_cast<std::size_t>(n)), answers);

@@ -52,6 +52,11 @@ Request request_keys(const json& object);
 // The separators of a request: "decimal" and "thousands" where given, else the defaults.
 calc::Separators request_separators(const Request& request, calc::Separators defaults);
 
+// The most clicks one "fields" request runs. Each click costs a few microseconds once the field
+// texts are read (each at most once), so that no line, whatever it holds, keeps the next one
+// waiting for long.
+inline constexpr std::size_t max_clicks = 1000;
+
 // A field holder with the start texts and the texts of a "fields" object (null: none given).
 calc::MemoryFields given_fields(const json* fields);
 

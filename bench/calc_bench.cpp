@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/commands.h"
@@ -23,8 +24,19 @@ calc::MemoryFields s51_with_examples() {
     return f;
 }
 
+// The texts as the window holds them: every click reads each of its fields anew.
+class WindowLikeFields final : public calc::FieldHolder {
+public:
+    explicit WindowLikeFields(calc::MemoryFields texts) : texts_(std::move(texts)) {}
+    std::string text(calc::Field f) const override { return texts_.text(f); }
+    void set_text(calc::Field f, std::string_view text) override { texts_.set_text(f, text); }
+
+private:
+    calc::MemoryFields texts_;
+};
+
 void calculation(benchmark::State& state, calc::Befehl befehl) {
-    calc::MemoryFields f = s51_with_examples();
+    WindowLikeFields f(s51_with_examples());
     for (auto _ : state) {
         befehl(f, calc::deutsch);
         benchmark::DoNotOptimize(f);

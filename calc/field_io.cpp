@@ -3,7 +3,7 @@
 namespace calc {
 
 Ext lesen(const FieldHolder& fields, Field field, Separators sep) {
-    const auto zahl = zahl_lesen(fields.text(field), sep);
+    const auto zahl = fields.zahl(field, sep);
     if (!zahl) throw CalculationFault("not a number");
     return Ext(*zahl);
 }

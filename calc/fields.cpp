@@ -39,6 +39,17 @@ MemoryFields::MemoryFields() {
 
 std::string MemoryFields::text(Field f) const { return texts_[index(f)]; }
 
-void MemoryFields::set_text(Field f, std::string_view text) { texts_[index(f)] = text; }
+void MemoryFields::set_text(Field f, std::string_view text) {
+    texts_[index(f)] = text;
+    read_[index(f)].done = false;
+}
+
+std::optional<long double> MemoryFields::zahl(Field f, Separators sep) const {
+    Read& r = read_[index(f)];
+    if (!r.done || r.sep.dezimal != sep.dezimal || r.sep.tausender != sep.tausender) {
+        r = {true, sep, zahl_lesen(texts_[index(f)], sep)};
+    }
+    return r.zahl;
+}
 
 }  // namespace calc

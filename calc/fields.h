@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "number_text.h"
+
 namespace calc {
 
 enum class Field : std::size_t {
@@ -56,16 +58,30 @@ public:
     virtual ~FieldHolder() = default;
     virtual std::string text(Field f) const = 0;
     virtual void set_text(Field f, std::string_view text) = 0;
+    // The field's text read by zahl_lesen. A holder may keep what it read until the text or the
+    // separators change.
+    virtual std::optional<long double> zahl(Field f, Separators sep) const { return zahl_lesen(text(f), sep); }
 };
 
+// The texts in memory. Each text is read at most once for the same separators, however often the
+// calculations read the field: the work of a run of clicks does not grow with the length of the
+// texts that they read.
 class MemoryFields final : public FieldHolder {
 public:
     MemoryFields();
     std::string text(Field f) const override;
     void set_text(Field f, std::string_view text) override;
+    std::optional<long double> zahl(Field f, Separators sep) const override;
 
 private:
+    struct Read {
+        bool done = false;
+        Separators sep;
+        std::optional<long double> zahl;
+    };
+
     std::array<std::string, field_count> texts_;
+    mutable std::array<Read, field_count> read_;
 };
 
 }  // namespace calc

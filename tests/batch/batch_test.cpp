@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #endif
 
 #include "batch/batch.h"
+#include "batch/request.h"
 #include "batch/session.h"
 
 using nlohmann::json;
@@ -132,6 +135,20 @@ TEST(Batch, EveryBadRequestGetsOneError) {
     }
     EXPECT_EQ(ask(R"({"fields": {}, "clicks": ["button_OKClick"]})").at("error"),
               "Unknown handler \"button_OKClick\".");
+}
+
+// A request runs up to max_clicks clicks; one more is refused before any runs.
+TEST(Batch, ClicksUpToTheLimit) {
+    const auto request = [](std::size_t clicks) {
+        std::string line = R"({"fields": {}, "clicks": ["button_S51Click")";
+        for (std::size_t i = 1; i < clicks; ++i) line += R"(, "button_HubraumClick")";
+        return line + R"(], "decimal": ",", "thousands": "."})";
+    };
+    const json most = ask(request(batch::max_clicks));
+    ASSERT_TRUE(most.contains("fields")) << most.dump();
+    EXPECT_EQ(most.at("fields").at("aus_hubraum"), "49,92");
+    EXPECT_EQ(ask(request(batch::max_clicks + 1)),
+              json({{"error", "A request holds at most 1000 clicks; this one holds 1001."}}));
 }
 
 // Hostile lines, each with the one answer it gets.
@@ -483,6 +500,67 @@ TEST(BatchProcess, OverLongLastLine) {
         "{\"number\":\"3fff8000000000000000\"}\n{\"error\":\"The line is longer than 1048576 bytes.\"}\n");
     EXPECT_EQ(run.err, "");
     ::close(input);
+}
+
+// A parent that leaves both pipes non-blocking, as Node and some CI runners do, and that writes
+// its requests in small bursts and reads the answers slowly: varnholt-batch waits for its input
+// and for room in its output, answers every request whole and ends as usual.
+TEST(BatchProcess, NonBlockingPipesBothWays) {
+    const std::string answer_a = R"({"number":"4004a59999999999999a"})";
+    const std::string answer_b = R"({"text":" 1,50"})";
+    std::string requests;
+    std::string expected;
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i) {
+        requests += i % 2 == 0 ? R"({"read": "41,4", "decimal": ","})" "\n"
+                               : R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","})" "\n";
+        expected += (i % 2 == 0 ? answer_a : answer_b) + "\n";
+    }
+    int in[2];
+    int out[2];
+    ASSERT_EQ(::pipe(in), 0);
+    ASSERT_EQ(::pipe(out), 0);
+    for (const int fd : {in[0], in[1], out[0], out[1]}) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        for (const int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+        ::execl(VARNHOLT_BATCH_EXE, VARNHOLT_BATCH_EXE, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    // A program that ends early closes its input: that is a failure here, not a signal.
+    const auto previous = ::signal(SIGPIPE, SIG_IGN);
+    std::size_t written = 0;
+    std::string answers;
+    bool input_open = true;
+    for (;;) {
+        if (input_open) {
+            const std::size_t burst = std::min<std::size_t>(requests.size() - written, 3000);
+            const ssize_t n = ::write(in[1], requests.data() + written, burst);
+            if (n > 0) written += static_cast<std::size_t>(n);
+            if (written == requests.size() || (n < 0 && errno == EPIPE)) {
+                ::close(in[1]);
+                input_open = false;
+            }
+        }
+        char buffer[2048];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n > 0) answers.append(buffer, static_cast<std::size_t>(n));
+        else EXPECT_EQ(errno, EAGAIN);
+        ::usleep(100);  // the slow reader: the answers pile up and fill the pipe
+    }
+    ::close(out[0]);
+    ::signal(SIGPIPE, previous);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(answers.size(), expected.size());
+    EXPECT_TRUE(answers == expected) << "the answers differ from the requests' answers";
 }
 #endif
 
