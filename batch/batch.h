@@ -24,8 +24,4 @@ std::string antworten(std::string_view line, calc::Separators defaults);
 // The 80-bit value as 20 lowercase hex digits: sign and exponent, then the 64-bit significand.
 std::string extended_hex(long double v);
 
-// The separators of the regional settings: the process's LC_NUMERIC, on Windows the user's
-// regional format; "." and "," where unset.
-calc::Separators regional_separators();
-
 }  // namespace batch

@@ -14,6 +14,7 @@
 #endif
 
 #include "batch.h"
+#include "calc/regional.h"
 #include "session.h"
 
 namespace {
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     // silently, and CR LF would reach the line limit as LF.
     _setmode(0, _O_BINARY);
 #endif
-    batch::Session session(batch::regional_separators());
+    batch::Session session(calc::regional_separators());
     std::string answers;
     static char chunk[1 << 16];
     for (;;) {

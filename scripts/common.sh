@@ -8,7 +8,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-d
                 fonts-liberation)
 # Further packages for the tests.
 TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3 python3-mpmath lintian
-               groff-base wixl msitools poppler-utils)
+               locales groff-base wixl msitools poppler-utils)
 # The Windows cross build, Wine to run it, and wixl to build its installer.
 MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 wixl)
 

@@ -5,9 +5,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" xvfb xauth
 cd "$VARNHOLT_ROOT"
 build_preset test
-build/test/tests/render_window docs/window.png
+LOCPATH="$VARNHOLT_ROOT/build/test/tests/locales" build/test/tests/render_window docs/window.png
 echo "Wrote docs/window.png"
-xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/test/tests/render_diagramm docs/diagramm.png
+xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb LOCPATH="$VARNHOLT_ROOT/build/test/tests/locales" build/test/tests/render_diagramm docs/diagramm.png
 echo "Wrote docs/diagramm.png"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "calc/regional.h"
+
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -19,11 +21,6 @@
 namespace ui {
 
 namespace {
-
-char32_t first_character(const QString& s, char32_t fallback) {
-    const auto ucs4 = s.toUcs4();
-    return ucs4.isEmpty() ? fallback : static_cast<char32_t>(ucs4.front());
-}
 
 constexpr int arial_pixels = 16;
 
@@ -89,9 +86,7 @@ QSize text_size(const QLabel* label) {
     return metrics.size(0, text);
 }
 
-calc::Separators regionale_trennzeichen(const QLocale& locale) {
-    return {first_character(locale.decimalPoint(), U'.'), first_character(locale.groupSeparator(), U',')};
-}
+calc::Separators regionale_trennzeichen() { return calc::regional_separators(); }
 
 QColor systemfarbe(const QString& name) {
     if (name == QLatin1String("clWhite")) return QColor(255, 255, 255);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLocale>
 #include <QPalette>
 #include <QString>
 
@@ -14,9 +13,9 @@ class QWidget;
 
 namespace ui {
 
-// D and T: the first character of the locale's decimal point and group separator, "." and ","
-// where one is empty.
-calc::Separators regionale_trennzeichen(const QLocale& locale);
+// D and T of the user's regional settings, from the same source as varnholt-batch's
+// (calc::regional_separators): on Linux the C library's LC_NUMERIC, not Qt's locale data.
+calc::Separators regionale_trennzeichen();
 
 // A system colour by its name (clBtnFace, clBtnText, clWindow, clWindowText,
 // clGradientInactiveCaption, clWhite): the system's own on Windows, elsewhere the value it has in

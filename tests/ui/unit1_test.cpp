@@ -563,15 +563,22 @@ private slots:
     }
 
     void separators_from_locales() {
-        const auto de = ui::regionale_trennzeichen(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(de.dezimal, U',');
-        QCOMPARE(de.tausender, U'.');
-        const auto en = ui::regionale_trennzeichen(QLocale(QLocale::English, QLocale::UnitedStates));
+        switch_system_locale(Regional::englisch);
+        const auto en = ui::regionale_trennzeichen();
         QCOMPARE(en.dezimal, U'.');
         QCOMPARE(en.tausender, U',');
-        const auto fr = ui::regionale_trennzeichen(QLocale(QLocale::French, QLocale::France));
+        switch_system_locale(Regional::deutsch);
+        const auto de = ui::regionale_trennzeichen();
+        QCOMPARE(de.dezimal, U',');
+        QCOMPARE(de.tausender, U'.');
+#ifndef _WIN32
+        // The C library's data for the locale, as varnholt-batch has it.
+        qputenv("LC_ALL", "fr_FR.UTF-8");
+        const auto fr = ui::regionale_trennzeichen();
+        qputenv("LC_ALL", "de_DE.UTF-8");
         QCOMPARE(fr.dezimal, U',');
         QCOMPARE(fr.tausender, U'\u202f');
+#endif
         QCOMPARE(ui::systemfarbe("clWhite"), QColor(255, 255, 255));
         QVERIFY(!ui::systemfarbe("clNoSuchColour").isValid());
     }
