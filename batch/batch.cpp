@@ -3,6 +3,9 @@
 // table_request.cpp, ports_request.cpp).
 #include "batch.h"
 
+#include <string>
+#include <string_view>
+
 #include "calc/bench_fault.h"
 #include "request.h"
 
@@ -30,7 +33,34 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
     return answer_fields(r, sep);
 }
 
-std::string dump(const answer_json& j) { return j.dump(-1, ' ', false, answer_json::error_handler_t::replace); }
+// U+0085, U+2028 and U+2029 end a line for readers that split on Unicode's line ends (Python's
+// str.splitlines among them): written as escapes, every answer is one line for every reader. The
+// dump is valid UTF-8, in which their bytes mean nothing else.
+std::string one_line(std::string text) {
+    if (text.find('\xC2') == std::string::npos && text.find('\xE2') == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = std::string_view(text).substr(i);
+        if (rest.starts_with("\xC2\x85")) {
+            out += "\\u0085";
+            i += 1;
+        } else if (rest.starts_with("\xE2\x80\xA8")) {
+            out += "\\u2028";
+            i += 2;
+        } else if (rest.starts_with("\xE2\x80\xA9")) {
+            out += "\\u2029";
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string dump(const answer_json& j) {
+    return one_line(j.dump(-1, ' ', false, answer_json::error_handler_t::replace));
+}
 
 }  // namespace
 

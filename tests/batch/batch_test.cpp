@@ -137,6 +137,19 @@ TEST(Batch, EveryBadRequestGetsOneError) {
               "Unknown handler \"button_OKClick\".");
 }
 
+// Unicode's line ends other than LF and CR are written as escapes: each answer is one line for a
+// reader that splits on them, and reads back as the text given.
+TEST(Batch, AnswersAreOneLineForEveryReader) {
+    const std::string text = "a\u2028b\u2029c\u0085d\u00a0\u20ace";
+    const std::string answer = batch::antworten(json{{"fields", {{"hinweis", text}}}}.dump(), calc::deutsch);
+    for (const char* raw : {"\u2028", "\u2029", "\u0085"}) EXPECT_EQ(answer.find(raw), std::string::npos) << raw;
+    EXPECT_NE(answer.find(R"(a\u2028b\u2029c\u0085d)"), std::string::npos) << answer;
+    EXPECT_EQ(json::parse(answer).at("fields").at("hinweis"), text);
+    // In an error's quote as well.
+    const std::string error = batch::antworten(R"({"read": "1", "\u2028": 1})", calc::deutsch);
+    EXPECT_EQ(error, R"({"error":"Unknown key \"\u2028\"."})");
+}
+
 // A request runs up to max_clicks clicks; one more is refused before any runs.
 TEST(Batch, ClicksUpToTheLimit) {
     const auto request = [](std::size_t clicks) {
