@@ -4,10 +4,9 @@
 # last line without a newline, after a normal request. The long line is a valid read request or
 # plain bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" time python3
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-cmake --preset bench -S "$VARNHOLT_ROOT" >/dev/null
-cmake --build --preset bench --target varnholt-batch >/dev/null
+build_preset bench varnholt-batch >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

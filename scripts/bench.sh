@@ -2,7 +2,7 @@
 # Benchmarks: the three calculations per click, number texts against the C library, and
 # varnholt-batch as a whole process over 100,000 requests.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev python3 bc
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset bench
 build/bench/bench/calc_bench

@@ -1,16 +1,51 @@
-# Shared by the README's two commands: Debian packages and the build.
+# Shared by every script: the one table of Debian packages, installing what is missing, and the
+# build of a preset. Which script calls which:
+#
+#   run.sh                 the run preset, then the window              (README's first command)
+#   test.sh                the test preset and every test under CTest   (README's second command)
+#   sanitize.sh            every test under ASan and UBSan (asan preset)
+#   fuzz.sh                the libFuzzer targets from their seeds (fuzz preset)
+#   bench.sh               the Google Benchmarks and varnholt-batch over 100,000 requests (bench)
+#   batch-limits.sh        varnholt-batch against 200 MB lines (bench preset)
+#   startup.sh             the start-up probes, real window against bare (bench preset)
+#   screenshot.sh          docs/window.png (test preset)
+#   windows.sh             qt-windows.sh (Qt for Windows, built once), the mingw preset and its
+#                          tests under Wine, the ZIP, then windows-check.sh on it
+#   windows-check.sh       the unzipped release on a fresh Wine prefix
+#   screenshot-windows.sh  docs/window-windows.png from the ZIP (windows.sh first if it is missing)
+#   wine.sh                sourced by the three Windows scripts: Wine prefixes, Xvfb for Wine
 set -euo pipefail
 
 VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages to build the program and varnholt-batch.
+# The packages, by what needs them.
+# The program and varnholt-batch.
 BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
                 fonts-liberation)
-# Further packages for the tests.
+# The tests, beside BUILD_PACKAGES.
 TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3 python3-mpmath lintian
                locales groff-base wixl msitools poppler-utils)
-# The Windows cross build, Wine to run it, and wixl to build its installer.
-MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 wixl)
+# The bench preset and the measuring scripts, beside BUILD_PACKAGES.
+BENCH_PACKAGES=(libbenchmark-dev python3 bc time valgrind)
+# The fuzz preset.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows cross build with its tests, Wine to run it, and wixl to build its installer.
+MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 wixl nlohmann-json3-dev googletest
+                qt6-translations-l10n python3)
+# Building Qt for Windows from Debian's source, beside MINGW_PACKAGES.
+QT_WINDOWS_PACKAGES=(qt6-base-dev qt6-base-dev-tools dpkg-dev perl)
+# Wine with an X display of its own, and the tools that find, click and capture its windows.
+WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick fonts-liberation unzip)
+
+# The program's version, as CMakeLists.txt sets it.
+varnholt_version() {
+    sed -n 's/^project(Varnholt VERSION \([0-9.]*\).*/\1/p' "$VARNHOLT_ROOT/CMakeLists.txt"
+}
+
+# The Windows release that cpack makes in build/mingw, of this version.
+windows_zip() {
+    echo "$VARNHOLT_ROOT/build/mingw/varnholt-$(varnholt_version)-windows-x86_64.zip"
+}
 
 # Where Qt for Windows, built from Debian's source of the host's Qt version, is kept.
 qt_windows_prefix() {
@@ -37,8 +72,10 @@ ensure_packages() {
     fi
 }
 
-# Configures and builds one preset of CMakePresets.json.
+# Configures and builds one preset of CMakePresets.json: everything, or the targets named after it.
 build_preset() {
-    cmake --preset "$1" -S "$VARNHOLT_ROOT" >/dev/null
-    cmake --build --preset "$1"
+    local preset=$1
+    shift
+    cmake --preset "$preset" -S "$VARNHOLT_ROOT" >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
 }

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time (FUZZ_SECONDS, 20 by
 # default) from the committed seed corpus. New inputs go to a scratch folder, not the seeds.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset fuzz
 seconds=${FUZZ_SECONDS:-20}

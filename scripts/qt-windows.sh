@@ -6,7 +6,7 @@
 # standard output, and everything else on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 exec 3>&1 1>&2
-ensure_packages "${MINGW_PACKAGES[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev perl
+ensure_packages "${MINGW_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}"
 
 prefix=$(qt_windows_prefix)
 host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6/Qt6Config.cmake' | head -n 1)")")

@@ -7,8 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$VARNHOLT_ROOT/scripts/wine.sh"
 ensure_packages "${WINE_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
-zip=$(ls build/mingw/varnholt-*-windows-x86_64.zip 2>/dev/null || true)
-[ -n "$zip" ] || { bash scripts/windows.sh; zip=$(ls build/mingw/varnholt-*-windows-x86_64.zip); }
+zip=$(windows_zip)
+[ -f "$zip" ] || bash scripts/windows.sh
 
 scratch=$(mktemp -d)
 trap 'wine_cleanup; rm -rf "$scratch"' EXIT

@@ -4,7 +4,7 @@
 # interleaved runs, and instructions under callgrind, each as the ratio real/bare; then the
 # Steuerdiagramm window's against the main window's.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev valgrind time bc
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset bench >/dev/null
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

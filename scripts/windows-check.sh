@@ -11,7 +11,8 @@ ensure_packages "${WINE_PACKAGES[@]}"
 zip=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'wine_cleanup; rm -rf "$scratch"' EXIT
-[ -n "${DISPLAY:-}" ] && [ -n "${WINE_XVFB_PID:-}" ] || wine_display
+# The Xvfb of windows.sh when it calls this script, else one of its own.
+if [ -z "${WINE_XVFB_PID:-}" ] || ! kill -0 "$WINE_XVFB_PID" 2>/dev/null; then wine_display; fi
 wine_prefix "$scratch/prefix"
 wine_separators "," "."
 unzip -q "$zip" -d "$scratch"

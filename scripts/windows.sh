@@ -7,7 +7,7 @@
 # another fresh prefix.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$VARNHOLT_ROOT/scripts/wine.sh"
-ensure_packages "${MINGW_PACKAGES[@]}" "${WINE_PACKAGES[@]}" nlohmann-json3-dev googletest qt6-translations-l10n
+ensure_packages "${MINGW_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 
 VARNHOLT_QT_WINDOWS=$(bash scripts/qt-windows.sh)
@@ -21,7 +21,8 @@ ctest --preset mingw
 
 # The release artefact.
 (cd build/mingw && cpack -G ZIP >/dev/null)
-zip=$(ls build/mingw/varnholt-*-windows-x86_64.zip)
+zip=$(windows_zip)
+[ -f "$zip" ] || { echo "cpack made no $zip"; exit 1; }
 echo "Windows release: $zip ($(du -k "$zip" | cut -f1) KiB)"
 bash scripts/windows-check.sh "$zip"
 

@@ -1,7 +1,5 @@
 # Shared by the Windows scripts: Wine prefixes and a display for Wine.
 
-WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick fonts-liberation unzip)
-
 # Prepares a Wine prefix in the folder given: no Mono or Gecko installers (they would ask to
 # download); no winemenubuilder, which would copy the prefix's Start menu shortcuts and file types
 # into the menus and icons of the user running the scripts; Arial drawn as Liberation Sans, its metric twin, as on a Windows machine that has
@@ -24,14 +22,27 @@ wine_separators() {
     wineserver -w
 }
 
-# Starts an X server of its own for Wine's windows and exports DISPLAY; stopped at exit.
+# Starts an X server of its own for Wine's windows and exports DISPLAY, with WINE_XVFB_PID, so
+# that a script this one calls finds it and uses it rather than starting another. Xvfb picks a
+# free display itself (-displayfd) and writes its number once it takes connections: never the
+# display of someone else's server. Stopped at exit by the script that started it.
 wine_display() {
-    local display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    WINE_XVFB_PID=$!
-    export DISPLAY=$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    echo "Xvfb did not start on $display"
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    export WINE_XVFB_PID=$!
+    wine_xvfb_ours=$WINE_XVFB_PID
+    for _ in $(seq 100); do
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(head -n 1 "$number_file")"
+            rm -f "$number_file"
+            return 0
+        fi
+        kill -0 "$WINE_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$number_file"
+    echo "Xvfb did not start"
     return 1
 }
 
@@ -53,5 +64,5 @@ wine_start_window() {
 
 wine_cleanup() {
     wineserver -k 2>/dev/null || true
-    [ -n "${WINE_XVFB_PID:-}" ] && kill "$WINE_XVFB_PID" 2>/dev/null || true
+    [ -n "${wine_xvfb_ours:-}" ] && kill "$wine_xvfb_ours" 2>/dev/null || true
 }
