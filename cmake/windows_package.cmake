@@ -3,20 +3,8 @@
 # platform and windowsvista style plugins, Qt's translations of its own texts, Varnholt's licence
 # and those of the parts it brings along.
 
-# The MinGW-w64 runtime DLLs, where the compiler itself finds them.
-set(VARNHOLT_MINGW_RUNTIME "")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    get_filename_component(path ${path} REALPATH)
-    if(NOT EXISTS ${path})
-        message(FATAL_ERROR "The MinGW-w64 runtime ${dll} is not where ${CMAKE_CXX_COMPILER} looks")
-    endif()
-    list(APPEND VARNHOLT_MINGW_RUNTIME ${path})
-endforeach()
-
-# Qt for Windows: its folder and, for the translations, the build machine's Qt (same version).
-get_filename_component(VARNHOLT_QT_PREFIX ${Qt6_DIR}/../../.. REALPATH)
+# The runtime DLLs and Qt's folder come from windows_runtime.cmake; Qt's translations from the
+# build machine's Qt (the same version).
 set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
 
 install(TARGETS varnholt varnholt-diagramm varnholt-batch RUNTIME DESTINATION .)
