@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -96,43 +97,24 @@ TEST(Tables, EveryRowReadsWritesOrCalculates) {
     }
 }
 
-TEST(Tables, Reading) {
-    for (const Row* row : rows_with("read")) {
-        const auto got = calc::zahl_lesen(text(row->request, "read"), separators(row->request));
-        const json& expected = row->expect.at("number");
-        ASSERT_EQ(got.has_value(), !expected.is_null()) << row->name;
-        if (got) {
-            EXPECT_TRUE(same_bits(*got, extended(expected.get<std::string>())))
-                << row->name << ": " << std::setprecision(21) << *got << ", expected " << expected;
-        }
+void check_reading(const Row& row) {
+    const auto got = calc::zahl_lesen(text(row.request, "read"), separators(row.request));
+    const json& expected = row.expect.at("number");
+    ASSERT_EQ(got.has_value(), !expected.is_null());
+    if (got) {
+        EXPECT_TRUE(same_bits(*got, extended(expected.get<std::string>())))
+            << std::setprecision(21) << *got << ", expected " << expected;
     }
 }
 
-TEST(Tables, Writing) {
-    for (const Row* row : rows_with("write")) {
-        const std::string hex = text(row->request, "write");
-        std::uint64_t bits = 0;
-        std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16);
-        const auto muster = calc::muster_by_name(text(row->request, "pattern"));
-        ASSERT_TRUE(muster.has_value()) << row->name;
-        EXPECT_EQ(calc::zahl_schreiben(std::bit_cast<double>(bits), *muster, separators(row->request)),
-                  text(row->expect, "text"))
-            << row->name;
-    }
-}
-
-TEST(Tables, Calculations) {
-    for (const Row* row : rows_with("fields")) {
-        calc::MemoryFields fields;
-        for (const auto& [name, given] : row->request.at("fields").items())
-            fields.set_text(calc::field_by_name(name).value(), given.get<std::string>());
-        const calc::Separators sep = separators(row->request);
-        for (const json& click : row->request.at("clicks"))
-            calc::befehl_by_name(click.get<std::string>()).value()(fields, sep);
-        for (const auto& [name, expected] : row->expect.at("fields").items())
-            EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>())
-                << row->name << ", " << name;
-    }
+void check_writing(const Row& row) {
+    const std::string hex = text(row.request, "write");
+    std::uint64_t bits = 0;
+    std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16);
+    const auto muster = calc::muster_by_name(text(row.request, "pattern"));
+    ASSERT_TRUE(muster.has_value());
+    EXPECT_EQ(calc::zahl_schreiben(std::bit_cast<double>(bits), *muster, separators(row.request)),
+              text(row.expect, "text"));
 }
 
 calc::MemoryFields given_fields(const json& request) {
@@ -140,6 +122,15 @@ calc::MemoryFields given_fields(const json& request) {
     for (const auto& [name, given] : request.at("fields").items())
         fields.set_text(calc::field_by_name(name).value(), given.get<std::string>());
     return fields;
+}
+
+void check_calculation(const Row& row) {
+    calc::MemoryFields fields = given_fields(row.request);
+    const calc::Separators sep = separators(row.request);
+    for (const json& click : row.request.at("clicks"))
+        calc::befehl_by_name(click.get<std::string>()).value()(fields, sep);
+    for (const auto& [name, expected] : row.expect.at("fields").items())
+        EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>()) << name;
 }
 
 // A failed bench figure as varnholt-batch answers it: the message, and the input where known.
@@ -153,45 +144,82 @@ json port(const calc::SteuerzeitText& t) {
     return {{"opens", t.oeffnet}, {"closes", t.schliesst}, {"duration", t.dauer}};
 }
 
-TEST(Tables, PortEvents) {
-    for (const Row* row : rows_with("ports")) {
-        const json& options = row->request.at("ports");
-        json got;
-        try {
-            const auto t = calc::steuerdiagramm_texte(given_fields(row->request), separators(row->request),
-                                                      options.value("rpm", ""), options.value("clearance", ""));
-            got = {{"bdc", t.ut}, {"exhaust", port(t.auslass)}, {"transfer", port(t.ueberstroemer)},
-                   {"intake", port(t.einlass)}, {"blowdown", t.vorauslass}};
-            if (t.vorauslass_ms) got["blowdown_ms"] = *t.vorauslass_ms;
-            if (t.verdichtung) got["compression"] = *t.verdichtung;
-            if (t.verdichtung_effektiv) got["trapped_compression"] = *t.verdichtung_effektiv;
-            got = {{"ports", got}};
-        } catch (const calc::KennzahlFehler& f) {
-            got = failure(f);
-        }
-        EXPECT_EQ(got, row->expect) << row->name;
+void check_port_events(const Row& row) {
+    const json& options = row.request.at("ports");
+    json got;
+    try {
+        const auto t = calc::steuerdiagramm_texte(given_fields(row.request), separators(row.request),
+                                                  options.value("rpm", ""), options.value("clearance", ""));
+        got = {{"bdc", t.ut}, {"exhaust", port(t.auslass)}, {"transfer", port(t.ueberstroemer)},
+               {"intake", port(t.einlass)}, {"blowdown", t.vorauslass}};
+        if (t.vorauslass_ms) got["blowdown_ms"] = *t.vorauslass_ms;
+        if (t.verdichtung) got["compression"] = *t.verdichtung;
+        if (t.verdichtung_effektiv) got["trapped_compression"] = *t.verdichtung_effektiv;
+        got = {{"ports", got}};
+    } catch (const calc::KennzahlFehler& f) {
+        got = failure(f);
     }
+    EXPECT_EQ(got, row.expect);
 }
 
-TEST(Tables, DegreeTable) {
-    for (const Row* row : rows_with("table")) {
-        const json& range = row->request.at("table");
-        const calc::Separators sep = separators(row->request);
-        json got;
-        try {
-            json rows = json::array();
-            for (const calc::GradZeile& zeile :
-                 calc::gradtabelle(given_fields(row->request), sep, text(range, "from"), text(range, "to"),
-                                   text(range, "step"))) {
-                const calc::GradZeileText t = calc::gradzeile_text(zeile, sep);
-                rows.push_back({t.winkel, t.s_0, t.s_e});
-            }
-            got = {{"table", rows}};
-        } catch (const calc::KennzahlFehler& f) {
-            got = failure(f);
+void check_degree_table(const Row& row) {
+    const json& range = row.request.at("table");
+    const calc::Separators sep = separators(row.request);
+    json got;
+    try {
+        json rows = json::array();
+        for (const calc::GradZeile& zeile : calc::gradtabelle(given_fields(row.request), sep, text(range, "from"),
+                                                               text(range, "to"), text(range, "step"))) {
+            const calc::GradZeileText t = calc::gradzeile_text(zeile, sep);
+            rows.push_back({t.winkel, t.s_0, t.s_e});
         }
-        EXPECT_EQ(got, row->expect) << row->name;
+        got = {{"table", rows}};
+    } catch (const calc::KennzahlFehler& f) {
+        got = failure(f);
     }
+    EXPECT_EQ(got, row.expect);
 }
+
+TEST(Tables, EveryKindHasRows) {
+    for (const char* kind : {"read", "write", "table", "ports", "fields"}) rows_with(kind);
+}
+
+// One test a row, named after it, so that one wrong row does not hide the rest.
+class TableRow : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(TableRow, GetsItsAnswer) {
+    const Row& row = table().at(GetParam());
+    SCOPED_TRACE(row.name + ": " + row.request.dump());
+    const json& r = row.request;
+    if (r.contains("read")) check_reading(row);
+    else if (r.contains("write")) check_writing(row);
+    else if (r.contains("ports")) check_port_events(row);
+    else if (r.contains("table")) check_degree_table(row);
+    else check_calculation(row);
+}
+
+// The rows' names as test names: letters and digits, the rest one "_"; a name that comes twice
+// gets its row number.
+std::string row_test_name(const testing::TestParamInfo<std::size_t>& info) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < table().size(); ++i) {
+            std::string name;
+            for (const char c : table()[i].name) {
+                const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                if (plain) name += c;
+                else if (!name.empty() && name.back() != '_') name += '_';
+            }
+            while (!name.empty() && name.back() == '_') name.pop_back();
+            if (name.empty() || !seen.insert(name).second) name += "_row" + std::to_string(i + 1);
+            all.push_back(name);
+        }
+        return all;
+    }();
+    return names.at(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableRow, testing::Range<std::size_t>(0, table().size()), row_test_name);
 
 }  // namespace

@@ -16,12 +16,16 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <private/qlocale_p.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include "calc/commands.h"
 #include "ui/platform.h"
 #include "ui/start.h"
 #include "ui/unit1.h"
@@ -560,6 +564,41 @@ private slots:
         QCOMPARE(text("ein_hub"), QString("41.4"));
         click("button_Hubraum");
         QCOMPARE(text("aus_hubraum"), QString("74.92"));
+    }
+
+    // Every button runs its own command: from texts that every command changes in its own way, a
+    // click gives the 27 texts that the same command gives on the in-memory holder. A slot wired
+    // to the wrong handler, or a field of the window under another name, shows here.
+    void every_button_runs_its_command() {
+        const std::pair<calc::Field, const char*> start[] = {
+            {calc::Field::ein_hub, "50"},          {calc::Field::ein_bohr, "40"},
+            {calc::Field::ein_pleuel, "100"},      {calc::Field::ein_kolben, "60"},
+            {calc::Field::ein_schraenkung, "1"},   {calc::Field::ein_zuendwinkel, "20"},
+            {calc::Field::kolbenstand, "0,5"},     {calc::Field::ein_SZ_A, "170"},
+            {calc::Field::ein_SZ_U, "110"},        {calc::Field::ein_SZ_E, "140"},
+            {calc::Field::ein_abstand_a, "20"},    {calc::Field::ein_abstand_u, "30"},
+            {calc::Field::ein_abstand_e, "60"},    {calc::Field::hinweis, "vorher"}};
+        for (const calc::Handler& handler : calc::handlers()) {
+            calc::MemoryFields expected;
+            for (std::size_t i = 0; i < calc::field_count; ++i) {
+                const auto field = static_cast<calc::Field>(i);
+                if (calc::field_name(field).substr(0, 4) == "aus_") expected.set_text(field, "earlier");
+            }
+            for (const auto& [field, given] : start) expected.set_text(field, given);
+            for (std::size_t i = 0; i < calc::field_count; ++i) {
+                const auto field = static_cast<calc::Field>(i);
+                const std::string name(calc::field_name(field));
+                find<QLineEdit>(name.c_str())->setText(QString::fromStdString(expected.text(field)));
+            }
+            const std::string button(handler.name.substr(0, handler.name.size() - std::string_view("Click").size()));
+            click(button.c_str());
+            handler.befehl(expected, form_->trennzeichen());
+            for (std::size_t i = 0; i < calc::field_count; ++i) {
+                const auto field = static_cast<calc::Field>(i);
+                const std::string name(calc::field_name(field));
+                QCOMPARE(text(name.c_str()).toStdString(), expected.text(field));
+            }
+        }
     }
 
     void separators_from_locales() {
