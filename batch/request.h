@@ -55,7 +55,7 @@ calc::Separators request_separators(const Request& request, calc::Separators def
 // The most clicks one "fields" request runs. Each click costs a few microseconds once the field
 // texts are read (each at most once), so that no line, whatever it holds, keeps the next one
 // waiting for long.
-inline constexpr std::size_t max_clicks = 1000;
+inline constexpr std::size_t max_clicks = 256;
 
 // A field holder with the start texts and the texts of a "fields" object (null: none given).
 calc::MemoryFields given_fields(const json* fields);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Benchmarks: the three calculations per click, number texts against the C library, and
-# varnholt-batch as a whole process over 100,000 requests.
+# Benchmarks: the three calculations per click, number texts against the C library, the worst
+# lines for varnholt-batch, and varnholt-batch as a whole process over 100,000 requests.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset bench
 build/bench/bench/calc_bench
 build/bench/bench/diagramm_bench
+build/bench/bench/batch_bench
 
 requests=$(mktemp)
 trap 'rm -f "$requests"' EXIT

@@ -161,7 +161,7 @@ TEST(Batch, ClicksUpToTheLimit) {
     ASSERT_TRUE(most.contains("fields")) << most.dump();
     EXPECT_EQ(most.at("fields").at("aus_hubraum"), "49,92");
     EXPECT_EQ(ask(request(batch::max_clicks + 1)),
-              json({{"error", "A request holds at most 1000 clicks; this one holds 1001."}}));
+              json({{"error", "A request holds at most 256 clicks; this one holds 257."}}));
 }
 
 // Hostile lines, each with the one answer it gets.
