@@ -38,9 +38,10 @@ inline constexpr double pi_wert_abstand = 3.14159;
 class Ext {
 public:
     constexpr Ext() = default;
-    constexpr Ext(long double v) : v_(v) {}  // NOLINT: values read and doubles stored enter exactly
-    constexpr Ext(double v) : v_(v) {}       // NOLINT
-    constexpr Ext(int v) : v_(v) {}          // NOLINT: small constants such as 1, 2, 180
+    // Implicit: values read and doubles stored enter exactly, and so do small constants (1, 2, 180).
+    constexpr Ext(long double v) : v_(v) {}  // NOLINT(google-explicit-constructor)
+    constexpr Ext(double v) : v_(v) {}       // NOLINT(google-explicit-constructor)
+    constexpr Ext(int v) : v_(v) {}          // NOLINT(google-explicit-constructor)
 
     constexpr long double value() const { return v_; }
 

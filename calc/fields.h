@@ -2,8 +2,10 @@
 // lives as the text of one field; a holder gives access to the 27 texts by name.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +44,19 @@ enum class Field : std::size_t {
     hinweis,
 };
 
-inline constexpr std::size_t field_count = 27;
+// The fields' names, in the order of Field; the count of fields follows from them.
+inline constexpr std::string_view field_names[] = {
+    "ein_hub",          "ein_bohr",         "ein_pleuel",       "ein_kolben",       "ein_schraenkung",
+    "ein_zuendwinkel",  "aus_hubraum",      "aus_hub_effektiv", "aus_zzp",          "aus_zzp_ms",
+    "kolbenstand",      "ein_SZ_A",         "ein_SZ_U",         "ein_SZ_E",         "aus_abstand_a",
+    "aus_abstand_u",    "aus_abstand_e",    "aus_abstand_a_ms", "aus_abstand_u_ms", "aus_abstand_e_ms",
+    "ein_abstand_a",    "ein_abstand_u",    "ein_abstand_e",    "aus_sz_a",         "aus_sz_u",
+    "aus_sz_e",         "hinweis",
+};
+inline constexpr std::size_t field_count = std::size(field_names);
+static_assert(field_count == static_cast<std::size_t>(Field::hinweis) + 1, "one name for every field");
+static_assert(std::ranges::none_of(field_names, [](std::string_view name) { return name.empty(); }),
+              "no field name is empty");
 
 // The text every calculation leaves in `hinweis` when it runs to its end.
 inline constexpr std::string_view hinweis_text = "Hinweise";

@@ -10,8 +10,6 @@
 
 namespace calc {
 
-std::string_view muster_name(Muster m) { return m == Muster::f5_2 ? "%5.2f" : "%5.3f"; }
-
 std::optional<Muster> muster_by_name(std::string_view name) {
     if (name == "%5.2f") return Muster::f5_2;
     if (name == "%5.3f") return Muster::f5_3;

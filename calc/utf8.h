@@ -13,7 +13,8 @@ namespace calc {
 // directly. Made from its code point and read as one, like the char32_t it stands for.
 class Utf8Char {
 public:
-    constexpr Utf8Char(char32_t c) : code_(c) {  // NOLINT: a separator is given by its character
+    // Implicit: a separator is given by its character, and compared as its code point.
+    constexpr Utf8Char(char32_t c) : code_(c) {  // NOLINT(google-explicit-constructor)
         const auto byte = [](char32_t b) { return static_cast<char>(b); };
         if (c < 0x80) {
             bytes_[0] = byte(c);
@@ -36,7 +37,7 @@ public:
         }
     }
 
-    constexpr operator char32_t() const { return code_; }  // NOLINT: compared as its code point
+    constexpr operator char32_t() const { return code_; }  // NOLINT(google-explicit-constructor)
     constexpr std::string_view utf8() const { return {bytes_, size_}; }
 
 private:
