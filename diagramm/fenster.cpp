@@ -79,7 +79,7 @@ const char* const einheiten[] = {"mm", "cm³", "mm v. OT", "mm v. OT", "°KW n. 
 }  // namespace
 
 DiagrammFenster::DiagrammFenster(QWidget* parent)
-    : QMainWindow(parent), trennzeichen_(ui::regionale_trennzeichen()) {
+    : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
     setupUi(this);
     ui::formular_vervollstaendigen(this);
     gradmodell_ = new GradtabellenModell(this);
@@ -236,7 +236,7 @@ void DiagrammFenster::neu_berechnen() {
 
 void DiagrammFenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        trennzeichen_ = ui::regionale_trennzeichen();
+        trennzeichen_ = ui::regional_separators();
         schritte_fuellen();
         neu_berechnen();
     }

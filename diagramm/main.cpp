@@ -114,7 +114,7 @@ int melden(const QString& text) {
 }
 
 int exportieren(const Auftrag& auftrag) {
-    const calc::Separators sep = ui::regionale_trennzeichen();
+    const calc::Separators sep = ui::regional_separators();
     // The numbers of the command line, checked before any file is read.
     double durchmesser = 0;
     if (auftrag.scheibe) {

@@ -86,7 +86,7 @@ QSize text_size(const QLabel* label) {
     return metrics.size(0, text);
 }
 
-calc::Separators regionale_trennzeichen() { return calc::regional_separators(); }
+calc::Separators regional_separators() { return calc::regional_separators(); }
 
 QColor systemfarbe(const QString& name) {
     if (name == QLatin1String("clWhite")) return QColor(255, 255, 255);

@@ -15,7 +15,7 @@ namespace ui {
 
 // D and T of the user's regional settings, from the same source as varnholt-batch's
 // (calc::regional_separators): on Linux the C library's LC_NUMERIC, not Qt's locale data.
-calc::Separators regionale_trennzeichen();
+calc::Separators regional_separators();
 
 // A system colour by its name (clBtnFace, clBtnText, clWindow, clWindowText,
 // clGradientInactiveCaption, clWhite): the system's own on Windows, elsewhere the value it has in

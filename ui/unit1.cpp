@@ -21,10 +21,10 @@ QWidget* with_form(TForm1* form) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       felder_(with_form(this)),
-      trennzeichen_(ui::regionale_trennzeichen()) {}
+      trennzeichen_(ui::regional_separators()) {}
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) trennzeichen_ = ui::regionale_trennzeichen();
+    if (event->type() == QEvent::LocaleChange) trennzeichen_ = ui::regional_separators();
     QWidget::changeEvent(event);
 }
 

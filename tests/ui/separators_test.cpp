@@ -63,7 +63,7 @@ TEST(Separators, WindowAndBatchAgreeUnderEveryLocale) {
     EXPECT_GE(names.size(), 4u);
     for (const std::string& name : names) {
         ::setenv("LC_ALL", name.c_str(), 1);  // for this process and varnholt-batch alike
-        const calc::Separators window = ui::regionale_trennzeichen();
+        const calc::Separators window = ui::regional_separators();
         const std::string d(window.dezimal.utf8());
         const BatchSeparator batch = batch_separator(d);
         EXPECT_EQ(batch.written, d) << name;
@@ -76,7 +76,7 @@ TEST(Separators, WindowAndBatchAgreeUnderEveryLocale) {
 // reads numbers by it (the JSON parser of varnholt-batch among them) reads them by the user's.
 TEST(Separators, ProcessLocaleStaysC) {
     ::setenv("LC_ALL", "ps_AF.UTF-8", 1);
-    EXPECT_EQ(ui::regionale_trennzeichen().dezimal, U'\u066b');
+    EXPECT_EQ(ui::regional_separators().dezimal, U'\u066b');
     ::unsetenv("LC_ALL");
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
@@ -95,7 +95,7 @@ TEST(Separators, KnownLocales) {
     };
     for (const Case& c : cases) {
         ::setenv("LC_ALL", c.locale, 1);
-        const calc::Separators sep = ui::regionale_trennzeichen();
+        const calc::Separators sep = ui::regional_separators();
         EXPECT_EQ(sep.dezimal, c.decimal) << c.locale;
         EXPECT_EQ(sep.tausender, c.thousands) << c.locale;
     }

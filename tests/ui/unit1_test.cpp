@@ -603,17 +603,17 @@ private slots:
 
     void separators_from_locales() {
         switch_system_locale(Regional::englisch);
-        const auto en = ui::regionale_trennzeichen();
+        const auto en = ui::regional_separators();
         QCOMPARE(en.dezimal, U'.');
         QCOMPARE(en.tausender, U',');
         switch_system_locale(Regional::deutsch);
-        const auto de = ui::regionale_trennzeichen();
+        const auto de = ui::regional_separators();
         QCOMPARE(de.dezimal, U',');
         QCOMPARE(de.tausender, U'.');
 #ifndef _WIN32
         // The C library's data for the locale, as varnholt-batch has it.
         qputenv("LC_ALL", "fr_FR.UTF-8");
-        const auto fr = ui::regionale_trennzeichen();
+        const auto fr = ui::regional_separators();
         qputenv("LC_ALL", "de_DE.UTF-8");
         QCOMPARE(fr.dezimal, U',');
         QCOMPARE(fr.tausender, U'\u202f');
