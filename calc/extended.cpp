@@ -33,7 +33,7 @@ Ext wurzel(Ext x) {
     return Ext(std::sqrt(x.value()));
 }
 
-Ext cosinus(Ext x) {
+Ext kosinus(Ext x) {
     if (std::isinf(x.value())) fault("cosine of an infinite angle");
     return Ext(std::cos(x.value()));
 }

@@ -5,9 +5,9 @@ namespace calc {
 Ext beta_winkel(Ext H, Ext L, Ext e) { return arccos(e / (H * 0.5 + L)); }
 
 Schraenkungsterme schraenkungsterme(Ext H, Ext L, Ext e, double P, Ext a, Ext beta) {
-    const Ext x1 = cosinus(beta + a - Ext(P) * 0.5) * H * 0.5;
+    const Ext x1 = kosinus(beta + a - Ext(P) * 0.5) * H * 0.5;
     const Ext x2 = wurzel(quadrat(H * 0.5 + L) - quadrat(e));
-    const Ext x3 = wurzel(quadrat(L) - quadrat(cosinus(Ext(P) - a - beta) * H * 0.5 + e));
+    const Ext x3 = wurzel(quadrat(L) - quadrat(kosinus(Ext(P) - a - beta) * H * 0.5 + e));
     return {x1, x2, x3};
 }
 
@@ -21,7 +21,7 @@ double hubvolumen(double P, Ext h, Ext B) { return speichern(Ext(P) * 0.25 * h *
 double winkel_rad(Ext grad) { return speichern(Ext(exact_pi) / 180 * grad); }
 
 double zuendpunkt_ohne_schraenkung(Ext H, Ext L, double a) {
-    const Ext cos_a = cosinus(a);
+    const Ext cos_a = kosinus(a);
     return speichern(H / 2 + L - cos_a * H / 2 - wurzel(quadrat(L) - (Ext(1) - quadrat(cos_a)) * quadrat(H) / 4));
 }
 

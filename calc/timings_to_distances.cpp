@@ -14,7 +14,7 @@ double winkel_auslass(double t) { return speichern((Ext(180) - Ext(t) * 0.5) * g
 double winkel_einlass(double t) { return speichern(Ext(t) * 0.5 * grad_in_rad()); }
 
 double abstand_ohne_schraenkung(double L, double H, double k, double a, double K_x) {
-    const Ext cos_a = cosinus(a);
+    const Ext cos_a = kosinus(a);
     const Ext stange = wurzel(quadrat(L) - (Ext(1) - quadrat(cos_a)) * (quadrat(H) * 0.25));
     return speichern((Ext(K_x) - k) + L + Ext(H) * 0.5 - cos_a * H * 0.5 - stange);
 }
