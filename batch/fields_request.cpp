@@ -28,14 +28,14 @@ answer_json answer_fields(const Request& request, calc::Separators sep) {
         if (clicks->size() > max_clicks)
             refuse("A request holds at most " + std::to_string(max_clicks) + " clicks; this one holds " +
                    std::to_string(clicks->size()) + ".");
-        std::vector<calc::Befehl> befehle;
+        std::vector<calc::Command> commands;
         for (const json& click : *clicks) {
             if (!click.is_string()) refuse("Every click must be a handler name as a string.");
-            const auto befehl = calc::befehl_by_name(click.get_ref<const std::string&>());
-            if (!befehl) refuse("Unknown handler " + cite(click.get_ref<const std::string&>()) + ".");
-            befehle.push_back(*befehl);
+            const auto command = calc::command_by_name(click.get_ref<const std::string&>());
+            if (!command) refuse("Unknown handler " + cite(click.get_ref<const std::string&>()) + ".");
+            commands.push_back(*command);
         }
-        for (const calc::Befehl befehl : befehle) befehl(fields, sep);
+        for (const calc::Command command : commands) command(fields, sep);
     }
     answer_json out = answer_json::object();
     for (std::size_t i = 0; i < calc::field_count; ++i) {

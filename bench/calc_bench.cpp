@@ -35,17 +35,17 @@ private:
     calc::MemoryFields texts_;
 };
 
-void calculation(benchmark::State& state, calc::Befehl befehl) {
+void calculation(benchmark::State& state, calc::Command command) {
     WindowLikeFields f(s51_with_examples());
     for (auto _ : state) {
-        befehl(f, calc::deutsch);
+        command(f, calc::deutsch);
         benchmark::DoNotOptimize(f);
     }
     if (f.text(calc::Field::hinweis) != calc::hinweis_text) state.SkipWithError("the calculation failed");
 }
-BENCHMARK_CAPTURE(calculation, base, calc::befehl_by_name("button_HubraumClick").value());
-BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::befehl_by_name("button_SZ_berechnenClick").value());
-BENCHMARK_CAPTURE(calculation, distances_to_timings, calc::befehl_by_name("button_abstand_berechnenClick").value());
+BENCHMARK_CAPTURE(calculation, base, calc::command_by_name("button_HubraumClick").value());
+BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::command_by_name("button_SZ_berechnenClick").value());
+BENCHMARK_CAPTURE(calculation, distances_to_timings, calc::command_by_name("button_abstand_berechnenClick").value());
 
 // The bench figures against the base calculation: a degree table of 721 rows (0 to 360 by 0,5)
 // against 721 base calculations, and one ports request (six bisections) against one.

@@ -91,9 +91,9 @@ void zuruecksetzen(FieldHolder& fields, Separators) {
 
 std::span<const Handler> handlers() { return all_handlers; }
 
-std::optional<Befehl> befehl_by_name(std::string_view handler_name) {
+std::optional<Command> command_by_name(std::string_view handler_name) {
     for (const Handler& h : all_handlers)
-        if (h.name == handler_name) return h.befehl;
+        if (h.name == handler_name) return h.command;
     return std::nullopt;
 }
 

@@ -11,16 +11,16 @@
 
 namespace calc {
 
-using Befehl = void (*)(FieldHolder&, Separators);
+using Command = void (*)(FieldHolder&, Separators);
 
 struct Handler {
     std::string_view name;  // e.g. "button_HubraumClick"
-    Befehl befehl;
+    Command command;
 };
 
 // The ten handlers in the order of the window's buttons.
 std::span<const Handler> handlers();
-std::optional<Befehl> befehl_by_name(std::string_view handler_name);
+std::optional<Command> command_by_name(std::string_view handler_name);
 
 // Presets fill the six base inputs. Their fractions are written with the current decimal
 // separator D, so that the program can read back what it filled in under any regional setting.

@@ -28,7 +28,7 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::ausfuehren(calc::Befehl befehl) { befehl(felder_, trennzeichen_); }
+void TForm1::ausfuehren(calc::Command befehl) { befehl(felder_, trennzeichen_); }
 
 void TForm1::button_HubraumClick() { ausfuehren(calc::basis_berechnen); }
 void TForm1::button_S50Click() { ausfuehren(calc::voreinstellung_S50); }

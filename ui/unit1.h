@@ -33,7 +33,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void ausfuehren(calc::Befehl befehl);
+    void ausfuehren(calc::Command befehl);
 
     ui::WidgetFields felder_;
     calc::Separators trennzeichen_;

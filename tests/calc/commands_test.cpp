@@ -12,9 +12,9 @@ using calc::Field;
 namespace {
 
 void click(calc::FieldHolder& f, const char* handler, calc::Separators sep = calc::deutsch) {
-    const auto befehl = calc::befehl_by_name(handler);
-    ASSERT_TRUE(befehl.has_value()) << handler;
-    (*befehl)(f, sep);
+    const auto command = calc::command_by_name(handler);
+    ASSERT_TRUE(command.has_value()) << handler;
+    (*command)(f, sep);
 }
 
 TEST(Commands, TenHandlersByName) {
@@ -25,7 +25,7 @@ TEST(Commands, TenHandlersByName) {
     std::vector<std::string> names;
     for (const auto& h : calc::handlers()) names.emplace_back(h.name);
     EXPECT_EQ(names, expected);
-    EXPECT_FALSE(calc::befehl_by_name("button_HubraumClic").has_value());
+    EXPECT_FALSE(calc::command_by_name("button_HubraumClic").has_value());
 }
 
 struct PresetCase {

@@ -128,7 +128,7 @@ void check_calculation(const Row& row) {
     calc::MemoryFields fields = given_fields(row.request);
     const calc::Separators sep = separators(row.request);
     for (const json& click : row.request.at("clicks"))
-        calc::befehl_by_name(click.get<std::string>()).value()(fields, sep);
+        calc::command_by_name(click.get<std::string>()).value()(fields, sep);
     for (const auto& [name, expected] : row.expect.at("fields").items())
         EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>()) << name;
 }

@@ -592,7 +592,7 @@ private slots:
             }
             const std::string button(handler.name.substr(0, handler.name.size() - std::string_view("Click").size()));
             click(button.c_str());
-            handler.befehl(expected, form_->trennzeichen());
+            handler.command(expected, form_->trennzeichen());
             for (std::size_t i = 0; i < calc::field_count; ++i) {
                 const auto field = static_cast<calc::Field>(i);
                 const std::string name(calc::field_name(field));
