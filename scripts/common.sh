@@ -9,11 +9,14 @@
 #   batch-limits.sh        varnholt-batch against 200 MB lines (bench preset)
 #   startup.sh             the start-up probes, real window against bare (bench preset)
 #   screenshot.sh          docs/window.png (test preset)
+#   deb.sh                 the run preset and its Debian package in build/deb
 #   windows.sh             qt-windows.sh (Qt for Windows, built once), the mingw preset and its
-#                          tests under Wine, the ZIP, then windows-check.sh on it
+#                          tests under Wine, the ZIP and windows-check.sh on it, then
+#                          windows-msi.sh (the installer) and windows-msi-check.sh on that
 #   windows-check.sh       the unzipped release on a fresh Wine prefix
+#   windows-msi-check.sh   the installer on a fresh Wine prefix: install, upgrade, uninstall
 #   screenshot-windows.sh  docs/window-windows.png from the ZIP (windows.sh first if it is missing)
-#   wine.sh                sourced by the three Windows scripts: Wine prefixes, Xvfb for Wine
+#   wine.sh                sourced by the Windows scripts that run Wine: prefixes, Xvfb for Wine
 set -euo pipefail
 
 VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,16 +25,20 @@ VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The program and varnholt-batch.
 BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
                 fonts-liberation)
+# The Debian package, beside BUILD_PACKAGES: dpkg-shlibdeps reads its dependencies from the programs.
+DEB_PACKAGES=(dpkg-dev)
+# The Windows installer: wixl builds it, msitools reads its tables back (also in the tests).
+MSI_PACKAGES=(wixl msitools python3)
 # The tests, beside BUILD_PACKAGES.
 TEST_PACKAGES=(libgtest-dev googletest qt6-base-private-dev dpkg-dev desktop-file-utils appstream python3 python3-mpmath lintian
-               locales groff-base wixl msitools poppler-utils)
+               locales groff-base "${MSI_PACKAGES[@]}" poppler-utils)
 # The bench preset and the measuring scripts, beside BUILD_PACKAGES.
 BENCH_PACKAGES=(libbenchmark-dev python3 bc time valgrind)
 # The fuzz preset.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows cross build with its tests, Wine to run it, and wixl to build its installer.
-MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 wixl nlohmann-json3-dev googletest
-                qt6-translations-l10n python3)
+MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 "${MSI_PACKAGES[@]}" nlohmann-json3-dev
+                googletest qt6-translations-l10n python3)
 # Building Qt for Windows from Debian's source, beside MINGW_PACKAGES.
 QT_WINDOWS_PACKAGES=(qt6-base-dev qt6-base-dev-tools dpkg-dev perl)
 # Wine with an X display of its own, and the tools that find, click and capture its windows.

@@ -2,8 +2,7 @@
 # Builds the program (the run preset) and its Debian package, and leaves the package in
 # build/deb/, ready for: sudo apt-get install ./build/deb/varnholt_<version>_<arch>.deb
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-# dpkg-dev: the package's dependencies are read from the programs by dpkg-shlibdeps.
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset run
 rm -rf build/deb

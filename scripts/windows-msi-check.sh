@@ -9,13 +9,14 @@
 # Arguments: the MSI (with the ZIP of the same name beside it) and the build folder.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$VARNHOLT_ROOT/scripts/wine.sh"
-ensure_packages "${WINE_PACKAGES[@]}" wixl python3
+ensure_packages "${WINE_PACKAGES[@]}" "${MSI_PACKAGES[@]}"
 msi=$(realpath "$1")
 zip=${msi%.msi}.zip
 build=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'wine_cleanup; rm -rf "$scratch"' EXIT
-[ -n "${DISPLAY:-}" ] && [ -n "${WINE_XVFB_PID:-}" ] || wine_display
+# The Xvfb of windows.sh when it calls this script, else one of its own.
+if [ -z "${WINE_XVFB_PID:-}" ] || ! kill -0 "$WINE_XVFB_PID" 2>/dev/null; then wine_display; fi
 wine_prefix "$scratch/prefix"
 
 fail() {

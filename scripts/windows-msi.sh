@@ -5,7 +5,7 @@
 # program's; a version (default: the build's project version); an output folder (default: the
 # build folder, or the current one). Prints the MSI's path.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages wixl python3 >&2
+ensure_packages "${MSI_PACKAGES[@]}" >&2
 source=$(realpath "$1")
 version=${2:-}
 if [ -f "$source/CMakeCache.txt" ]; then
