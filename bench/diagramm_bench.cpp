@@ -58,7 +58,8 @@ void keystroke_to_redrawn_window(benchmark::State& state) {
     fenster.show();
     QApplication::processEvents();
     const double basis = basisrechnungen_2000();
-    const QString texte[] = {QStringLiteral("44"), QStringLiteral("44,5")};
+    // Whole numbers, which read alike under every regional setting.
+    const QString texte[] = {QStringLiteral("44"), QStringLiteral("45")};
     int i = 0;
     const double start = cpu_sekunden();
     for (auto _ : state) {
