@@ -2,6 +2,7 @@
 // to the PNG file named on the command line (offscreen platform, German separators).
 #include <QApplication>
 #include <QPushButton>
+#include <QStyleHints>
 #include <cstdio>
 
 #include "ui/unit1.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication application(argc, argv);
+    // A steady cursor, so that the picture does not depend on when it is taken.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     TForm1 form;
     form.show();
     form.button_S51Click();
