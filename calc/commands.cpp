@@ -59,16 +59,21 @@ constexpr Motor S50{"39", "5", "40", "95", "57", "", "0", "19"};
 constexpr Motor S51{"44", "", "38", "85", "50", "", "2", "19"};
 
 constexpr std::array<Handler, 10> all_handlers{{
-    {"button_HubraumClick", basis_berechnen},
-    {"button_S50Click", voreinstellung_S50},
-    {"button_S51Click", voreinstellung_S51},
-    {"button_SZ_berechnenClick", steuerzeiten_in_abstand},
-    {"button_SZ_BeispielClick", sz_beispiel},
-    {"button_abstand_beispielClick", abstand_beispiel},
-    {"button_abstand_berechnenClick", abstand_in_steuerzeiten},
-    {"button_clearClick", zuruecksetzen},
-    {"button_601Click", voreinstellung_601},
-    {"button_NS1Click", voreinstellung_NS1},
+    {"button_HubraumClick", basis_berechnen,
+     "base calculation: effective stroke, displacement and the ignition points"},
+    {"button_S50Click", voreinstellung_S50, "preset: the S50's stroke, bore, rod, piston, offset and ignition angle"},
+    {"button_S51Click", voreinstellung_S51, "preset: the S51's stroke, bore, rod, piston, offset and ignition angle"},
+    {"button_SZ_berechnenClick", steuerzeiten_in_abstand,
+     "port timings to the port edges' distances before TDC, without and with offset"},
+    {"button_SZ_BeispielClick", sz_beispiel,
+     "example timings 175, 120, 150; empties the distances without offset"},
+    {"button_abstand_beispielClick", abstand_beispiel,
+     "example distances 26, 35, 69; empties the timings computed from them"},
+    {"button_abstand_berechnenClick", abstand_in_steuerzeiten,
+     "the port edges' distances before TDC to port timings, without offset"},
+    {"button_clearClick", zuruecksetzen, "reset: empties every field but kolbenstand and hinweis"},
+    {"button_601Click", voreinstellung_601, "preset: the 601's stroke, bore, rod, piston, offset and ignition angle"},
+    {"button_NS1Click", voreinstellung_NS1, "preset: the NS1's stroke, bore, rod, piston, offset and ignition angle"},
 }};
 
 }  // namespace

@@ -16,6 +16,7 @@ using Command = void (*)(FieldHolder&, Separators);
 struct Handler {
     std::string_view name;  // e.g. "button_HubraumClick"
     Command command;
+    std::string_view description;  // what it does, in English words, for varnholt-batch's help
 };
 
 // The ten handlers in the order of the window's buttons.

@@ -6,6 +6,42 @@ namespace {
 
 constexpr std::size_t index(Field f) { return static_cast<std::size_t>(f); }
 
+struct Description {
+    std::string_view meaning, unit;
+};
+
+// "Before TDC": how far below the cylinder's top face an edge lies, the face the piston's crown
+// stands over (k > 0) or under (k < 0) at TDC.
+constexpr std::array<Description, field_count> descriptions = {{
+    {"stroke H", "mm"},
+    {"bore B", "mm"},
+    {"connecting-rod length L, centre to centre", "mm"},
+    {"piston length K, crown edge to the skirt's lower edge", "mm"},
+    {"offset e of the cylinder axis from the crankshaft centre", "mm"},
+    {"ignition angle z before TDC", "deg"},
+    {"displacement, from the effective stroke", "cm3"},
+    {"effective stroke: the piston's travel from TDC to BDC", "mm"},
+    {"ignition point: the piston's distance before TDC at angle z, without offset", "mm"},
+    {"ignition point: the piston's distance before TDC at angle z, with offset", "mm"},
+    {"over- or under-stand k of the crown over the cylinder's top face at TDC (+ over, - under)", "mm"},
+    {"exhaust port timing", "deg"},
+    {"transfer port timing", "deg"},
+    {"intake port timing", "deg"},
+    {"exhaust port's upper edge before TDC, without offset", "mm"},
+    {"transfer port's upper edge before TDC, without offset", "mm"},
+    {"intake port's lower edge before TDC, without offset", "mm"},
+    {"exhaust port's upper edge before TDC, with offset", "mm"},
+    {"transfer port's upper edge before TDC, with offset", "mm"},
+    {"intake port's lower edge before TDC, with offset", "mm"},
+    {"exhaust port's upper edge before TDC", "mm"},
+    {"transfer port's upper edge before TDC", "mm"},
+    {"intake port's lower edge before TDC", "mm"},
+    {"exhaust port timing from ein_abstand_a, without offset", "deg"},
+    {"transfer port timing from ein_abstand_u, without offset", "deg"},
+    {"intake port timing from ein_abstand_e, without offset", "deg"},
+    {"\"Hinweise\", or the message of the last calculation that failed", ""},
+}};
+
 }  // namespace
 
 std::string_view field_name(Field f) { return field_names[index(f)]; }
@@ -23,6 +59,10 @@ std::string_view initial_text(Field f) {
         default: return {};
     }
 }
+
+std::string_view field_meaning(Field f) { return descriptions[index(f)].meaning; }
+
+std::string_view field_unit(Field f) { return descriptions[index(f)].unit; }
 
 MemoryFields::MemoryFields() {
     for (std::size_t i = 0; i < field_count; ++i) texts_[i] = initial_text(static_cast<Field>(i));

@@ -66,6 +66,12 @@ std::optional<Field> field_by_name(std::string_view name);
 // The field's text at start: "0" for `kolbenstand`, "Hinweise" for `hinweis`, else empty.
 std::string_view initial_text(Field f);
 
+// What a field holds, in English words for the people who drive the calculator from other
+// programs (varnholt-batch's help and manual page): its meaning, and its unit ("mm", "cm3",
+// "deg" for degrees of crank angle; empty for `hinweis`).
+std::string_view field_meaning(Field f);
+std::string_view field_unit(Field f);
+
 // Texts are UTF-8.
 class FieldHolder {
 public:
