@@ -34,12 +34,13 @@ constexpr Systemfarbe systemfarben[] = {
     {"clWindow", 5, qRgb(255, 255, 255)},
     {"clWindowText", 8, qRgb(0, 0, 0)},
     {"clBtnFace", 15, qRgb(240, 240, 240)},
+    {"clGrayText", 17, qRgb(109, 109, 109)},
     {"clBtnText", 18, qRgb(0, 0, 0)},
     {"clGradientInactiveCaption", 28, qRgb(215, 228, 242)},
 };
 #ifdef _WIN32
-static_assert(COLOR_WINDOW == 5 && COLOR_WINDOWTEXT == 8 && COLOR_BTNFACE == 15 && COLOR_BTNTEXT == 18 &&
-              COLOR_GRADIENTINACTIVECAPTION == 28);
+static_assert(COLOR_WINDOW == 5 && COLOR_WINDOWTEXT == 8 && COLOR_BTNFACE == 15 && COLOR_GRAYTEXT == 17 &&
+              COLOR_BTNTEXT == 18 && COLOR_GRADIENTINACTIVECAPTION == 28);
 #endif
 
 #ifdef _WIN32

@@ -17,7 +17,7 @@ namespace ui {
 // (calc::regional_separators): on Linux the C library's LC_NUMERIC, not Qt's locale data.
 calc::Separators regional_separators();
 
-// A system colour by its name (clBtnFace, clBtnText, clWindow, clWindowText,
+// A system colour by its name (clBtnFace, clBtnText, clGrayText, clWindow, clWindowText,
 // clGradientInactiveCaption, clWhite): the system's own on Windows, elsewhere the value it has in
 // Windows' default theme. An invalid colour for other names.
 QColor systemfarbe(const QString& name);

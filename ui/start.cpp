@@ -34,6 +34,10 @@ QPoint startplatz(QSize rahmen, QRect verfuegbar) {
             std::clamp(entwurfsplatz.y(), verfuegbar.top(), verfuegbar.top() + verfuegbar.height() - rahmen.height())};
 }
 
+QSize startgroesse(QSize fenster, QMargins rahmen, QRect verfuegbar) {
+    return fenster.boundedTo(verfuegbar.size().shrunkBy(rahmen));
+}
+
 void an_startplatz(QWidget& window) {
     const QScreen* screen = QGuiApplication::screenAt(entwurfsplatz);
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
@@ -41,7 +45,9 @@ void an_startplatz(QWidget& window) {
     // can tell it before the window is mapped (Windows; not every X11 window manager).
     window.winId();
     const QMargins frame = window.windowHandle()->frameMargins();
-    window.move(startplatz(window.size().grownBy(frame), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    window.move(startplatz(window.size().grownBy(frame), available));
+    window.resize(startgroesse(window.size(), frame, available));
 }
 
 }  // namespace ui

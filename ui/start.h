@@ -2,6 +2,7 @@
 // user's language, and the window's place on the screen.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -23,7 +24,12 @@ void qt_uebersetzung_laden(QCoreApplication& application);
 // within the screen's available area; at the area's top-left corner where the frame is larger.
 QPoint startplatz(QSize rahmen, QRect verfuegbar);
 
-// Moves the window to its start place on the screen that holds the designed place.
+// The window's size at start: its designed size, made smaller where its frame would not fit in
+// the screen's available area, so that every control can be reached by scrolling.
+QSize startgroesse(QSize fenster, QMargins rahmen, QRect verfuegbar);
+
+// Moves the window to its start place on the screen that holds the designed place, at its start
+// size.
 void an_startplatz(QWidget& window);
 
 }  // namespace ui

@@ -3,14 +3,17 @@
 #include <QEvent>
 
 #include "calc/base_calculation.h"
+#include "calc/calculations.h"
 #include "calc/distances_to_timings.h"
 #include "calc/timings_to_distances.h"
+#include "ui/accessibility.h"
 #include "ui/platform.h"
 
 namespace {
 
 // Builds the form before the field holder looks its edit fields up by name.
 QWidget* with_form(TForm1* form) {
+    ui::install_window_role();
     form->setupUi(form);
     ui::formular_vervollstaendigen(form);
     return form;
@@ -21,14 +24,28 @@ QWidget* with_form(TForm1* form) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       felder_(with_form(this)),
-      trennzeichen_(ui::regional_separators()) {}
+      trennzeichen_(ui::regional_separators()),
+      ergebnisse_(this, felder_, trennzeichen_) {
+    // The hint field follows the system font and may be too narrow for its message: the tooltip
+    // holds all of it.
+    hinweis->setToolTip(hinweis->text());
+    connect(hinweis, &QLineEdit::textChanged, hinweis, &QWidget::setToolTip);
+}
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) trennzeichen_ = ui::regional_separators();
+    if (event->type() == QEvent::LocaleChange) {
+        trennzeichen_ = ui::regional_separators();
+        ergebnisse_.update();
+    }
     QWidget::changeEvent(event);
 }
 
-void TForm1::ausfuehren(calc::Command befehl) { befehl(felder_, trennzeichen_); }
+void TForm1::ausfuehren(calc::Command befehl) {
+    ergebnisse_.run(befehl);
+    // A failed calculation's message is news, also when it is the same as before.
+    if (calc::calculation_of(befehl) != nullptr && felder_.text(calc::Field::hinweis) != calc::hinweis_text)
+        ui::announce(hinweis);
+}
 
 void TForm1::button_HubraumClick() { ausfuehren(calc::basis_berechnen); }
 void TForm1::button_S50Click() { ausfuehren(calc::voreinstellung_S50); }

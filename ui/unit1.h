@@ -1,10 +1,12 @@
 // The main window: every control, property and click binding comes from unit1.ui; the ten
-// handlers hand the window's fields to the calculator's commands.
+// handlers hand the window's fields to the calculator's commands, and the results that no longer
+// belong to the inputs are marked.
 #pragma once
 
 #include <QWidget>
 
 #include "calc/commands.h"
+#include "ui/result_marks.h"
 #include "ui/widget_fields.h"
 #include "ui_unit1.h"
 
@@ -37,4 +39,5 @@ private:
 
     ui::WidgetFields felder_;
     calc::Separators trennzeichen_;
+    ui::ResultMarks ergebnisse_;
 };

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,7 +8,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleHints>
 #include <QSet>
 #include <QTest>
 #include <cmath>
@@ -19,13 +23,17 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <private/qguiapplication_p.h>
 #include <private/qlocale_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 #include "calc/commands.h"
+#include "calc/calculations.h"
 #include "ui/platform.h"
 #include "ui/start.h"
 #include "ui/unit1.h"
@@ -197,6 +205,27 @@ void switch_system_locale(Regional regional) {
 #endif
 }
 
+// Switches the regional settings and tells the window, as the desktop does on Windows; Linux
+// desktops announce nothing that Qt hears, so there the event comes from here.
+void switch_locale_of(QWidget* form, Regional regional) {
+    switch_system_locale(regional);
+#ifdef _WIN32
+    (void)form;
+#else
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form, &change);
+#endif
+}
+
+QString latin1(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The value changes that screen readers are told of, while a test listens.
+QList<std::pair<QObject*, QString>> value_changes;
+void note_value_change(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged)
+        value_changes.append({event->object(), static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+}
+
 }  // namespace
 
 class Unit1Test : public QObject {
@@ -263,7 +292,10 @@ private slots:
             const auto* box = parent->parentWidget();
             QCOMPARE(parent->geometry(), QRect(2, 21, box->width() - 4, box->height() - 23));
         } else {
-            QCOMPARE(parent, form_);
+            // On the window's client area, which lies at the window's top-left corner while its
+            // contents are not scrolled.
+            QCOMPARE(parent->objectName(), QString("TForm1_client"));
+            QCOMPARE(parent->mapTo(form_, QPoint(0, 0)), QPoint(0, 0));
         }
         QCOMPARE(w->pos(), QPoint(c.x, c.y));
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -279,7 +311,7 @@ private slots:
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             QCOMPARE(edit->text(), QString::fromUtf8(c.text));
             QVERIFY(!edit->isReadOnly());
-            QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
+            QCOMPARE(edit->maxLength(), 1024);  // far above any number text, which reading cuts at 255
         }
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(button->text(), QString::fromUtf8(c.text));
@@ -344,16 +376,19 @@ private slots:
         }
     }
 
-    void enter_and_escape_do_nothing() {
+    // Escape anywhere, and Enter in a field that is no group's input (results, the hint, the
+    // over-stand, whose group has no "Berechnen"), compute nothing and change nothing.
+    void escape_and_enter_outside_the_inputs_do_nothing() {
         click("button_S51");
         auto* edit = find<QLineEdit>("ein_hub");
         edit->setFocus();
         QStringList before;
         for (const QLineEdit* e : form_->findChildren<QLineEdit*>()) before << e->text();
-        for (const QLineEdit* e : form_->findChildren<QLineEdit*>()) {
-            QTest::keyClick(const_cast<QLineEdit*>(e), Qt::Key_Return);
-            QTest::keyClick(const_cast<QLineEdit*>(e), Qt::Key_Enter);
-            QTest::keyClick(const_cast<QLineEdit*>(e), Qt::Key_Escape);
+        for (QLineEdit* e : form_->findChildren<QLineEdit*>()) {
+            QTest::keyClick(e, Qt::Key_Escape);
+            if (e->objectName().startsWith("ein_")) continue;
+            QTest::keyClick(e, Qt::Key_Return);
+            QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
         }
         QStringList after;
         for (const QLineEdit* e : form_->findChildren<QLineEdit*>()) after << e->text();
@@ -447,12 +482,16 @@ private slots:
     void window_stays_on_the_screen() {
         const QRect available = form_->screen()->availableGeometry();
         const QRect frame = form_->frameGeometry();
+        const QString where = QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        QVERIFY2(available.contains(frame), qPrintable(where));
         if (QRect(ui::entwurfsplatz, frame.size()).intersected(available) == QRect(ui::entwurfsplatz, frame.size()))
             QCOMPARE(frame.topLeft(), ui::entwurfsplatz);
-        else if (frame.width() > available.width() || frame.height() > available.height())
+        if (form_->size() != QSize(1100, 510)) {
+            // Made smaller only where the area is smaller, and then as large as the area.
             QCOMPARE(frame.topLeft(), available.topLeft());
-        else
-            QVERIFY2(available.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+            QVERIFY2(form_->width() == 1100 || frame.width() == available.width(), qPrintable(where));
+            QVERIFY2(form_->height() == 510 || frame.height() == available.height(), qPrintable(where));
+        }
     }
 
     void start_place_data() {
@@ -473,9 +512,24 @@ private slots:
         QCOMPARE(ui::startplatz(QSize(1104, 514), available), place);
     }
 
+    void start_size_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("room for it") << QRect(0, 0, 1920, 1080) << QSize(1100, 510);
+        QTest::newRow("just fits") << QRect(0, 0, 1104, 534) << QSize(1100, 510);
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 740) << QSize(1020, 510);
+        QTest::newRow("scaled 200 % on 1920 x 1080") << QRect(0, 0, 960, 510) << QSize(956, 486);
+        QTest::newRow("low") << QRect(0, 0, 1920, 400) << QSize(1100, 376);
+    }
+    void start_size() {  // a frame 2 pixels wide, with a title bar 22 pixels high
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QCOMPARE(ui::startgroesse(QSize(1100, 510), QMargins(2, 22, 2, 2), available), size);
+    }
+
     void resize_moves_nothing() {
         QList<QRect> before;
-        const auto children = form_->findChildren<QWidget*>();
+        const auto children = find("TForm1_client")->findChildren<QWidget*>();
         for (const QWidget* w : children) before << w->geometry();
         form_->resize(1600, 900);
         QApplication::processEvents();
@@ -601,6 +655,278 @@ private slots:
         }
     }
 
+    // Enter and the keypad's Enter in an input field run the "Berechnen" of the field's group,
+    // and the focus stays in the field.
+    void enter_runs_the_groups_calculation_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("result");  // the one group whose results are filled
+        const std::pair<const char*, std::vector<const char*>> groups[] = {
+            {"aus_hubraum", {"ein_hub", "ein_bohr", "ein_pleuel", "ein_kolben", "ein_schraenkung", "ein_zuendwinkel"}},
+            {"aus_abstand_a", {"ein_SZ_A", "ein_SZ_U", "ein_SZ_E"}},
+            {"aus_sz_a", {"ein_abstand_a", "ein_abstand_u", "ein_abstand_e"}},
+        };
+        for (const auto& [result, fields] : groups)
+            for (const char* field : fields)
+                for (const bool keypad : {false, true})
+                    QTest::newRow(qPrintable(QString(field) + (keypad ? " keypad Enter" : " Return")))
+                        << field << keypad << result;
+    }
+    void enter_runs_the_groups_calculation() {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        QFETCH(QString, result);
+        form_->button_S51Click();
+        form_->button_SZ_BeispielClick();
+        form_->button_abstand_beispielClick();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        auto* edit = find<QLineEdit>(qPrintable(field));
+        edit->setFocus();
+        if (keypad) QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        else QTest::keyClick(edit, Qt::Key_Return);
+        const QMap<QString, QString> filled = {
+            {"aus_hubraum", "49,92"}, {"aus_abstand_a", "25,850"}, {"aus_sz_a", "174,210"}};
+        for (auto it = filled.begin(); it != filled.end(); ++it)
+            QCOMPARE(text(qPrintable(it.key())), it.key() == result ? it.value() : QString());
+        QCOMPARE(text("hinweis"), QString("Hinweise"));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), text(qPrintable(field)));
+    }
+
+    // Which results are drawn grey after a sequence of clicks, typing and a change of the
+    // regional settings: "click:button", "type:field=text", "locale:englisch".
+    void stale_results_are_grey_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("grey");
+        const QStringList base = {"aus_hubraum", "aus_hub_effektiv", "aus_zzp", "aus_zzp_ms"};
+        const QStringList distances = {"aus_abstand_a", "aus_abstand_u", "aus_abstand_e",
+                                       "aus_abstand_a_ms", "aus_abstand_u_ms", "aus_abstand_e_ms"};
+        const QStringList s51 = {"click:button_S51", "click:button_Hubraum"};
+        QTest::newRow("at start") << QStringList{} << QStringList{};
+        QTest::newRow("typed at start: nothing to mark") << QStringList{"type:ein_hub=44"} << QStringList{};
+        QTest::newRow("computed") << s51 << QStringList{};
+        QTest::newRow("another preset") << s51 + QStringList{"click:button_NS1"} << base;
+        QTest::newRow("computed again") << s51 + QStringList{"click:button_NS1", "click:button_Hubraum"} << QStringList{};
+        QTest::newRow("a failure part-way")
+            << s51 + QStringList{"type:ein_hub=45", "type:ein_zuendwinkel=x", "click:button_Hubraum"}
+            << QStringList{"aus_zzp", "aus_zzp_ms"};
+        QTest::newRow("the bore typed") << s51 + QStringList{"type:ein_bohr=40"} << QStringList{"aus_hubraum"};
+        QTest::newRow("the bore typed back") << s51 + QStringList{"type:ein_bohr=40", "type:ein_bohr=38"} << QStringList{};
+        QTest::newRow("a result typed over") << s51 + QStringList{"type:aus_zzp=1,6"} << QStringList{"aus_zzp"};
+        const QStringList ports = {"click:button_S51", "click:button_SZ_Beispiel", "click:button_SZ_berechnen"};
+        QTest::newRow("the over-stand typed") << ports + QStringList{"type:kolbenstand=0,5"} << distances;
+        QTest::newRow("the example after other timings")
+            << QStringList{"click:button_S51", "type:ein_SZ_A=180", "type:ein_SZ_U=120", "type:ein_SZ_E=150",
+                           "click:button_SZ_berechnen", "click:button_SZ_Beispiel"}
+            << QStringList{"aus_abstand_a_ms"};
+        QTest::newRow("reset") << ports + s51 + QStringList{"type:kolbenstand=1", "click:button_clear"} << QStringList{};
+        QTest::newRow("other separators") << QStringList{"click:button_NS1", "click:button_Hubraum", "locale:englisch"}
+                                          << base;
+    }
+    void stale_results_are_grey() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, grey);
+        for (const QString& step : steps) {
+            const QString what = step.section(':', 1);
+            if (step.startsWith("click:")) {
+                click(qPrintable(what));
+            } else if (step.startsWith("type:")) {
+                auto* edit = find<QLineEdit>(qPrintable(what.section('=', 0, 0)));
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, what.section('=', 1));
+            } else {
+                switch_locale_of(form_, Regional::englisch);
+            }
+        }
+        const QColor grau = ui::systemfarbe("clGrayText");
+        const QColor schwarz = ui::systemfarbe("clWindowText");
+        QStringList shown_grey;
+        for (const QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+            const QColor colour = edit->palette().color(QPalette::Text);
+            QVERIFY2(colour == grau || colour == schwarz, qPrintable(edit->objectName()));
+            QCOMPARE(edit->accessibleDescription().endsWith(", veraltet"), colour == grau);
+            if (colour == grau) shown_grey << edit->objectName();
+        }
+        shown_grey.sort();
+        grey.sort();
+        QCOMPARE(shown_grey, grey);
+        switch_locale_of(form_, Regional::deutsch);
+    }
+
+    // The issue's own example: a failure part-way leaves a new displacement beside old ignition
+    // points, which are grey until the calculation writes them again.
+    void results_of_an_earlier_run_are_grey_until_written_again() {
+        const QColor grau = ui::systemfarbe("clGrayText");
+        click("button_S51");
+        click("button_Hubraum");
+        find<QLineEdit>("ein_hub")->setText("45");
+        find<QLineEdit>("ein_zuendwinkel")->setText("x");
+        click("button_Hubraum");
+        QCOMPARE(text("aus_hubraum"), QString("51,05"));
+        QCOMPARE(text("aus_zzp"), QString("1,501"));
+        QVERIFY(find<QLineEdit>("aus_hubraum")->palette().color(QPalette::Text) != grau);
+        QCOMPARE(find<QLineEdit>("aus_zzp")->palette().color(QPalette::Text), grau);
+        find<QLineEdit>("ein_zuendwinkel")->setText("19");
+        QCOMPARE(find<QLineEdit>("aus_zzp")->palette().color(QPalette::Text), grau);
+        click("button_Hubraum");
+        QCOMPARE(text("aus_zzp"), QString("1,542"));
+        QVERIFY(find<QLineEdit>("aus_zzp")->palette().color(QPalette::Text) != grau);
+        // The grey is readable on the field's colour, white in aus_abstand_a as in the others.
+        QVERIFY(contrast(grau, ui::systemfarbe("clWindow")) >= 4.5);
+    }
+
+    // On a screen large enough the window is drawn pixel for pixel as in its picture, rendered
+    // by render_window from the same clicks.
+    void drawn_as_in_the_picture() {
+#ifdef _WIN32
+        QSKIP("The picture is Linux's; Windows draws its own controls");
+#else
+        if (form_->size() != QSize(1100, 510)) QSKIP("the screen is too small for the window");
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        form_->button_S51Click();
+        form_->button_HubraumClick();
+        form_->button_SZ_BeispielClick();
+        form_->button_SZ_berechnenClick();
+        form_->button_abstand_beispielClick();
+        form_->button_abstand_berechnenClick();
+        QApplication::processEvents();
+        const QImage picture = QImage(VARNHOLT_WINDOW_PICTURE).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        const QImage shown = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), picture.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != picture.pixel(x, y);
+        QCOMPARE(differing, 0);
+#endif
+    }
+
+    // Run also on the small and scaled screens (see tests/CMakeLists.txt): where the window is
+    // smaller than designed, its contents scroll, and every control can be reached, also by Tab.
+    void contents_scroll_where_the_window_is_smaller() {
+        auto* scroll = find<QScrollArea>("TForm1_scroll");
+        QWidget* viewport = scroll->viewport();
+        if (form_->size() == QSize(1100, 510)) {
+            QCOMPARE(viewport->size(), QSize(1100, 510));
+            QVERIFY(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible());
+            return;
+        }
+        QVERIFY(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible());
+        const auto in_view = [&](const QWidget* w) {
+            return QRect(QPoint(0, 0), viewport->size()).contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+        };
+        QList<QWidget*> controls = find("TForm1_client")->findChildren<QWidget*>();
+        int reached = 0;
+        for (QWidget* w : controls) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPushButton*>(w)) continue;
+            const QPoint centre = w->mapTo(scroll->widget(), w->rect().center());
+            scroll->ensureVisible(centre.x(), centre.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+            QVERIFY2(in_view(w), qPrintable(w->objectName() + QString(" %1,%2 in %3x%4").arg(w->mapTo(viewport, QPoint(0, 0)).x()).arg(w->mapTo(viewport, QPoint(0, 0)).y()).arg(viewport->width()).arg(viewport->height())));
+            ++reached;
+        }
+        QCOMPARE(reached, 27 + 10);
+        // By keyboard: from the top-left corner, Tab to "Zurücksetzen" brings it into view.
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        auto* hint = find<QLineEdit>("hinweis");
+        hint->setFocus();
+        QVERIFY(!in_view(find("button_clear")));
+        QTest::keyClick(hint, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("button_clear"));
+        QVERIFY(in_view(find("button_clear")));
+    }
+
+    // A paste of 10 MB is cut to the field's 1024 characters, and the next click reads what the
+    // field holds: a text too long to be a number.
+    void a_huge_paste_is_bounded() {
+        const QString huge(10 * 1024 * 1024, QLatin1Char('9'));
+        auto* hub = find<QLineEdit>("ein_hub");
+        hub->setText(huge);
+        QCOMPARE(hub->text().size(), 1024);
+        hub->clear();
+        QApplication::clipboard()->setText(huge);
+        hub->setFocus();
+        hub->paste();
+        QCOMPARE(hub->text().size(), 1024);
+        auto* bohr = find<QLineEdit>("ein_bohr");
+        bohr->setFocus();
+        QTest::keyClick(bohr, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bohr->text().size(), 1024);
+        QApplication::clipboard()->clear();
+        click("button_S51");
+        hub->setText(huge);
+        click("button_Hubraum");
+        QCOMPARE(text("hinweis"), QString("Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben"));
+        QCOMPARE(hub->text().size(), 1024);
+    }
+
+    void window_and_results_described_for_screen_readers() {
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_)->role(), QAccessible::Window);
+        int described = 0;
+        for (const calc::Calculation& c : calc::calculations()) {
+            const QString button = latin1(c.handler).chopped(5);
+            const QString expected = "Ergebnis von „" + find(qPrintable(button))->accessibleName() + "“";
+            for (const calc::Output& o : c.outputs) {
+                QAccessibleInterface* field = QAccessible::queryAccessibleInterface(find(qPrintable(latin1(calc::field_name(o.field)))));
+                QCOMPARE(field->text(QAccessible::Description), expected);
+                ++described;
+            }
+        }
+        QCOMPARE(described, 13);
+        QVERIFY(QAccessible::queryAccessibleInterface(find("ein_hub"))->text(QAccessible::Description).isEmpty());
+        QCOMPARE(find("aus_hubraum")->accessibleDescription(), QString("Ergebnis von „Berechnen: Ausgabe“"));
+    }
+
+    void the_hint_announces_a_failure() {
+        auto* hint = find<QLineEdit>("hinweis");
+        // As when a screen reader listens: the platform's accessibility switched on.
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        const bool active = platform->isActive();
+        platform->setActive(true);
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(note_value_change);
+        value_changes.clear();
+        click("button_S51");
+        click("button_Hubraum");
+        const bool quiet_on_success = value_changes.isEmpty();
+        find<QLineEdit>("ein_pleuel")->setText("x");
+        click("button_Hubraum");
+        click("button_Hubraum");  // the same message again is news again
+        QAccessible::installUpdateHandler(before);
+        platform->setActive(active);
+        QVERIFY(quiet_on_success);
+        const QString message = "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben";
+        const QList<std::pair<QObject*, QString>> told = {{hint, message}, {hint, message}};
+        QCOMPARE(value_changes, told);
+    }
+
+    // Under a large system font, which only the hint field follows, its message is wider than
+    // the field: shown from its start, and whole in its tooltip and accessible description.
+    void the_hint_shows_its_message_whole() {
+        const QFont system_font = QApplication::font();
+        QFont large = system_font;
+        large.setPixelSize(28);
+        QApplication::setFont(large);
+        const auto form = std::make_unique<TForm1>();
+        QApplication::setFont(system_font);
+        auto* hint = form->findChild<QLineEdit*>("hinweis");
+        QCOMPARE(hint->toolTip(), QString("Hinweise"));
+        form->findChild<QLineEdit*>("ein_hub")->setText("x");
+        form->button_HubraumClick();
+        const QString message = "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben";
+        QCOMPARE(hint->text(), message);
+        QVERIFY(hint->fontMetrics().horizontalAdvance(message) > hint->width());
+        QCOMPARE(hint->toolTip(), message);
+        QCOMPARE(hint->cursorPosition(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Description), message);
+    }
+
     void separators_from_locales() {
         switch_system_locale(Regional::englisch);
         const auto en = ui::regional_separators();
@@ -632,6 +958,8 @@ int main(int argc, char* argv[]) {
 #endif
     switch_system_locale(Regional::deutsch);  // the expected texts are German
     QApplication application(argc, argv);
+    // A steady cursor, as in the window's picture.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     ui::qt_uebersetzung_laden(application);
     Unit1Test test;
     return QTest::qExec(&test, argc, argv);
