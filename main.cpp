@@ -1,9 +1,66 @@
 #include <QApplication>
+#include <cstdio>
+#include <string_view>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "ui/start.h"
 #include "ui/unit1.h"
 
+namespace {
+
+constexpr std::string_view usage = R"(Usage: varnholt [--help | --version] [Qt's options, such as -style NAME]
+
+Opens the Varnholt window, a calculator for the crank drive and the piston-controlled ports of
+two-stroke engines: type the engine's measures and press a group's "Berechnen" (or Enter in one
+of its fields) for the effective stroke, the displacement, the ignition points, the port edges'
+distances before TDC and the port timings. Results that no longer belong to the inputs are
+drawn grey until they are computed again.
+
+Numbers are read and written with the decimal and thousands separators of the regional settings
+(LC_ALL, LC_NUMERIC, LANG; on Windows the user's regional format).
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+"man varnholt" tells the whole of it; varnholt-batch is the same calculator without a window.
+)";
+
+constexpr std::string_view version = "varnholt " VARNHOLT_VERSION R"(
+Copyright (C) 2026 the Varnholt developers
+License GPL-3.0-or-later: GNU GPL version 3 or later.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
+
+// --help and --version print and end the program before Qt opens a display, so they work
+// without one. Every other argument is Qt's.
+std::string_view text_to_print(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help") return usage;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--version") return version;
+    return {};
+}
+
+int print(std::string_view text) {
+#ifdef _WIN32
+    // A program with a window has no console of its own: the text goes to the console it was
+    // started from, unless its output is already sent somewhere.
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS) &&
+        std::freopen("CONOUT$", "w", stdout) == nullptr)
+        return 1;
+#endif
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (const std::string_view text = text_to_print(argc, argv); !text.empty()) return print(text);
     QApplication application(argc, argv);
     ui::qt_uebersetzung_laden(application);
     // uic compiles the form description into TForm1: a window without its form cannot exist.
