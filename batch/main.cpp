@@ -15,6 +15,7 @@
 
 #include "batch.h"
 #include "calc/regional.h"
+#include "help.h"
 #include "session.h"
 
 namespace {
@@ -98,6 +99,7 @@ int command_line(int argc, char** argv) {
     const std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
         write_out(usage);
+        write_out(batch::fields_and_clicks_help());
         return 0;
     }
     if (argc == 2 && first == "--version") {

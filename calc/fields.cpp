@@ -23,7 +23,7 @@ constexpr std::array<Description, field_count> descriptions = {{
     {"effective stroke: the piston's travel from TDC to BDC", "mm"},
     {"ignition point: the piston's distance before TDC at angle z, without offset", "mm"},
     {"ignition point: the piston's distance before TDC at angle z, with offset", "mm"},
-    {"over- or under-stand k of the crown over the cylinder's top face at TDC (+ over, - under)", "mm"},
+    {"piston over-stand k at TDC: crown above the cylinder's top face +, below -", "mm"},
     {"exhaust port timing", "deg"},
     {"transfer port timing", "deg"},
     {"intake port timing", "deg"},
