@@ -92,20 +92,20 @@ std::string man_text(std::string_view text) {
 std::string fields_and_clicks_help() {
     std::string text = "\n";
     text += number_texts;
-    text += "\nFields, by name: the inputs, which the calculations read,\n";
+    text += "\nThe 27 fields, by name. Inputs, which the calculations read:\n";
     const auto list = [&](Role role) {
         for (const calc::Field f : fields_with(role))
             text += "  " + padded(calc::field_name(f), 18) + padded(calc::field_unit(f), 5) +
                     std::string(calc::field_meaning(f)) + "\n";
     };
     list(Role::input);
-    text += "the results, which they write,\n";
+    text += "Results, which they write:\n";
     list(Role::result);
-    text += "and the hint, which every calculation sets:\n";
+    text += "The hint, which every calculation sets:\n";
     list(Role::hint);
     text += "Units: mm; cm3, cubic centimetres; deg, degrees of crank angle (\"Kw\" in the window).\n";
 
-    text += "\nClicks, the handlers of the window's buttons in their order:\n";
+    text += "\nThe 10 clicks: the handlers of the window's buttons, in their order.\n";
     for (const calc::Handler& h : calc::handlers()) {
         text += "  " + std::string(h.name) + "\n      " + std::string(h.description) + "\n";
         if (const auto rw = reads_writes(h)) text += "      reads " + rw->reads + ";\n      writes " + rw->writes + "\n";
@@ -116,7 +116,7 @@ std::string fields_and_clicks_help() {
 std::string fields_and_clicks_man() {
     std::string text = ".SH NUMBER TEXTS\n";
     text += number_texts_man;
-    text += ".SH FIELDS\nThe inputs, which the calculations read:\n";
+    text += ".SH FIELDS\nThe 27 fields, by name.\nInputs, which the calculations read:\n";
     const auto list = [&](Role role) {
         for (const calc::Field f : fields_with(role)) {
             text += ".TP\n.B " + std::string(calc::field_name(f)) + "\n";
@@ -125,13 +125,13 @@ std::string fields_and_clicks_man() {
         }
     };
     list(Role::input);
-    text += ".PP\nThe results, which they write:\n";
+    text += ".PP\nResults, which they write:\n";
     list(Role::result);
     text += ".PP\nThe hint, which every calculation sets:\n";
     list(Role::hint);
     text += ".PP\nUnits: mm; cm3, cubic centimetres; deg, degrees of crank angle (in the window\n"
             "\\(lq\\(deKw\\(rq).\n";
-    text += ".SH CLICKS\nThe handlers of the window's buttons, in their order:\n";
+    text += ".SH CLICKS\nThe 10 clicks: the handlers of the window's buttons, in their order.\n";
     for (const calc::Handler& h : calc::handlers()) {
         text += ".TP\n.B " + std::string(h.name) + "\n" + man_text(h.description) + "\n";
         if (const auto rw = reads_writes(h))
