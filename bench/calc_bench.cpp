@@ -13,6 +13,7 @@
 #include "calc/degree_table.h"
 #include "calc/port_events.h"
 #include "calc/number_text.h"
+#include "calc/stale_results.h"
 
 namespace {
 
@@ -58,6 +59,28 @@ void base_calculations(benchmark::State& state) {
     }
 }
 BENCHMARK(base_calculations)->Arg(1)->Arg(721);
+
+// What the window does on every keystroke: which of the 13 results are out of date, after all
+// three calculations ran, with every input holding a text of the given length (1024: the
+// longest an edit field takes).
+void stale_marks(benchmark::State& state) {
+    calc::MemoryFields f = s51_with_examples();
+    calc::StaleResults results;
+    for (const char* handler : {"button_HubraumClick", "button_SZ_berechnenClick", "button_abstand_berechnenClick"})
+        results.run(*calc::command_by_name(handler), f, calc::deutsch);
+    const auto length = static_cast<std::size_t>(state.range(0));
+    for (std::size_t i = 0; i < calc::field_count; ++i) {
+        const auto field = static_cast<calc::Field>(i);
+        if (calc::field_name(field).substr(0, 4) == "ein_") f.set_text(field, std::string(length, '7'));
+    }
+    for (auto _ : state) {
+        int stale = 0;
+        for (std::size_t i = 0; i < calc::field_count; ++i)
+            stale += results.stale(static_cast<calc::Field>(i), f, calc::deutsch);
+        benchmark::DoNotOptimize(stale);
+    }
+}
+BENCHMARK(stale_marks)->Arg(4)->Arg(1024);
 
 void degree_table_721(benchmark::State& state) {
     const calc::MemoryFields f = s51_with_examples();
