@@ -774,8 +774,11 @@ private slots:
         click("button_Hubraum");
         QCOMPARE(text("aus_zzp"), QString("1,542"));
         QVERIFY(find<QLineEdit>("aus_zzp")->palette().color(QPalette::Text) != grau);
-        // The grey is readable on the field's colour, white in aus_abstand_a as in the others.
+#ifndef _WIN32
+        // The grey, as Windows' default theme has it, is readable on the fields' white. (On
+        // Windows the colours are the user's.)
         QVERIFY(contrast(grau, ui::systemfarbe("clWindow")) >= 4.5);
+#endif
     }
 
     // On a screen large enough the window is drawn pixel for pixel as in its picture, rendered
@@ -849,6 +852,9 @@ private slots:
         auto* hub = find<QLineEdit>("ein_hub");
         hub->setText(huge);
         QCOMPARE(hub->text().size(), 1024);
+#ifndef _WIN32
+        // Through the clipboard, as a user pastes. (Under Wine the clipboard is the X server's
+        // selection, which this test leaves alone.)
         hub->clear();
         QApplication::clipboard()->setText(huge);
         hub->setFocus();
@@ -859,6 +865,7 @@ private slots:
         QTest::keyClick(bohr, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(bohr->text().size(), 1024);
         QApplication::clipboard()->clear();
+#endif
         click("button_S51");
         hub->setText(huge);
         click("button_Hubraum");
