@@ -19,6 +19,7 @@
 #include "batch/batch.h"
 #include "batch/request.h"
 #include "batch/session.h"
+#include "command_output.h"
 
 using nlohmann::json;
 
@@ -36,13 +37,7 @@ std::vector<std::string> run_process(const std::string& input, const std::string
 #else
     const std::string command = std::string("LC_ALL=C ") + VARNHOLT_BATCH_EXE + " < " + input_path;
 #endif
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    std::istringstream lines(output);
+    std::istringstream lines(testing_process::command_output(command));
     std::vector<std::string> answers;
     for (std::string line; std::getline(lines, line);) answers.push_back(line);
     return answers;

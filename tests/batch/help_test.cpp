@@ -12,6 +12,7 @@
 #include "calc/calculations.h"
 #include "calc/commands.h"
 #include "calc/fields.h"
+#include "command_output.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ std::string run_help() {
 #else
     const std::string command = std::string(VARNHOLT_BATCH_EXE) + " --help";
 #endif
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    return output;
+    return testing_process::command_output(command);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
