@@ -21,20 +21,14 @@ double cpu_sekunden() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The best of a few runs of 2,000 base calculations on the S51, in CPU seconds.
-double basisrechnungen_2000() {
-    calc::MemoryFields f;
-    calc::voreinstellung_S51(f, calc::deutsch);
-    double best = 1e9;
-    for (int lauf = 0; lauf < 20; ++lauf) {
-        const double start = cpu_sekunden();
-        for (int i = 0; i < 2000; ++i) {
-            calc::basis_berechnen(f, calc::deutsch);
-            benchmark::DoNotOptimize(f);
-        }
-        best = std::min(best, cpu_sekunden() - start);
+// 2,000 base calculations on the S51, in CPU seconds.
+double basisrechnungen_2000(calc::MemoryFields& f) {
+    const double start = cpu_sekunden();
+    for (int i = 0; i < 2000; ++i) {
+        calc::basis_berechnen(f, calc::deutsch);
+        benchmark::DoNotOptimize(f);
     }
-    return best;
+    return cpu_sekunden() - start;
 }
 
 void base_calculations_2000(benchmark::State& state) {
@@ -50,25 +44,31 @@ BENCHMARK(base_calculations_2000)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the stroke field: the text changes, everything is recomputed, and the event
 // loop paints what changed (the field, both pictures, the figures and the visible rows of the
-// degree table), as it does after a key press.
+// degree table), as it does after a key press. After each keystroke, outside the timing, 2,000
+// base calculations: the ratio of the two sums holds while the machine's speed drifts.
 void keystroke_to_redrawn_window(benchmark::State& state) {
     DiagrammFenster fenster;
     fenster.resize(1400, 860);
     fenster.schritt->setCurrentIndex(0);  // 0,5 °KW
     fenster.show();
     QApplication::processEvents();
-    const double basis = basisrechnungen_2000();
+    calc::MemoryFields f;
+    calc::voreinstellung_S51(f, calc::deutsch);
     // Whole numbers, which read alike under every regional setting.
     const QString texte[] = {QStringLiteral("44"), QStringLiteral("45")};
     int i = 0;
-    const double start = cpu_sekunden();
+    double taste = 0, basis = 0;
     for (auto _ : state) {
+        const double start = cpu_sekunden();
         fenster.ein_hub->setText(texte[i++ % 2]);
         QApplication::processEvents();
+        taste += cpu_sekunden() - start;
+        state.PauseTiming();
+        basis += basisrechnungen_2000(f);
+        state.ResumeTiming();
     }
-    const double je = (cpu_sekunden() - start) / static_cast<double>(state.iterations());
     if (fenster.gradtabelle->model()->rowCount() != 721) state.SkipWithError("the degree table is not at 0,5");
-    state.counters["per_2000_base"] = je / basis;
+    state.counters["per_2000_base"] = taste / basis;
 }
 BENCHMARK(keystroke_to_redrawn_window)->Unit(benchmark::kMillisecond);
 

@@ -50,30 +50,45 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
     return winkel;
 }
 
-std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel) {
-    extended_mode_herstellen();
-    std::vector<GradZeile> zeilen;
-    zeilen.reserve(winkel.size());
+namespace {
+
+// One row; beta as beta_winkel gives it, the same for every angle (the base calculation gets the
+// same value anew).
+GradZeile zeile(Ext H, Ext L, Ext e, Ext beta, double phi) {
+    const double a = winkel_rad(phi);
+    return {phi, zuendpunkt_ohne_schraenkung(H, L, a), zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a, beta)};
+}
+
+// beta for a crank drive the base calculation accepts: a crank drive that it refuses has no
+// table either.
+Ext beta_pruefen(Ext H, Ext L, Ext e) {
     try {
-        // A crank drive that the base calculation refuses has no table either.
         hub_effektiv(H, L, e);
-        // beta is the same for every angle; the base calculation gets the same value anew.
-        const Ext beta = beta_winkel(H, L, e);
-        for (const double phi : winkel) {
-            const double a = winkel_rad(phi);
-            zeilen.push_back({phi, zuendpunkt_ohne_schraenkung(H, L, a),
-                              zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a, beta)});
-        }
-    } catch (const KennzahlFehler&) {
-        throw;
+        return beta_winkel(H, L, e);
     } catch (const CalculationFault&) {
         throw KennzahlFehler(basis_meldung, "");
     }
-    return zeilen;
 }
 
-std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
-                                   std::string_view bis, std::string_view schritt) {
+// Whether no row can fault: both square roots stay above 0 for every angle when the rod reaches
+// past half the stroke and the offset, by a margin far beyond the rounding of the terms (a cosine
+// is at most 1 and rounding keeps order), and lengths below a kilometre keep every value inside
+// the double range.
+bool ohne_fehler(Ext H, Ext L, Ext e) {
+    const long double h = H.value(), l = L.value(), s = e.value();
+    constexpr long double grenze = 1e6L;
+    return h > 0 && h < grenze && l < grenze && s > -grenze && s < grenze &&
+           l >= (h / 2 + (s < 0 ? -s : s)) * (1 + 1e-9L);
+}
+
+// The inputs of a table read from the fields and the range texts.
+struct Gelesen {
+    Ext H, L, e;
+    std::vector<double> winkel;
+};
+
+Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
+              std::string_view schritt) {
     const auto feld = [&](Field f) {
         const auto zahl = zahl_lesen(fields.text(f), sep);
         if (!zahl) throw KennzahlFehler(basis_meldung, field_name(f));
@@ -90,7 +105,62 @@ std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, st
     const Ext v = bereich(von, "from");
     const Ext b = bereich(bis, "to");
     const Ext s = bereich(schritt, "step");
-    return gradtabelle(H, L, e, gradtabelle_winkel(v, b, s));
+    return {H, L, e, gradtabelle_winkel(v, b, s)};
+}
+
+}  // namespace
+
+std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel) {
+    extended_mode_herstellen();
+    const Ext beta = beta_pruefen(H, L, e);
+    std::vector<GradZeile> zeilen;
+    zeilen.reserve(winkel.size());
+    try {
+        for (const double phi : winkel) zeilen.push_back(zeile(H, L, e, beta, phi));
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(basis_meldung, "");
+    }
+    return zeilen;
+}
+
+std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
+                                   std::string_view bis, std::string_view schritt) {
+    const Gelesen g = lesen(fields, sep, von, bis, schritt);
+    return gradtabelle(g.H, g.L, g.e, g.winkel);
+}
+
+Gradtabelle::Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel)
+    : H_(H), L_(L), e_(e), winkel_(std::move(winkel)) {
+    extended_mode_herstellen();
+    if (!ohne_fehler(H, L, e)) {
+        zeilen_ = gradtabelle(H, L, e, winkel_);
+        da_.assign(zeilen_.size(), true);
+        return;
+    }
+    beta_ = beta_pruefen(H, L, e);
+    zeilen_.resize(winkel_.size());
+    da_.assign(winkel_.size(), false);
+}
+
+Gradtabelle::Gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
+                         std::string_view schritt)
+    : Gradtabelle([&] {
+          Gelesen g = lesen(fields, sep, von, bis, schritt);
+          return Gradtabelle(g.H, g.L, g.e, std::move(g.winkel));
+      }()) {}
+
+const GradZeile& Gradtabelle::operator[](std::size_t i) const {
+    if (!da_[i]) {
+        extended_mode_herstellen();
+        zeilen_[i] = zeile(H_, L_, e_, beta_, winkel_[i]);
+        da_[i] = true;
+    }
+    return zeilen_[i];
+}
+
+const std::vector<GradZeile>& Gradtabelle::zeilen() const {
+    for (std::size_t i = 0; i < size(); ++i) (void)(*this)[i];
+    return zeilen_;
 }
 
 GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep) {

@@ -39,6 +39,33 @@ std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double
 std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
                                    std::string_view bis, std::string_view schritt);
 
+// A degree table whose rows are computed when they are first asked for, for a view that shows a
+// few rows of many at each keystroke. Every row is the row gradtabelle gives. Where some row's
+// formula could fault (a rod shorter than half the stroke and the offset, or lengths beyond any
+// engine's), all rows are computed at once, so that such a table fails as a whole, as
+// gradtabelle does.
+class Gradtabelle {
+public:
+    Gradtabelle() = default;
+    // Throws KennzahlFehler as gradtabelle.
+    Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel);
+    // Reads the fields and the range texts as gradtabelle does.
+    Gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
+                std::string_view schritt);
+
+    std::size_t size() const { return winkel_.size(); }
+    bool empty() const { return winkel_.empty(); }
+    const GradZeile& operator[](std::size_t i) const;
+    // All rows, computed now where they were not yet.
+    const std::vector<GradZeile>& zeilen() const;
+
+private:
+    Ext H_, L_, e_, beta_;
+    std::vector<double> winkel_;
+    mutable std::vector<GradZeile> zeilen_;
+    mutable std::vector<bool> da_;
+};
+
 struct GradZeileText {
     std::string winkel;  // "%5.2f"
     std::string s_0;     // "%5.3f"

@@ -155,7 +155,9 @@ void basis(const Motor& motor, calc::Separators sep, Auswertung& a, Fehlerliste&
         rechnen([&] {
             const double w = calc::winkel_rad(*z);
             a.zzp = calc::zahl_schreiben(calc::zuendpunkt_ohne_schraenkung(*H, *L, w), calc::Muster::f5_3, sep);
-            if (e) a.zzp_ms = calc::zahl_schreiben(calc::zuendpunkt_mit_schraenkung(*H, *L, *e, P, w), calc::Muster::f5_3, sep);
+            if (e)
+                a.zzp_ms =
+                    calc::zahl_schreiben(calc::zuendpunkt_mit_schraenkung(*H, *L, *e, P, w), calc::Muster::f5_3, sep);
         });
 }
 
@@ -208,7 +210,8 @@ void steuerzeiten(const Motor& motor, calc::Separators sep, Auswertung& a, Fehle
     for (std::size_t i = 0; i < 3; ++i) {
         if (felder.ersetzt(abstaende[i])) continue;
         const calc::Steuerzeit& s = *zeiten[i];
-        a.kanaele[i] = Kanalbild{s, {winkel_text(s.oeffnet, sep), winkel_text(s.schliesst, sep), winkel_text(s.dauer, sep)}};
+        a.kanaele[i] =
+            Kanalbild{s, {winkel_text(s.oeffnet, sep), winkel_text(s.schliesst, sep), winkel_text(s.dauer, sep)}};
     }
     const bool vorauslass = a.kanaele[0] && a.kanaele[1];
     if (vorauslass) a.vorauslass = winkel_text(z->vorauslass, sep);
@@ -233,21 +236,16 @@ void verdichtung(const Motor& motor, calc::Separators sep, Auswertung& a, Fehler
 
 void gradtabelle(const Motor& motor, calc::Separators sep, std::string_view schritt, Auswertung& a,
                  Fehlerliste& fehler) {
-    std::vector<calc::GradZeile> zeilen;
     try {
-        zeilen = calc::gradtabelle(motor.felder, sep, "0", "360", schritt);
-        a.gradtabelle = zeilen;
+        a.gradtabelle = calc::Gradtabelle(motor.felder, sep, "0", "360", schritt);
     } catch (const calc::KennzahlFehler& f) {
         fehler.melden(f.eingabe, f.what());
     }
     if (!a.triebwerk) return;
-    // The travel curves: the table's rows where they are close enough, else a table by 1°.
-    if (zeilen.size() >= 361) {
-        a.weg = std::move(zeilen);
-        return;
-    }
+    // The travel curves by 2°: a chord strays from the curve by less than 0.1 px even on a plot
+    // 2000 px wide.
     try {
-        a.weg = calc::gradtabelle(a.triebwerk->H, a.triebwerk->L, a.triebwerk->e, calc::gradtabelle_winkel(0, 360, 1));
+        a.weg = calc::gradtabelle(a.triebwerk->H, a.triebwerk->L, a.triebwerk->e, calc::gradtabelle_winkel(0, 360, 2));
     } catch (const calc::CalculationFault&) {
         a.weg.clear();
     }

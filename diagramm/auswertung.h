@@ -27,8 +27,9 @@ struct Motor {
 
 // The window's inputs, in the order of the form: the field names, then "rpm" and "clearance".
 inline constexpr std::array<std::string_view, 12> eingaben = {
-    "ein_hub",    "ein_bohr",   "ein_pleuel",      "ein_kolben",    "ein_schraenkung", "ein_zuendwinkel",
-    "kolbenstand", "ein_abstand_a", "ein_abstand_u", "ein_abstand_e", "rpm",           "clearance"};
+    "ein_hub",         "ein_bohr",        "ein_pleuel",  "ein_kolben",
+    "ein_schraenkung", "ein_zuendwinkel", "kolbenstand", "ein_abstand_a",
+    "ein_abstand_u",   "ein_abstand_e",   "rpm",         "clearance"};
 
 // The caption of an input ("Hub", "Drehzahl"), empty for a name that is none.
 std::string_view eingabe_name(std::string_view eingabe);
@@ -49,8 +50,7 @@ struct Auswertung {
     std::string hub_effektiv, hubraum, zzp, zzp_ms;
 
     // The crank drive, where stroke, rod and offset read and fit together: the effective stroke,
-    // and the piston's travel below TDC (mm) without and with the offset from 0 to 360 °KW, the
-    // degree table's own rows where its step is 1° or finer, else by 1°.
+    // and the piston's travel below TDC (mm) without and with the offset from 0 to 360 °KW by 2°.
     std::optional<calc::Triebwerk> triebwerk;
     double h_eff = 0;
     std::vector<calc::GradZeile> weg;
@@ -64,9 +64,9 @@ struct Auswertung {
     std::array<std::optional<double>, 3> kanten;
     std::string vorauslass, vorauslass_ms, verdichtung, verdichtung_effektiv;
 
-    // The degree table's rows as numbers; calc::gradzeile_text writes them where they are shown,
-    // so that a keystroke writes only the rows in view.
-    std::vector<calc::GradZeile> gradtabelle;
+    // The degree table's rows as numbers, each computed when first asked for, and written by
+    // calc::gradzeile_text where it is shown: a keystroke computes and writes only the rows in view.
+    calc::Gradtabelle gradtabelle;
 
     // "Hinweise", or the message for the first input that fails, naming it.
     std::string hinweis;

@@ -3,11 +3,17 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "diagramm/glyphen.h"
 
 namespace diagramm {
 
@@ -17,7 +23,9 @@ constexpr double grad = std::numbers::pi / 180;
 const QColor grau(150, 150, 150);
 
 // The point at the crank angle phi (°KW, clockwise from TDC at the top) and radius r about c.
-QPointF punkt(QPointF c, double r, double phi) { return c + QPointF(r * std::sin(phi * grad), -r * std::cos(phi * grad)); }
+QPointF punkt(QPointF c, double r, double phi) {
+    return c + QPointF(r * std::sin(phi * grad), -r * std::cos(phi * grad));
+}
 
 void schrift(QPainter& p, double hoehe, bool fett = false) {
     QFont f(QStringLiteral("Arial"));
@@ -26,17 +34,56 @@ void schrift(QPainter& p, double hoehe, bool fett = false) {
     p.setFont(f);
 }
 
-// A text centred on a point.
+// Whether the painter paints pixels (the window, a pixmap) rather than a vector file: there some
+// things take a cheaper way to the same pixels.
+bool pixel(const QPainter& p) { return p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster; }
+
+// A line of text as a run of glyphs (see glyphen.h), where the painter paints pixels: PDF and SVG
+// keep real, searchable text.
+std::optional<Glyphzeile> glyphen(const QPainter& p, const QString& text) {
+    return pixel(p) ? glyphzeile(p.font(), text) : std::nullopt;
+}
+
+// The width of a text's longest line.
+double breite(const QPainter& p, const QString& text) {
+    double w = 0;
+    const QFontMetricsF m(p.font());
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        const auto g = glyphen(p, zeile);
+        w = std::max(w, g ? g->breite : m.horizontalAdvance(zeile));
+    }
+    return w;
+}
+
+// A line of text on its baseline from the point x.
+void schreiben(QPainter& p, QPointF grundlinie, const QString& text) {
+    if (const auto g = glyphen(p, text)) p.drawGlyphRun(grundlinie, g->lauf);
+    else p.drawText(grundlinie, text);
+}
+
+// A line of text left in a box, centred in its height.
+void schreiben_links(QPainter& p, const QRectF& kasten, const QString& text) {
+    const QFontMetricsF m(p.font());
+    if (glyphen(p, text)) schreiben(p, QPointF(kasten.left(), kasten.center().y() - m.height() / 2 + m.ascent()), text);
+    else p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// A text centred on a point, line by line.
 void text_mittig(QPainter& p, QPointF mitte, const QString& text) {
     const QFontMetricsF m(p.font());
-    const QSizeF g(m.horizontalAdvance(text) + 2, m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n'))));
+    // A single line as glyphs; a text of several lines as drawText sets it.
+    if (const auto z = glyphen(p, text); z && !text.contains(QLatin1Char('\n'))) {
+        p.drawGlyphRun(QPointF(mitte.x() - z->breite / 2, mitte.y() - m.height() / 2 + m.ascent()), z->lauf);
+        return;
+    }
+    const QSizeF g(breite(p, text) + 2, m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n'))));
     p.drawText(QRectF(mitte - QPointF(g.width() / 2, g.height() / 2), g), Qt::AlignCenter, text);
 }
 
 // A text whose box touches the point from the side away from the centre at the angle phi.
 void text_aussen(QPainter& p, QPointF an, double phi, const QString& text) {
     const QFontMetricsF m(p.font());
-    const double w = m.horizontalAdvance(text) + 2;
+    const double w = breite(p, text) + 2;
     const double h = m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n')));
     const double sx = std::sin(phi * grad), sy = -std::cos(phi * grad);
     // The box's centre pushed out along the direction until its edge meets the point.
@@ -76,31 +123,27 @@ QString ereignis(std::size_t kanal, bool oeffnet) {
     return QString::fromUtf8(kurz[kanal]) + (oeffnet ? QStringLiteral("Ö") : QStringLiteral("S"));
 }
 
-}  // namespace
-
-QString qtext(std::string_view text) {
-    const auto anfang = text.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) return {};
-    text.remove_prefix(anfang);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A shape in a colour with alpha. On the screen it is filled in bands of a few dozen pixel rows:
+// Qt hands the blending of a larger fill in such a colour to its thread pool, and the hand-over
+// costs the painting thread more than the blending of a band.
+void durchscheinend_fuellen(QPainter& p, const QPolygonF& form) {
+    if (p.paintEngine() == nullptr || p.paintEngine()->type() != QPaintEngine::Raster || !p.transform().isIdentity()) {
+        p.drawPolygon(form);
+        return;
+    }
+    const double band = 48 / p.device()->devicePixelRatio();
+    const QRectF rahmen = form.boundingRect();
+    for (double oben = rahmen.top(); oben < rahmen.bottom(); oben += band) {
+        p.save();
+        p.setClipRect(QRectF(rahmen.left() - 1, oben, rahmen.width() + 2, band), Qt::IntersectClip);
+        p.drawPolygon(form);
+        p.restore();
+    }
 }
 
-QColor kanal_farbe(std::size_t kanal) {
-    static const QColor farben[] = {QColor(200, 40, 30), QColor(20, 140, 60), QColor(30, 90, 200)};
-    return farben[kanal];
-}
-
-void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(r.width(), r.height());
-    const double u = s / 100;
-    const QPointF c = r.center();
-    const double R = 31 * u;
-    const bool gezeichnet = a.triebwerk.has_value();
-    const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
-
-    // The crank circle with a tick every 10°, longer every 90°, and the crank centre.
+// The timing circle's fixed part: the crank circle with a tick every 10°, longer every 90°, the
+// crank centre, TDC and the direction of rotation.
+void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(linie, 0.35 * u));
     p.drawEllipse(c, R, R);
@@ -131,6 +174,40 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         schrift(p, 3 * u);
         text_aussen(p, punkt(c, rd + 3 * u, 36), 36, QStringLiteral("Drehrichtung"));
     }
+}
+
+}  // namespace
+
+QString qtext(std::string_view text) {
+    const auto anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) return {};
+    text.remove_prefix(anfang);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor kanal_farbe(std::size_t kanal) {
+    static const QColor farben[] = {QColor(200, 40, 30), QColor(20, 140, 60), QColor(30, 90, 200)};
+    return farben[kanal];
+}
+
+QString steuerkreis_grund(const Auswertung& a) { return a.triebwerk ? QStringLiteral("1") : QStringLiteral("0"); }
+
+void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = std::min(r.width(), r.height());
+    const double u = s / 100;
+    const QPointF c = r.center();
+    const double R = 31 * u;
+    const bool gezeichnet = a.triebwerk.has_value();
+    const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
+
+    if (hat(teil, Teil::grund)) kreis_grund(p, c, R, u, linie);
+    if (!hat(teil, Teil::figuren)) {
+        p.restore();
+        return;
+    }
+    p.setBrush(Qt::NoBrush);
 
     // BDC: the true one with the offset, and 180° where it differs.
     if (a.ut) {
@@ -146,7 +223,8 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         QString text = QStringLiteral("UT ") + winkel(a.ut_text);
         if (std::abs(ut - 180) > 1e-9)
             text += QStringLiteral("\n") + QString::fromUtf8(std::abs(ut - 180) >= 0 && ut > 180 ? "+" : "") +
-                    winkel(calc::zahl_schreiben(ut - 180, calc::Muster::f5_2, sep)) + QStringLiteral(" durch Schränkung");
+                    winkel(calc::zahl_schreiben(ut - 180, calc::Muster::f5_2, sep)) +
+                    QStringLiteral(" durch Schränkung");
         text_aussen(p, punkt(c, R + 1.5 * u, ut), ut, text);
     } else {
         schrift(p, 3.2 * u, true);
@@ -170,7 +248,8 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         schrift(p, 3 * u);
         for (const bool auf : {true, false}) {
             const double phi = auf ? b.zeit.oeffnet : b.zeit.schliesst;
-            const QString text = ereignis(k, auf) + QStringLiteral(" ") + winkel(auf ? b.text.oeffnet : b.text.schliesst);
+            const QString text =
+                ereignis(k, auf) + QStringLiteral(" ") + winkel(auf ? b.text.oeffnet : b.text.schliesst);
             if (k == 0) {
                 p.drawLine(punkt(c, rk - 1.5 * u, phi), punkt(c, R + 1.5 * u, phi));
                 text_aussen(p, punkt(c, R + 2 * u, phi), phi, text);
@@ -208,57 +287,94 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         p.setPen(a.kanaele[k] ? QColor(Qt::black) : grau);
         QString text = QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size()));
         if (a.kanaele[k]) text += QStringLiteral(" ") + winkel(a.kanaele[k]->text.dauer);
-        p.drawText(QPointF(r.left() + 6.5 * u, y + m.ascent()), text);
+        schreiben(p, QPointF(r.left() + 6.5 * u, y + m.ascent()), text);
     }
     p.restore();
 }
 
-void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep) {
+namespace {
+
+// The travel plot's vertical scale: the stroke rounded up to whole steps of the grid.
+struct Skala {
+    bool gezeichnet;
+    double raster;
+    double y_max;
+};
+
+Skala kolbenweg_skala(const Auswertung& a) {
+    Skala k{};
+    k.gezeichnet = a.triebwerk.has_value() && a.weg.size() >= 2;
+    const double hub = k.gezeichnet ? a.h_eff : 50;
+    k.raster = hub <= 30 ? 2 : hub <= 80 ? 5 : 10;
+    k.y_max = std::max(k.raster, std::ceil(hub / k.raster) * k.raster);
+    return k;
+}
+
+}  // namespace
+
+QString kolbenweg_grund(const Auswertung& a) {
+    const Skala k = kolbenweg_skala(a);
+    return QStringLiteral("%1 %2 %3").arg(int{k.gezeichnet}).arg(k.raster).arg(k.y_max);
+}
+
+void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double u = std::min(r.width(), 1.8 * r.height()) / 100;
     const QRectF feld = r.adjusted(8 * u, 5 * u, -3 * u, -7 * u);
-    const bool gezeichnet = a.triebwerk.has_value() && a.weg.size() >= 2;
+    const auto [gezeichnet, raster, y_max] = kolbenweg_skala(a);
     const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
-    const double hub = gezeichnet ? a.h_eff : 50;
-    const double raster = hub <= 30 ? 2 : hub <= 80 ? 5 : 10;
-    const double y_max = std::max(raster, std::ceil(hub / raster) * raster);
     const auto x = [&](double phi) { return feld.left() + phi / 360 * feld.width(); };
     const auto y = [&](double s) { return feld.top() + s / y_max * feld.height(); };
 
-    // Grid and axes.
     schrift(p, 2.6 * u);
     const QFontMetricsF m(p.font());
-    p.setPen(QPen(QColor(215, 215, 215), 0.15 * u));
-    for (int phi = 30; phi < 360; phi += 30) p.drawLine(QPointF(x(phi), feld.top()), QPointF(x(phi), feld.bottom()));
-    for (double s = raster; s < y_max; s += raster) p.drawLine(QPointF(feld.left(), y(s)), QPointF(feld.right(), y(s)));
-    p.setPen(QPen(linie, 0.25 * u));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(feld);
-    p.setPen(linie);
-    const int schritt_x = feld.width() / m.horizontalAdvance(QStringLiteral("360 ")) > 13 ? 30 : 60;
-    for (int phi = 0; phi <= 360; phi += schritt_x)
-        text_mittig(p, QPointF(x(phi), feld.bottom() + 0.6 * u + m.height() / 2), QString::number(phi));
-    for (double s = 0; s <= y_max + 1e-9; s += raster) {
-        const QString zahl = QString::number(s);
-        p.drawText(QRectF(r.left(), y(s) - m.height() / 2, feld.left() - r.left() - u, m.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, zahl);
+    if (hat(teil, Teil::grund)) {
+        // Grid and axes.
+        p.setPen(QPen(QColor(215, 215, 215), 0.15 * u));
+        for (int phi = 30; phi < 360; phi += 30)
+            p.drawLine(QPointF(x(phi), feld.top()), QPointF(x(phi), feld.bottom()));
+        for (double s = raster; s < y_max; s += raster)
+            p.drawLine(QPointF(feld.left(), y(s)), QPointF(feld.right(), y(s)));
+        p.setPen(QPen(linie, 0.25 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(feld);
+        p.setPen(linie);
+        const int schritt_x = feld.width() / m.horizontalAdvance(QStringLiteral("360 ")) > 13 ? 30 : 60;
+        for (int phi = 0; phi <= 360; phi += schritt_x)
+            text_mittig(p, QPointF(x(phi), feld.bottom() + 0.6 * u + m.height() / 2), QString::number(phi));
+        for (double s = 0; s <= y_max + 1e-9; s += raster) {
+            const QString zahl = QString::number(s);
+            p.drawText(QRectF(r.left(), y(s) - m.height() / 2, feld.left() - r.left() - u, m.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, zahl);
+        }
+        p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()), Qt::AlignCenter,
+                   QStringLiteral("Kurbelwinkel nach OT (°KW)"));
+        p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Kolbenweg unter OT (mm)"));
     }
-    p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()),
-               Qt::AlignCenter, QStringLiteral("Kurbelwinkel nach OT (°KW)"));
-    p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Kolbenweg unter OT (mm)"));
 
-    if (gezeichnet) {
+    if (gezeichnet && hat(teil, Teil::figuren)) {
+        // The samples drawn: neighbours at least 0.8 u apart across the plot, where a chord
+        // strays from the smooth curve by far less than a line's width; the first and last ones,
+        // and the first of every 4° of the dashes, always.
+        std::vector<calc::GradZeile> weg;
+        weg.reserve(a.weg.size());
+        for (std::size_t i = 0; i < a.weg.size(); ++i) {
+            const calc::GradZeile& z = a.weg[i];
+            if (i == 0 || i + 1 == a.weg.size() || x(z.winkel) - x(weg.back().winkel) >= 0.8 * u ||
+                std::floor(z.winkel / 4) != std::floor(weg.back().winkel / 4))
+                weg.push_back(z);
+        }
         QPolygonF mit, ohne;
-        mit.reserve(static_cast<qsizetype>(a.weg.size()));
-        ohne.reserve(static_cast<qsizetype>(a.weg.size()));
-        for (const calc::GradZeile& z : a.weg) {
+        mit.reserve(static_cast<qsizetype>(weg.size()));
+        ohne.reserve(static_cast<qsizetype>(weg.size()));
+        for (const calc::GradZeile& z : weg) {
             mit << QPointF(x(z.winkel), y(z.s_e));
             ohne << QPointF(x(z.winkel), y(z.s_0));
         }
         p.save();
-        p.setClipRect(feld);
+        p.setClipRect(feld.toAlignedRect());
         for (std::size_t k = 0; k < 3; ++k) {
             if (!a.kanten[k]) continue;
             const double kante = *a.kanten[k];
@@ -271,35 +387,39 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                 flaeche.setAlpha(70);
                 p.setPen(Qt::NoPen);
                 p.setBrush(flaeche);
+                // Without antialiasing: the curve and the edge's line are drawn over the span's
+                // borders, and a plain fill costs a fraction of a smoothed one.
+                p.setRenderHint(QPainter::Antialiasing, false);
                 const auto offen = [&](double s) { return k < 2 ? s >= kante : s <= kante; };
                 QPolygonF stueck;
-                for (std::size_t i = 0; i < a.weg.size(); ++i) {
-                    const calc::GradZeile& z = a.weg[i];
+                for (std::size_t i = 0; i < weg.size(); ++i) {
+                    const calc::GradZeile& z = weg[i];
                     if (offen(z.s_e)) {
                         if (stueck.isEmpty()) {
                             // Where the curve crosses the line between this sample and the last.
                             double phi = z.winkel;
                             if (i > 0) {
-                                const calc::GradZeile& v = a.weg[i - 1];
+                                const calc::GradZeile& v = weg[i - 1];
                                 phi = v.winkel + (z.winkel - v.winkel) * (kante - v.s_e) / (z.s_e - v.s_e);
                             }
                             stueck << QPointF(x(phi), ky);
                         }
                         stueck << QPointF(x(z.winkel), y(z.s_e));
                     }
-                    const bool ende = i + 1 == a.weg.size() || !offen(a.weg[i + 1].s_e);
+                    const bool ende = i + 1 == weg.size() || !offen(weg[i + 1].s_e);
                     if (!stueck.isEmpty() && ende) {
                         double phi = z.winkel;
-                        if (i + 1 < a.weg.size()) {
-                            const calc::GradZeile& n = a.weg[i + 1];
+                        if (i + 1 < weg.size()) {
+                            const calc::GradZeile& n = weg[i + 1];
                             phi = z.winkel + (n.winkel - z.winkel) * (kante - z.s_e) / (n.s_e - z.s_e);
                         }
                         stueck << QPointF(x(phi), ky);
-                        p.drawPolygon(stueck);
+                        durchscheinend_fuellen(p, stueck);
                         stueck.clear();
                     }
                 }
                 p.setBrush(Qt::NoBrush);
+                p.setRenderHint(QPainter::Antialiasing);
             }
             p.setPen(QPen(a.kanaele[k] ? kanal_farbe(k) : grau, 0.35 * u));
             p.drawLine(QPointF(feld.left(), ky), QPointF(feld.right(), ky));
@@ -309,19 +429,19 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
             if (!a.kanten[k] || *a.kanten[k] < 0 || *a.kanten[k] > y_max) continue;
             p.setPen(a.kanaele[k] ? kanal_farbe(k) : grau);
             schrift(p, 2.4 * u);
-            const QString text = QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size())) +
-                                 QStringLiteral(" ") + qtext(calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, sep)) +
-                                 (k == 2 ? QStringLiteral(" mm (Kolbenunterkante)") : QStringLiteral(" mm"));
+            const QString text =
+                QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size())) +
+                QStringLiteral(" ") + qtext(calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, sep)) +
+                (k == 2 ? QStringLiteral(" mm (Kolbenunterkante)") : QStringLiteral(" mm"));
             const double ky = y(*a.kanten[k]);
             // Beside the curve's far end, above the line for the crown's edges, below for the skirt's.
-            p.drawText(QRectF(x(4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u),
-                       Qt::AlignLeft | Qt::AlignVCenter, text);
+            schreiben_links(p, QRectF(x(4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u), text);
         }
         // Dashed by hand, every other 4° drawn: Qt's dash stroker costs more than the rest of the
         // plot together.
         QPolygonF strich;
         for (qsizetype i = 0; i < ohne.size(); ++i) {
-            if (static_cast<int>(a.weg[static_cast<std::size_t>(i)].winkel / 4) % 2 == 0) {
+            if (static_cast<int>(weg[static_cast<std::size_t>(i)].winkel / 4) % 2 == 0) {
                 strich << ohne[i];
             } else if (!strich.isEmpty()) {
                 strich << ohne[i];
@@ -342,11 +462,11 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         p.setPen(QPen(Qt::black, 0.45 * u));
         p.drawLine(QPointF(lx, ly), QPointF(lx + 6 * u, ly));
         p.setPen(Qt::black);
-        p.drawText(QPointF(lx + 7 * u, ly + m.ascent() / 2.5), QStringLiteral("mit Schränkung"));
+        schreiben(p, QPointF(lx + 7 * u, ly + m.ascent() / 2.5), QStringLiteral("mit Schränkung"));
         p.setPen(QPen(grau, 0.3 * u, Qt::DashLine));
         p.drawLine(QPointF(lx, ly + 3.5 * u), QPointF(lx + 6 * u, ly + 3.5 * u));
         p.setPen(Qt::black);
-        p.drawText(QPointF(lx + 7 * u, ly + 3.5 * u + m.ascent() / 2.5), QStringLiteral("ohne Schränkung"));
+        schreiben(p, QPointF(lx + 7 * u, ly + 3.5 * u + m.ascent() / 2.5), QStringLiteral("ohne Schränkung"));
     }
     p.restore();
 }
@@ -394,12 +514,15 @@ void gradscheibe_malen(QPainter& p, QPointF c, double durchmesser_mm, const Ausw
     for (std::size_t k = 0; k < 3; ++k) {
         if (!a.kanaele[k]) continue;
         const Kanalbild& b = *a.kanaele[k];
-        marken.push_back({b.zeit.oeffnet, ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet), kanal_farbe(k), 0.3 * R});
-        marken.push_back({b.zeit.schliesst, ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst), kanal_farbe(k), 0.3 * R});
+        marken.push_back({b.zeit.oeffnet, ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet),
+                          kanal_farbe(k), 0.3 * R});
+        marken.push_back({b.zeit.schliesst, ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst),
+                          kanal_farbe(k), 0.3 * R});
     }
     if (a.zuendwinkel && a.triebwerk)
         marken.push_back({360 - *a.zuendwinkel,
-                          QStringLiteral("ZZP ") + winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
+                          QStringLiteral("ZZP ") +
+                              winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
                               QStringLiteral(" v. OT"),
                           Qt::black, 0.3 * R});
     const double marke_hoehe = zahl_hoehe * 0.9;

@@ -203,7 +203,7 @@ QString blatt_pdf(const QString& datei, const Blatt& b) {
                QStringLiteral("Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
     oben += 50;
     std::size_t i = 0;
-    const auto& rows = a.gradtabelle;
+    const auto& rows = a.gradtabelle.zeilen();
     while (true) {
         // As many rows a column as fit, and no more than it takes to spread the rest evenly.
         const std::size_t rest = rows.size() - i;
@@ -302,7 +302,7 @@ QByteArray gradtabelle_csv_text(const Blatt& b) {
     const QString trenner = dezimal == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     QString text = QStringLiteral("\uFEFF°KW") + trenner + QStringLiteral("ohne Schränkung (mm)") + trenner +
                    QStringLiteral("mit Schränkung (mm)\r\n");
-    for (const calc::GradZeile& zeile : b.auswertung.gradtabelle) {
+    for (const calc::GradZeile& zeile : b.auswertung.gradtabelle.zeilen()) {
         const calc::GradZeileText z = calc::gradzeile_text(zeile, b.sep);
         text += qtext(z.winkel) + trenner + qtext(z.s_0) + trenner + qtext(z.s_e) + QStringLiteral("\r\n");
     }

@@ -14,10 +14,13 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <array>
+#include <optional>
 
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
 #include "diagramm/motordatei.h"
+#include "diagramm/zellen.h"
 #include "ui/platform.h"
 
 #ifndef VARNHOLT_VERSION
@@ -26,34 +29,36 @@
 
 using diagramm::Auswertung;
 
-// The degree table's rows, written as the calculator writes them when a view asks for them.
+// The degree table's rows, computed and written as the calculator writes them when a view asks
+// for them; the texts of a row are kept until the table changes.
 class GradtabellenModell final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     // The same number of rows changes the rows in place, so that the view keeps its place in the
     // table while the user types; another number is a new table.
-    void setzen(std::vector<calc::GradZeile> zeilen, calc::Separators sep) {
-        if (zeilen.size() == zeilen_.size() && !zeilen_.empty()) {
-            zeilen_ = std::move(zeilen);
-            sep_ = sep;
-            emit dataChanged(index(0, 0), index(static_cast<int>(zeilen_.size()) - 1, 2));
-            return;
-        }
-        beginResetModel();
-        zeilen_ = std::move(zeilen);
+    void setzen(const calc::Gradtabelle& tabelle, calc::Separators sep) {
+        const bool gleich_viele = tabelle.size() == tabelle_.size() && !tabelle_.empty();
+        if (!gleich_viele) beginResetModel();
+        tabelle_ = tabelle;
         sep_ = sep;
-        endResetModel();
+        texte_.assign(tabelle_.size(), {});
+        if (!gleich_viele) endResetModel();
+        else emit dataChanged(index(0, 0), index(static_cast<int>(tabelle_.size()) - 1, 2));
     }
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(zeilen_.size());
+        return parent.isValid() ? 0 : static_cast<int>(tabelle_.size());
     }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const calc::GradZeileText z = calc::gradzeile_text(zeilen_[static_cast<std::size_t>(index.row())], sep_);
-        const std::string& text = index.column() == 0 ? z.winkel : index.column() == 1 ? z.s_0 : z.s_e;
-        return diagramm::qtext(text);
+        const auto zeile = static_cast<std::size_t>(index.row());
+        std::optional<std::array<QString, 3>>& texte = texte_[zeile];
+        if (!texte) {
+            const calc::GradZeileText z = calc::gradzeile_text(tabelle_[zeile], sep_);
+            texte = {diagramm::qtext(z.winkel), diagramm::qtext(z.s_0), diagramm::qtext(z.s_e)};
+        }
+        return (*texte)[static_cast<std::size_t>(index.column())];
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
@@ -62,8 +67,9 @@ public:
     }
 
 private:
-    std::vector<calc::GradZeile> zeilen_;
+    calc::Gradtabelle tabelle_;
     calc::Separators sep_;
+    mutable std::vector<std::optional<std::array<QString, 3>>> texte_;
 };
 
 namespace {
@@ -78,8 +84,7 @@ const char* const einheiten[] = {"mm", "cm³", "mm v. OT", "mm v. OT", "°KW n. 
 
 }  // namespace
 
-DiagrammFenster::DiagrammFenster(QWidget* parent)
-    : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
+DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
     setupUi(this);
     ui::formular_vervollstaendigen(this);
     gradmodell_ = new GradtabellenModell(this);
@@ -95,7 +100,8 @@ DiagrammFenster::DiagrammFenster(QWidget* parent)
         gradtabelle->setColumnWidth(2, weit);
         gradtabelle->verticalHeader()->setDefaultSectionSize(m.height() + 6);
         gradtabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit + 9 * m.averageCharWidth());
+        gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit +
+                                     9 * m.averageCharWidth());
     }
     for (QTableWidget* t : {kennwerte, steuerzeiten}) {
         // Sized once for the widest figure, rather than measured again at every keystroke.
@@ -105,8 +111,9 @@ DiagrammFenster::DiagrammFenster(QWidget* parent)
         t->verticalHeader()->setDefaultSectionSize(m.height() + 4);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         for (int c = 0; c < t->columnCount(); ++c)
-            t->setColumnWidth(c, t == kennwerte && c == 1 ? m.horizontalAdvance(QStringLiteral("°KW n. OT")) + 2 * m.averageCharWidth()
-                                                          : zahl);
+            t->setColumnWidth(c, t == kennwerte && c == 1
+                                     ? m.horizontalAdvance(QStringLiteral("°KW n. OT")) + 2 * m.averageCharWidth()
+                                     : zahl);
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < t->columnCount(); ++c) {
                 auto* item = new QTableWidgetItem;
@@ -116,15 +123,29 @@ DiagrammFenster::DiagrammFenster(QWidget* parent)
             }
     }
     for (int r = 0; r < kennwerte->rowCount(); ++r) kennwerte->item(r, 1)->setText(QString::fromUtf8(einheiten[r]));
+    for (QTableWidget* t : {kennwerte, steuerzeiten}) {
+        // As large as their fixed rows and columns, taken once: sized to their contents, they
+        // would lay out the whole window again at every changed figure.
+        const QSize passend = t->sizeHint();
+        t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+        t->setFixedHeight(passend.height());
+        t->setMinimumWidth(passend.width());
+    }
+    for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{kennwerte, steuerzeiten, gradtabelle})
+        t->setItemDelegate(new Zellen(t));
     schritte_fuellen();
     schritt->setCurrentIndex(1);
 
-    steuerkreis->setMaler([this](QPainter& p, const QRectF& r) {
-        diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_);
-    });
-    kolbenweg->setMaler([this](QPainter& p, const QRectF& r) {
-        diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_);
-    });
+    steuerkreis->setMaler(
+        [this](QPainter& p, const QRectF& r, diagramm::Teil teil) {
+            diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_, teil);
+        },
+        [this] { return diagramm::steuerkreis_grund(auswertung_); });
+    kolbenweg->setMaler(
+        [this](QPainter& p, const QRectF& r, diagramm::Teil teil) {
+            diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_, teil);
+        },
+        [this] { return diagramm::kolbenweg_grund(auswertung_); });
 
     for (const std::string_view name : diagramm::eingaben)
         connect(eingabe(name), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
@@ -168,7 +189,9 @@ diagramm::Motor DiagrammFenster::motor() const {
 void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name) {
     setzt_ = true;
     for (const std::string_view e : diagramm::eingaben) {
-        const std::string text = e == "rpm" ? m.drehzahl : e == "clearance" ? m.brennraum : m.felder.text(*calc::field_by_name(e));
+        const std::string text = e == "rpm"         ? m.drehzahl
+                                 : e == "clearance" ? m.brennraum
+                                                    : m.felder.text(*calc::field_by_name(e));
         QLineEdit* edit = eingabe(e);
         edit->setText(QString::fromStdString(text));
         edit->setCursorPosition(0);
@@ -194,8 +217,9 @@ void DiagrammFenster::neu_berechnen() {
     auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
     const Auswertung& a = auswertung_;
 
-    const std::string* werte[] = {&a.hub_effektiv, &a.hubraum, &a.zzp, &a.zzp_ms, &a.ut_text,
-                                  &a.vorauslass, &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
+    const std::string* werte[] = {&a.hub_effektiv,  &a.hubraum,     &a.zzp,
+                                  &a.zzp_ms,        &a.ut_text,     &a.vorauslass,
+                                  &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
     const QColor text = palette().color(QPalette::Text);
     const QColor grau(128, 128, 128);
     // Each cell only where it changes: every change costs the view a repaint of the cell.
@@ -211,12 +235,15 @@ void DiagrammFenster::neu_berechnen() {
     }
     for (int k = 0; k < 3; ++k) {
         const auto& b = a.kanaele[static_cast<std::size_t>(k)];
-        const std::string* t[] = {b ? &b->text.oeffnet : nullptr, b ? &b->text.schliesst : nullptr, b ? &b->text.dauer : nullptr};
-        for (int c = 0; c < 3; ++c) zelle(steuerzeiten, k, c, b ? diagramm::qtext(*t[c]) : QStringLiteral("–"), b.has_value());
+        const std::string* t[] = {b ? &b->text.oeffnet : nullptr, b ? &b->text.schliesst : nullptr,
+                                  b ? &b->text.dauer : nullptr};
+        for (int c = 0; c < 3; ++c)
+            zelle(steuerzeiten, k, c, b ? diagramm::qtext(*t[c]) : QStringLiteral("–"), b.has_value());
     }
     gradmodell_->setzen(a.gradtabelle, trennzeichen_);
     gradtabelle->setEnabled(!a.gradtabelle.empty());
-    hinweis->setText(q(a.hinweis));
+    // Only when it changes: every setText repaints the label.
+    if (const QString neu = q(a.hinweis); hinweis->text() != neu) hinweis->setText(neu);
     // The inputs that fail, marked for the eye and for a screen reader.
     for (const std::string_view e : diagramm::eingaben) {
         const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end();
@@ -269,9 +296,10 @@ bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
     if (grund.isEmpty() && f.error() != QFileDevice::NoError) grund = f.errorString();
     if (grund.isEmpty()) {
         try {
-            const auto m = diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
-                                                      trennzeichen_);
-            motor_setzen(m.motor, m.name.empty() ? QFileInfo(datei).completeBaseName() : QString::fromStdString(m.name));
+            const auto m = diagramm::motordatei_lesen(
+                std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), trennzeichen_);
+            motor_setzen(m.motor,
+                         m.name.empty() ? QFileInfo(datei).completeBaseName() : QString::fromStdString(m.name));
             zuletzt_merken(datei);
             return true;
         } catch (const diagramm::MotordateiFehler& e) {
@@ -284,7 +312,9 @@ bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
 
 void DiagrammFenster::aktion_oeffnenTriggered() {
     auto s = einstellungen();
-    const QString ordner = s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    const QString ordner =
+        s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), ordner,
                                                        QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
@@ -294,7 +324,9 @@ void DiagrammFenster::aktion_oeffnenTriggered() {
 
 QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
     auto s = einstellungen();
-    const QString ordner = s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    const QString ordner =
+        s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
     QString name = name_;
     for (const QChar c : QStringLiteral("/\\:*?\"<>|")) name.replace(c, QLatin1Char('_'));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Motor");
@@ -315,9 +347,11 @@ void DiagrammFenster::aktion_speichernTriggered() {
                                       QStringLiteral("Varnholt-Motor (*.json)"));
     if (datei.isEmpty()) return;
     QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt.data(), static_cast<qint64>(inhalt.size())) != static_cast<qint64>(inhalt.size()) ||
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(inhalt.data(), static_cast<qint64>(inhalt.size())) != static_cast<qint64>(inhalt.size()) ||
         !f.commit()) {
-        fehler_melden(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), f.errorString()));
+        fehler_melden(
+            QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), f.errorString()));
         return;
     }
     zuletzt_merken(datei);
@@ -334,7 +368,8 @@ diagramm::Blatt DiagrammFenster::blatt() const {
 }
 
 void DiagrammFenster::aktion_blattTriggered() {
-    const QString datei = exportdatei(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+    const QString datei =
+        exportdatei(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
     if (datei.isEmpty()) return;
     if (const QString fehler = diagramm::blatt_pdf(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
 }
@@ -342,25 +377,28 @@ void DiagrammFenster::aktion_blattTriggered() {
 void DiagrammFenster::aktion_gradscheibeTriggered() {
     bool ok = false;
     auto s = einstellungen();
-    const int d = QInputDialog::getInt(this, QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (mm):"),
-                                       s.value(QStringLiteral("durchmesser"), 200).toInt(),
-                                       static_cast<int>(diagramm::gradscheibe_min_mm),
-                                       static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
+    const int d = QInputDialog::getInt(
+        this, QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (mm):"),
+        s.value(QStringLiteral("durchmesser"), 200).toInt(), static_cast<int>(diagramm::gradscheibe_min_mm),
+        static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
     if (!ok) return;
     s.setValue(QStringLiteral("durchmesser"), d);
-    const QString datei = exportdatei(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"));
+    const QString datei = exportdatei(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"),
+                                      QStringLiteral("PDF (*.pdf)"));
     if (datei.isEmpty()) return;
     if (const QString fehler = diagramm::gradscheibe_pdf(datei, blatt(), d); !fehler.isEmpty()) fehler_melden(fehler);
 }
 
 void DiagrammFenster::aktion_svgTriggered() {
-    const QString datei = exportdatei(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"));
+    const QString datei =
+        exportdatei(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"));
     if (datei.isEmpty()) return;
     if (const QString fehler = diagramm::steuerkreis_svg(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
 }
 
 void DiagrammFenster::aktion_csvTriggered() {
-    const QString datei = exportdatei(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
+    const QString datei =
+        exportdatei(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
     if (datei.isEmpty()) return;
     if (const QString fehler = diagramm::gradtabelle_csv(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
 }

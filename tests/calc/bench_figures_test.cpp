@@ -60,6 +60,63 @@ TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngle) {
     }
 }
 
+// The table the window shows computes a row when it is first asked for: in any order, each row
+// is bit for bit the row of the whole table, and a table that would fault anywhere is refused
+// whole, as gradtabelle refuses it.
+TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
+    for (const Engine& engine : engines) {
+        calc::MemoryFields fields;
+        fields.set_text(Field::ein_hub, engine.H);
+        fields.set_text(Field::ein_pleuel, engine.L);
+        fields.set_text(Field::ein_schraenkung, engine.e);
+        const auto ganz = calc::gradtabelle(fields, calc::englisch, "0", "360", "0.05");
+        const calc::Gradtabelle bei_bedarf(fields, calc::englisch, "0", "360", "0.05");
+        ASSERT_EQ(bei_bedarf.size(), ganz.size());
+        for (std::size_t i = ganz.size(); i-- > 0;) {
+            ASSERT_EQ(bei_bedarf[i].winkel, ganz[i].winkel);
+            ASSERT_EQ(bei_bedarf[i].s_0, ganz[i].s_0) << engine.H << " " << engine.e << " row " << i;
+            ASSERT_EQ(bei_bedarf[i].s_e, ganz[i].s_e) << engine.H << " " << engine.e << " row " << i;
+        }
+        const calc::Gradtabelle alle(fields, calc::englisch, "0", "360", "0.05");
+        ASSERT_EQ(alle.zeilen().size(), ganz.size());
+        EXPECT_EQ(alle.zeilen().back().s_e, ganz.back().s_e);
+    }
+    struct Refused {
+        const char* H;
+        const char* L;
+        const char* e;
+    };
+    // A rod shorter than half the stroke (the base calculation takes the crank drive, some rows
+    // fault), one exactly half the stroke and the offset, and a crank drive the base calculation
+    // refuses.
+    for (const Refused& r : {Refused{"44", "10", "0"}, Refused{"44", "24", "2"}, Refused{"44", "85", "70"}}) {
+        calc::MemoryFields fields;
+        fields.set_text(Field::ein_hub, r.H);
+        fields.set_text(Field::ein_pleuel, r.L);
+        fields.set_text(Field::ein_schraenkung, r.e);
+        std::string ganz_meldung, bei_bedarf_meldung;
+        std::vector<calc::GradZeile> ganz;
+        try {
+            ganz = calc::gradtabelle(fields, calc::englisch, "0", "360", "1");
+        } catch (const calc::KennzahlFehler& f) {
+            ganz_meldung = f.what();
+        }
+        try {
+            const calc::Gradtabelle bei_bedarf(fields, calc::englisch, "0", "360", "1");
+            ASSERT_EQ(bei_bedarf.zeilen().size(), ganz.size()) << r.L;
+            for (std::size_t i = 0; i < ganz.size(); ++i) ASSERT_EQ(bei_bedarf[i].s_e, ganz[i].s_e) << r.L;
+        } catch (const calc::KennzahlFehler& f) {
+            bei_bedarf_meldung = f.what();
+        }
+        EXPECT_EQ(bei_bedarf_meldung, ganz_meldung) << r.H << " " << r.L << " " << r.e;
+    }
+    calc::MemoryFields kurz;
+    kurz.set_text(Field::ein_hub, "44");
+    kurz.set_text(Field::ein_pleuel, "10");
+    kurz.set_text(Field::ein_schraenkung, "0");
+    EXPECT_THROW(calc::Gradtabelle(kurz, calc::englisch, "0", "360", "1"), calc::KennzahlFehler);
+}
+
 TEST(DegreeTable, AnglesComeFromTheirIndex) {
     // 0.1 added up 3600 times drifts; from + i·step does not.
     const auto winkel = calc::gradtabelle_winkel(calc::Ext(0.0L), calc::Ext(360.0L), calc::Ext(0.1L));

@@ -11,9 +11,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyledItemDelegate>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,6 +28,7 @@
 #include "calc/base_calculation.h"
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
+#include "diagramm/bildflaeche.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
 #include "diagramm/motordatei.h"
@@ -174,6 +177,56 @@ private slots:
         f.schritt->setCurrentIndex(0);
         QCOMPARE(f.gradtabelle->model()->rowCount(), 721);
         QCOMPARE(f.gradtabelle->model()->index(1, 0).data().toString(), QStringLiteral("0,50"));
+    }
+
+    // The pictures as the window shows them, the kept ground with the figures drawn on it, are
+    // the pictures painted whole: also when the stroke changes the travel plot's scale and back
+    // (a kept ground taken again), and for an engine that cannot be drawn.
+    void bilder_wie_ganz_gemalt() {
+        DiagrammFenster f;
+        f.resize(1200, 800);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto vergleichen = [&](const char* fall) {
+            for (Bildflaeche* b : {f.steuerkreis, f.kolbenweg}) {
+                const QImage gezeigt = b->grab().toImage();
+                QImage ganz(gezeigt.size(), gezeigt.format());
+                ganz.setDevicePixelRatio(gezeigt.devicePixelRatio());
+                ganz.fill(b->palette().color(QPalette::Base));
+                QPainter p(&ganz);
+                if (b == f.steuerkreis) diagramm::steuerkreis_malen(p, QRectF(b->rect()), f.auswertung(), f.trennzeichen());
+                else diagramm::kolbenweg_malen(p, QRectF(b->rect()), f.auswertung(), f.trennzeichen());
+                p.end();
+                QVERIFY2(gezeigt == ganz, qPrintable(b->objectName() + QStringLiteral(" ") + QLatin1String(fall)));
+            }
+        };
+        for (const char* hub : {"44", "45", "44", "72"}) {
+            f.ein_hub->setText(QString::fromLatin1(hub));
+            vergleichen(hub);
+        }
+        f.ein_pleuel->setText(QStringLiteral("x"));
+        vergleichen("x");
+    }
+
+    // The tables' cells look exactly as the style draws them: figures, units, grey dashes for
+    // what cannot be computed.
+    void zellen_wie_der_stil() {
+        DiagrammFenster f;
+        f.resize(1200, 800);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (const char* pleuel : {"85", "x"}) {
+            f.ein_pleuel->setText(QString::fromLatin1(pleuel));
+            for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{f.kennwerte, f.steuerzeiten, f.gradtabelle}) {
+                const QImage eigen = t->viewport()->grab().toImage();
+                QAbstractItemDelegate* zellen = t->itemDelegate();
+                QStyledItemDelegate stil;
+                t->setItemDelegate(&stil);
+                const QImage gestaltet = t->viewport()->grab().toImage();
+                t->setItemDelegate(zellen);
+                QVERIFY2(eigen == gestaltet, qPrintable(t->objectName() + QStringLiteral(" ") + QLatin1String(pleuel)));
+            }
+        }
     }
 
     // A failing input names itself in the hint and leaves what does not depend on it.
