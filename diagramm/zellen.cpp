@@ -22,8 +22,9 @@ void Zellen::paint(QPainter* painter, const QStyleOptionViewItem& option, const 
     const int rand = (stil ? stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) : 0) + 1;
     const QRect feld = option.rect.adjusted(rand, 0, -rand, 0);
     const QVariant ausrichtung_wert = index.data(Qt::TextAlignmentRole);
-    const Qt::Alignment ausrichtung = QStyle::visualAlignment(
-        option.direction, ausrichtung_wert.isValid() ? Qt::Alignment(ausrichtung_wert.toInt()) : option.displayAlignment);
+    const Qt::Alignment ausrichtung =
+        QStyle::visualAlignment(option.direction, ausrichtung_wert.isValid() ? Qt::Alignment(ausrichtung_wert.toInt())
+                                                                             : option.displayAlignment);
     qreal x = feld.left();
     if (ausrichtung & Qt::AlignRight) x = feld.left() + feld.width() - zeile->breite;
     else if (ausrichtung & Qt::AlignHCenter) x = feld.left() + (feld.width() - zeile->breite) / 2;

@@ -40,12 +40,18 @@ std::string exact_text(double v) {
     return std::string(buffer, end);
 }
 
+// The crank drive's three fields of an engine.
+calc::MemoryFields crank_fields(const Engine& engine) {
+    calc::MemoryFields fields;
+    fields.set_text(Field::ein_hub, engine.H);
+    fields.set_text(Field::ein_pleuel, engine.L);
+    fields.set_text(Field::ein_schraenkung, engine.e);
+    return fields;
+}
+
 TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngle) {
     for (const Engine& engine : engines) {
-        calc::MemoryFields fields;
-        fields.set_text(Field::ein_hub, engine.H);
-        fields.set_text(Field::ein_pleuel, engine.L);
-        fields.set_text(Field::ein_schraenkung, engine.e);
+        calc::MemoryFields fields = crank_fields(engine);
         fields.set_text(Field::ein_bohr, "38");
         const auto rows = calc::gradtabelle(fields, calc::englisch, "0", "360", "0.05");
         ASSERT_EQ(rows.size(), 7201u);
@@ -65,10 +71,7 @@ TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngle) {
 // whole, as gradtabelle refuses it.
 TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
     for (const Engine& engine : engines) {
-        calc::MemoryFields fields;
-        fields.set_text(Field::ein_hub, engine.H);
-        fields.set_text(Field::ein_pleuel, engine.L);
-        fields.set_text(Field::ein_schraenkung, engine.e);
+        const calc::MemoryFields fields = crank_fields(engine);
         const auto ganz = calc::gradtabelle(fields, calc::englisch, "0", "360", "0.05");
         const calc::Gradtabelle bei_bedarf(fields, calc::englisch, "0", "360", "0.05");
         ASSERT_EQ(bei_bedarf.size(), ganz.size());
@@ -81,19 +84,11 @@ TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
         ASSERT_EQ(alle.zeilen().size(), ganz.size());
         EXPECT_EQ(alle.zeilen().back().s_e, ganz.back().s_e);
     }
-    struct Refused {
-        const char* H;
-        const char* L;
-        const char* e;
-    };
     // A rod shorter than half the stroke (the base calculation takes the crank drive, some rows
     // fault), one exactly half the stroke and the offset, and a crank drive the base calculation
     // refuses.
-    for (const Refused& r : {Refused{"44", "10", "0"}, Refused{"44", "24", "2"}, Refused{"44", "85", "70"}}) {
-        calc::MemoryFields fields;
-        fields.set_text(Field::ein_hub, r.H);
-        fields.set_text(Field::ein_pleuel, r.L);
-        fields.set_text(Field::ein_schraenkung, r.e);
+    for (const Engine& r : {Engine{"44", "10", "0"}, Engine{"44", "24", "2"}, Engine{"44", "85", "70"}}) {
+        const calc::MemoryFields fields = crank_fields(r);
         std::string ganz_meldung, bei_bedarf_meldung;
         std::vector<calc::GradZeile> ganz;
         try {
@@ -110,11 +105,8 @@ TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
         }
         EXPECT_EQ(bei_bedarf_meldung, ganz_meldung) << r.H << " " << r.L << " " << r.e;
     }
-    calc::MemoryFields kurz;
-    kurz.set_text(Field::ein_hub, "44");
-    kurz.set_text(Field::ein_pleuel, "10");
-    kurz.set_text(Field::ein_schraenkung, "0");
-    EXPECT_THROW(calc::Gradtabelle(kurz, calc::englisch, "0", "360", "1"), calc::KennzahlFehler);
+    EXPECT_THROW(calc::Gradtabelle(crank_fields({"44", "10", "0"}), calc::englisch, "0", "360", "1"),
+                 calc::KennzahlFehler);
 }
 
 TEST(DegreeTable, AnglesComeFromTheirIndex) {
