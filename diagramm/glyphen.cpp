@@ -1,5 +1,6 @@
 #include "glyphen.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRawFont>
 #include <algorithm>
@@ -11,8 +12,13 @@ namespace diagramm {
 std::optional<Glyphzeile> glyphzeile(const QFont& schrift, const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     // The glyph tables of the few fonts in use (the tables' font and the pictures' sizes), the
-    // latest at the end.
+    // latest at the end; let go with the application, while Qt's font engines still exist.
     static std::vector<std::pair<QFont, QRawFont>> tabellen;
+    static const bool aufraeumen = [] {
+        qAddPostRoutine([] { tabellen.clear(); });
+        return true;
+    }();
+    (void)aufraeumen;
     auto t = std::find_if(tabellen.begin(), tabellen.end(), [&](const auto& e) { return e.first == schrift; });
     if (t == tabellen.end()) {
         if (tabellen.size() >= 16) tabellen.erase(tabellen.begin());
