@@ -10,9 +10,12 @@ values just below and above a rounding tie, and doubles for which the second rai
 import json
 import random
 import struct
-import subprocess
 import sys
 from decimal import Decimal, getcontext
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from extended_reference import compare_answers  # noqa: E402
 
 getcontext().prec = 2000
 
@@ -122,17 +125,7 @@ def main():
         for pattern, p in (("%5.2f", 2), ("%5.3f", 3)):
             requests.append(json.dumps({"write": struct.pack(">d", v).hex(), "pattern": pattern, "decimal": ","}))
             expected.append(write(v, p))
-    answers = subprocess.run([sys.argv[1]], input="\n".join(requests) + "\n", capture_output=True,
-                             text=True, check=True).stdout.splitlines()
-    if len(answers) != len(requests):
-        print(f"{len(answers)} answers to {len(requests)} requests")
-        return 1
-    wrong = [(r, json.loads(a).get("text"), e) for r, a, e in zip(requests, answers, expected)
-             if json.loads(a).get("text") != e]
-    for request, got, want in wrong[:10]:
-        print(f"{request}: got {got!r}, rules give {want!r}")
-    print(f"{len(requests) - len(wrong)} passed, {len(wrong)} failed")
-    return 1 if wrong else 0
+    return compare_answers([sys.argv[1]], requests, expected, "text")
 
 
 if __name__ == "__main__":

@@ -13,37 +13,17 @@ one unit of the last digit on either side of such midpoints.
 import json
 import random
 import re
-import subprocess
 import sys
 from fractions import Fraction
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from extended_reference import INF, NAN, compare_answers, ext_hex  # noqa: E402
+
 CORPUS = Path(__file__).resolve().parent.parent / "data" / "decimal-strings.txt"
-INF = "7fff8000000000000000"
-NAN = "7fffc000000000000000"
 SEPARATORS = [(".", ","), (",", ".")]
 if hasattr(sys, "set_int_max_str_digits"):
     sys.set_int_max_str_digits(0)  # subnormal midpoints have some 16,000 digits
-
-
-def ext_hex(x, negative):
-    """The extended value nearest to the rational x >= 0 (ties to even), as 20 hex digits."""
-    sign = 0x8000 if negative else 0
-    if x == 0:
-        return f"{sign:04x}{0:016x}"
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    if Fraction(2) ** e > x:
-        e -= 1
-    last = max(e - 63, -16445)  # the exponent of the last significand bit
-    scaled = x / Fraction(2) ** last
-    m = round(scaled)  # Python rounds a Fraction half to even
-    if m == 2 ** 64:
-        m //= 2
-        last += 1
-    biased = last + 63 + 16383 if m >> 63 else 0
-    if biased >= 0x7FFF:
-        return f"{sign | 0x7FFF:04x}{1 << 63:016x}"
-    return f"{sign | biased:04x}{m:016x}"
 
 
 NUMBER = re.compile(r"([+-]?)([0-9]*)(?:P([0-9]*))?(?:[eE](?:([0-9]+)|([+-])([0-9]*)))?")
@@ -159,17 +139,7 @@ def main():
             given = text.replace(".", d)
             requests.append(json.dumps({"read": given, "decimal": d, "thousands": t}))
             expected.append(read(given, d, t))
-    run = subprocess.run(sys.argv[1:], input="\n".join(requests).encode() + b"\n", capture_output=True, check=True)
-    answers = [line.rstrip("\r") for line in run.stdout.decode().split("\n")[:-1]]
-    if len(answers) != len(requests):
-        print(f"{len(answers)} answers to {len(requests)} requests")
-        return 1
-    wrong = [(r, json.loads(a).get("number"), e) for r, a, e in zip(requests, answers, expected)
-             if json.loads(a).get("number") != e]
-    for request, got, want in wrong[:10]:
-        print(f"{request}: got {got}, rules give {want}")
-    print(f"{len(requests) - len(wrong)} passed, {len(wrong)} failed")
-    return 1 if wrong else 0
+    return compare_answers(sys.argv[1:], requests, expected, "number")
 
 
 if __name__ == "__main__":

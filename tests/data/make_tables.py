@@ -18,6 +18,9 @@ from fractions import Fraction
 import mpmath as mp
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from extended_reference import INF, NAN, ext_hex  # noqa: E402
+
 DE = {"decimal": ",", "thousands": "."}
 EN = {"decimal": ".", "thousands": ","}
 ARABIC = {"decimal": "\u066b", "thousands": "\u066c"}
@@ -33,33 +36,6 @@ def row(name, request, expect, batch_expect=None):
         rows[-1]["batch_expect"] = batch_expect
 
 
-def ext_hex(x, negative=False):
-    """The extended value nearest to the rational x >= 0, as 20 hex digits."""
-    sign = 0x8000 if negative else 0
-    if x == 0:
-        return f"{sign:04x}{0:016x}"
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    while Fraction(2) ** e > x:
-        e -= 1
-    while Fraction(2) ** (e + 1) <= x:
-        e += 1
-    if e + 16383 <= 0:  # subnormal: fixed scale 2^-16445
-        scaled = x * Fraction(2) ** (16382 + 63)
-        biased = 0
-    else:
-        scaled = x * Fraction(2) ** (63 - e)
-        biased = e + 16383
-    m = round(scaled)  # Python rounds Fractions half to even
-    if m == 2 ** 64:
-        m //= 2
-        biased += 1
-    if biased >= 0x7FFF:
-        return f"{sign | 0x7FFF:04x}{1 << 63:016x}"
-    return f"{sign | biased:04x}{m:016x}"
-
-
-INF = "7fff8000000000000000"
-NAN = "7fffc000000000000000"
 ZERO = ext_hex(Fraction(0))
 MINUS_ZERO = ext_hex(Fraction(0), negative=True)
 
