@@ -367,11 +367,16 @@ diagramm::Blatt DiagrammFenster::blatt() const {
             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
 }
 
-void DiagrammFenster::aktion_blattTriggered() {
-    const QString datei =
-        exportdatei(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+void DiagrammFenster::exportieren(const QString& titel, const QString& endung, const QString& filter,
+                                  const std::function<QString(const QString&)>& schreiben) {
+    const QString datei = exportdatei(titel, endung, filter);
     if (datei.isEmpty()) return;
-    if (const QString fehler = diagramm::blatt_pdf(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
+    if (const QString fehler = schreiben(datei); !fehler.isEmpty()) fehler_melden(fehler);
+}
+
+void DiagrammFenster::aktion_blattTriggered() {
+    exportieren(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
+                [this](const QString& datei) { return diagramm::blatt_pdf(datei, blatt()); });
 }
 
 void DiagrammFenster::aktion_gradscheibeTriggered() {
@@ -383,24 +388,18 @@ void DiagrammFenster::aktion_gradscheibeTriggered() {
         static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
     if (!ok) return;
     s.setValue(QStringLiteral("durchmesser"), d);
-    const QString datei = exportdatei(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"),
-                                      QStringLiteral("PDF (*.pdf)"));
-    if (datei.isEmpty()) return;
-    if (const QString fehler = diagramm::gradscheibe_pdf(datei, blatt(), d); !fehler.isEmpty()) fehler_melden(fehler);
+    exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
+                [this, d](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), d); });
 }
 
 void DiagrammFenster::aktion_svgTriggered() {
-    const QString datei =
-        exportdatei(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"));
-    if (datei.isEmpty()) return;
-    if (const QString fehler = diagramm::steuerkreis_svg(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
+    exportieren(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"),
+                [this](const QString& datei) { return diagramm::steuerkreis_svg(datei, blatt()); });
 }
 
 void DiagrammFenster::aktion_csvTriggered() {
-    const QString datei =
-        exportdatei(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
-    if (datei.isEmpty()) return;
-    if (const QString fehler = diagramm::gradtabelle_csv(datei, blatt()); !fehler.isEmpty()) fehler_melden(fehler);
+    exportieren(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
+                [this](const QString& datei) { return diagramm::gradtabelle_csv(datei, blatt()); });
 }
 
 void DiagrammFenster::zuletzt_merken(const QString& datei) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 
 #include "diagramm/auswertung.h"
 #include "diagramm/exporte.h"
@@ -62,6 +63,9 @@ private:
     void schritte_fuellen();
     void fehler_melden(const QString& text);
     QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
+    // Asks for the file of an export and writes it; a failure is shown with the file and reason.
+    void exportieren(const QString& titel, const QString& endung, const QString& filter,
+                     const std::function<QString(const QString&)>& schreiben);
 
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
