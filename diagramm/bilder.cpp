@@ -64,11 +64,12 @@ void schreiben(QPainter& p, QPointF grundlinie, const QString& text) {
 // A line of text left in a box, centred in its height.
 void schreiben_links(QPainter& p, const QRectF& kasten, const QString& text) {
     const QFontMetricsF m(p.font());
-    if (glyphen(p, text)) schreiben(p, QPointF(kasten.left(), kasten.center().y() - m.height() / 2 + m.ascent()), text);
+    if (const auto g = glyphen(p, text))
+        p.drawGlyphRun(QPointF(kasten.left(), kasten.center().y() - m.height() / 2 + m.ascent()), g->lauf);
     else p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-// A text centred on a point, line by line.
+// A text centred on a point.
 void text_mittig(QPainter& p, QPointF mitte, const QString& text) {
     const QFontMetricsF m(p.font());
     // A single line as glyphs; a text of several lines as drawText sets it.
@@ -127,7 +128,7 @@ QString ereignis(std::size_t kanal, bool oeffnet) {
 // Qt hands the blending of a larger fill in such a colour to its thread pool, and the hand-over
 // costs the painting thread more than the blending of a band.
 void durchscheinend_fuellen(QPainter& p, const QPolygonF& form) {
-    if (p.paintEngine() == nullptr || p.paintEngine()->type() != QPaintEngine::Raster || !p.transform().isIdentity()) {
+    if (!pixel(p) || !p.transform().isIdentity()) {
         p.drawPolygon(form);
         return;
     }
@@ -374,6 +375,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
             ohne << QPointF(x(z.winkel), y(z.s_0));
         }
         p.save();
+        // Whole pixels: a clip with fractional edges is a mask in the raster engine, slower to fill.
         p.setClipRect(feld.toAlignedRect());
         for (std::size_t k = 0; k < 3; ++k) {
             if (!a.kanten[k]) continue;
