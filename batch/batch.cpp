@@ -1,6 +1,6 @@
 // One request line to one answer line: the request is parsed, its kind found by its keys, and
 // the kind's own file answers it (read_request.cpp, write_request.cpp, fields_request.cpp,
-// table_request.cpp, ports_request.cpp).
+// table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp).
 #include "batch.h"
 
 #include <string>
@@ -16,11 +16,12 @@ namespace {
 answer_json answer(std::string_view line, calc::Separators defaults) {
     const json request = parse_request(line);
     const Request r = request_keys(request);
-    const int kinds = (r.read != nullptr) + (r.write != nullptr) + (r.table != nullptr) + (r.ports != nullptr);
+    const int kinds = (r.read != nullptr) + (r.write != nullptr) + (r.table != nullptr) + (r.ports != nullptr) +
+                      (r.edges != nullptr) + (r.ignition != nullptr);
     if (kinds > 1 || (kinds == 0 && r.fields == nullptr) ||
         (r.fields != nullptr && (r.read != nullptr || r.write != nullptr)))
-        refuse(R"(A request needs exactly one of "read", "write", "fields", "table" and "ports" )"
-               R"(("table" and "ports" may come with "fields").)");
+        refuse(R"(A request needs exactly one of "read", "write", "fields", "table", "ports", "edges" and )"
+               R"("ignition" ("table", "ports", "edges" and "ignition" may come with "fields").)");
     if (r.pattern != nullptr && r.write == nullptr) refuse("Only a \"write\" request takes a \"pattern\".");
     if (r.clicks != nullptr && (r.fields == nullptr || kinds != 0))
         refuse("Only a \"fields\" request takes \"clicks\".");
@@ -30,6 +31,8 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
     if (r.write != nullptr) return answer_write(r, sep);
     if (r.table != nullptr) return answer_table(r, sep);
     if (r.ports != nullptr) return answer_ports(r, sep);
+    if (r.edges != nullptr) return answer_edges(r, sep);
+    if (r.ignition != nullptr) return answer_ignition(r, sep);
     return answer_fields(r, sep);
 }
 

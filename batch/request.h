@@ -40,6 +40,8 @@ struct Request {
     const json* fields = nullptr;
     const json* table = nullptr;
     const json* ports = nullptr;
+    const json* edges = nullptr;
+    const json* ignition = nullptr;
     const json* pattern = nullptr;
     const json* clicks = nullptr;
     const json* decimal = nullptr;
@@ -66,5 +68,7 @@ answer_json answer_write(const Request& request, calc::Separators sep);
 answer_json answer_fields(const Request& request, calc::Separators sep);
 answer_json answer_table(const Request& request, calc::Separators sep);
 answer_json answer_ports(const Request& request, calc::Separators sep);
+answer_json answer_edges(const Request& request, calc::Separators sep);
+answer_json answer_ignition(const Request& request, calc::Separators sep);
 
 }  // namespace batch

@@ -124,6 +124,8 @@ Request request_keys(const json& object) {
                             : key == "fields"    ? &r.fields
                             : key == "table"     ? &r.table
                             : key == "ports"     ? &r.ports
+                            : key == "edges"     ? &r.edges
+                            : key == "ignition"  ? &r.ignition
                             : key == "pattern"   ? &r.pattern
                             : key == "clicks"    ? &r.clicks
                             : key == "decimal"   ? &r.decimal

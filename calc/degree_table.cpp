@@ -53,10 +53,13 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
 namespace {
 
 // One row; beta as beta_winkel gives it, the same for every angle (the base calculation gets the
-// same value anew).
+// same value anew). The base calculation counts its angle before TDC: phi after TDC is its angle
+// -phi, which changes nothing without the offset.
 GradZeile zeile(Ext H, Ext L, Ext e, Ext beta, double phi) {
     const double a = winkel_rad(phi);
-    return {phi, zuendpunkt_ohne_schraenkung(H, L, a), zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a, beta)};
+    const double a_vor_ot = winkel_rad(-phi);
+    return {phi, zuendpunkt_ohne_schraenkung(H, L, a),
+            zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a_vor_ot, beta)};
 }
 
 // beta for a crank drive the base calculation accepts: a crank drive that it refuses has no

@@ -1,6 +1,7 @@
 // The degree table: the piston's distance before TDC without and with the offset over a range of
-// crank angles, by exactly the ignition-point formulas of the base calculation, so that a row
-// shows what aus_zzp and aus_zzp_ms show when its angle is typed into ein_zuendwinkel.
+// crank angles after TDC, by exactly the ignition-point formulas of the base calculation, which
+// count their angle before TDC: a row at phi shows what aus_zzp shows for ein_zuendwinkel = phi
+// and what aus_zzp_ms shows for ein_zuendwinkel = -phi (without the offset the two agree).
 #pragma once
 
 #include <cstddef>

@@ -34,4 +34,14 @@ double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a, Ext b
     return speichern(x2 - x3 - x1);
 }
 
+Ext weg_ohne_schraenkung(Ext H, Ext L, Ext grad_vor_ot) {
+    const Ext cos_a = kosinus(Ext(exact_pi) / 180 * grad_vor_ot);
+    return H / 2 + L - cos_a * H / 2 - wurzel(quadrat(L) - (Ext(1) - quadrat(cos_a)) * quadrat(H) / 4);
+}
+
+Ext weg_mit_schraenkung(Ext H, Ext L, Ext e, double P, Ext beta, Ext grad_vor_ot) {
+    const auto [x1, x2, x3] = schraenkungsterme(H, L, e, P, Ext(exact_pi) / 180 * grad_vor_ot, beta);
+    return x2 - x3 - x1;
+}
+
 }  // namespace calc

@@ -1,10 +1,9 @@
 #include "port_events.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "base_calculation.h"
+#include "bisection.h"
 #include "distances_to_timings.h"
 #include "kurbeltrieb.h"
 
@@ -45,71 +44,19 @@ KanalText kanal_text(Kanal kanal) {
             "der Einlass schließt nie"};
 }
 
-// The piston's travel with beta computed once for the bisection.
+// The piston's travel at phi °KW after TDC, with beta computed once for the bisection.
 Ext weg(const Triebwerk& t, Ext beta, long double phi) {
-    const Ext a = Ext(exact_pi) / 180 * Ext(phi);
-    const auto [x1, x2, x3] = schraenkungsterme(t.H, t.L, t.e, pi_wert_basis, a, beta);
-    return x2 - x3 - x1;
-}
-
-// The double in [lo, hi] nearest to where the monotone condition `erreicht` turns from false (at
-// lo) to true (at hi). Non-negative doubles are ordered as their bit patterns, so halving the
-// distance of the patterns ends with two neighbours after at most 64 steps, whatever the
-// exponents; the midpoint of two neighbours is exact in extended precision and tells which of
-// them lies nearer to the turn.
-template <typename Bedingung>
-double grenze(double lo, double hi, Bedingung erreicht) {
-    auto unten = std::bit_cast<std::uint64_t>(lo);
-    auto oben = std::bit_cast<std::uint64_t>(hi);
-    while (oben - unten > 1) {
-        const std::uint64_t mitte = unten + (oben - unten) / 2;
-        if (erreicht(std::bit_cast<double>(mitte))) {
-            oben = mitte;
-        } else {
-            unten = mitte;
-        }
-    }
-    const double a = std::bit_cast<double>(unten);
-    const double b = std::bit_cast<double>(oben);
-    const long double zwischen = (static_cast<long double>(a) + b) / 2;
-    return erreicht(zwischen) ? a : b;
+    return weg_mit_schraenkung(t.H, t.L, t.e, pi_wert_basis, beta, Ext(-phi));
 }
 
 // An angle of a full turn as [0, 360): a root that rounds to 360 is TDC.
 double in_der_umdrehung(double phi) { return phi >= 360 ? phi - 360 : phi; }
-
-// Reads a number that the bench figures take: a text that is not a number, or an infinity or NaN,
-// fails with the message and names the input.
-Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name) {
-    const auto zahl = zahl_lesen(text, sep);
-    if (!zahl || !std::isfinite(*zahl)) throw KennzahlFehler(meldung, name);
-    return Ext(*zahl);
-}
 
 Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_view meldung) {
     return endlich_lesen(fields.text(f), sep, meldung, field_name(f));
 }
 
 bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
-// Runs a step whose arithmetic faults are those of an impossible crank drive.
-template <typename Schritt>
-auto kurbeltrieb_schritt(Schritt schritt) {
-    try {
-        return schritt();
-    } catch (const KennzahlFehler&) {
-        throw;
-    } catch (const CalculationFault&) {
-        throw KennzahlFehler(basis_meldung, "");
-    }
-}
-
-Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
-    const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
-    const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
-    const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
-    return {H, L, e};
-}
 
 // A distance before TDC turned into the travel from TDC: d + k, stored.
 double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
@@ -120,6 +67,19 @@ double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
 
 }  // namespace
 
+Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name) {
+    const auto zahl = zahl_lesen(text, sep);
+    if (!zahl || !std::isfinite(*zahl)) throw KennzahlFehler(meldung, name);
+    return Ext(*zahl);
+}
+
+Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
+    const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
+    const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
+    const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
+    return {H, L, e};
+}
+
 Ext kolbenweg(const Triebwerk& t, long double phi) {
     extended_mode_herstellen();
     return weg(t, beta_winkel(t.H, t.L, t.e), phi);
@@ -127,10 +87,11 @@ Ext kolbenweg(const Triebwerk& t, long double phi) {
 
 double ut_winkel(const Triebwerk& t) {
     extended_mode_herstellen();
-    // The crank pin opposite the piston pin: the crank position pi + arccos(e/(L - H/2)), less
-    // beta, the position at TDC.
+    // The crank pin opposite the piston pin lies at the crank position pi + arccos(e/(L - H/2))
+    // before TDC, counted as beta is; after TDC, in the direction of rotation, that is a whole
+    // turn less it, plus beta, the position at TDC.
     const Ext beta = beta_winkel(t.H, t.L, t.e);
-    const Ext ut = Ext(exact_pi) + arccos(t.e / (t.L - t.H / 2)) - beta;
+    const Ext ut = Ext(exact_pi) - arccos(t.e / (t.L - t.H / 2)) + beta;
     return speichern(ut * (Ext(180) / exact_pi));
 }
 
@@ -148,8 +109,8 @@ Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, 
         const Ext beta = beta_winkel(t.H, t.L, t.e);
         const auto abwaerts = [&](long double phi) { return weg(t, beta, phi).value() >= ziel; };
         const auto aufwaerts = [&](long double phi) { return weg(t, beta, phi).value() <= ziel; };
-        const double vor_ut = grenze(0, ut, abwaerts);    // the crown passes x going down
-        const double nach_ut = grenze(ut, 360, aufwaerts);  // ... and going up
+        const double vor_ut = nearest_turn(0, ut, abwaerts);    // the crown passes x going down
+        const double nach_ut = nearest_turn(ut, 360, aufwaerts);  // ... and going up
         if (!einlass) {
             return Steuerzeit{vor_ut, in_der_umdrehung(nach_ut), speichern(Ext(nach_ut) - vor_ut)};
         }

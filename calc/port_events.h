@@ -1,8 +1,11 @@
 // Port events with the offset: where each port opens and closes in °KW after TDC, bottom dead
 // centre, the exhaust lead (blowdown) and the compression ratios.
 //
-// Angles are crank angles after TDC counted as the base calculation counts its angle a (the crank
-// position beta + a), in [0, 360). The exhaust and the transfer port are open while the crown is
+// Angles are crank angles after TDC in the direction of rotation, in [0, 360). The base
+// calculation counts its angle a before TDC (the ignition point), so the travel at phi after TDC
+// is its formula with offset at a = -phi. A positive offset puts the cylinder axis toward the
+// side where the crank pin goes after TDC: the stroke down takes longer than half a turn and BDC
+// comes after 180°. The exhaust and the transfer port are open while the crown is
 // below their edge (travel >= x), the intake port while the skirt's lower edge is above its edge
 // (travel <= x), around TDC. Each angle is the root of the travel with the offset (the base
 // calculation's formula for the ignition point with offset, by the working pi 3.1415926535),
@@ -13,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "base_calculation.h"
 #include "bench_fault.h"
 #include "fields.h"
 #include "number_text.h"
@@ -35,12 +39,33 @@ struct Triebwerk {
     Ext e;
 };
 
-// The piston's travel below its TDC position with the offset at the crank angle phi (°KW),
-// the angle converted with the exact pi and kept in extended precision.
+// The piston's travel below its TDC position with the offset at the crank angle phi (°KW after
+// TDC), the angle converted with the exact pi and kept in extended precision.
 Ext kolbenweg(const Triebwerk& t, long double phi);
 
-// Bottom dead centre with the offset in °KW: pi + arccos(e/(L - H/2)) - arccos(e/(H/2 + L)),
-// converted with the exact pi; 180 without offset.
+// Reads ein_hub, ein_pleuel and ein_schraenkung; throws KennzahlFehler naming the one that is not
+// a finite number.
+Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep);
+
+// Reads a number that the bench figures take: a text that is not a number, or an infinity or NaN,
+// throws KennzahlFehler with the message, naming the input.
+Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name);
+
+// Runs a step whose arithmetic faults are those of an impossible crank drive: a CalculationFault
+// becomes the base calculation's KennzahlFehler.
+template <typename Schritt>
+auto kurbeltrieb_schritt(Schritt schritt) {
+    try {
+        return schritt();
+    } catch (const KennzahlFehler&) {
+        throw;
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(basis_meldung, "");
+    }
+}
+
+// Bottom dead centre with the offset in °KW after TDC: pi - arccos(e/(L - H/2)) + arccos(e/(H/2 + L)),
+// converted with the exact pi; 180 without offset, after 180 for a positive offset.
 double ut_winkel(const Triebwerk& t);
 
 // The events of one port whose edge the crown (exhaust, transfer) or the skirt's lower edge

@@ -8,7 +8,9 @@
 #include "calc/field_io.h"
 #include "calc/commands.h"
 #include "calc/distances_to_timings.h"
+#include "calc/ignition_angle.h"
 #include "calc/kurbeltrieb.h"
+#include "calc/target_edges.h"
 
 namespace diagramm {
 
@@ -22,7 +24,7 @@ struct Eingabe {
     std::string_view meldung;  // the main window's message for a field of its group
 };
 
-constexpr std::array<Eingabe, 15> alle_eingaben{{
+constexpr std::array<Eingabe, 19> alle_eingaben{{
     {"ein_hub", "Hub", calc::basis_meldung},
     {"ein_bohr", "Bohrung", calc::basis_meldung},
     {"ein_pleuel", "Pleuellänge", calc::basis_meldung},
@@ -35,6 +37,10 @@ constexpr std::array<Eingabe, 15> alle_eingaben{{
     {"ein_abstand_e", "Einlass", calc::abstand_meldung},
     {"rpm", "Drehzahl", {}},
     {"clearance", "Brennraumvolumen", {}},
+    {"soll_a", "Soll-Steuerzeit Auslass", {}},
+    {"soll_u", "Soll-Steuerzeit Überströmer", {}},
+    {"soll_e", "Soll-Steuerzeit Einlass", {}},
+    {"zuendabstand", "ZZP-Abstand", {}},
     {"step", "Schritt", calc::gradtabelle_meldung},
     {"from", "Gradtabelle", calc::gradtabelle_meldung},
     {"to", "Gradtabelle", calc::gradtabelle_meldung},
@@ -56,6 +62,9 @@ std::size_t rang(std::string_view name) {
 std::string eingabe_text(const Motor& motor, std::string_view name) {
     if (name == "rpm") return motor.drehzahl;
     if (name == "clearance") return motor.brennraum;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (name == fragen[i]) return motor.soll[i];
+    if (name == "zuendabstand") return motor.zuendabstand;
     if (const auto f = calc::field_by_name(name)) return motor.felder.text(*f);
     return {};
 }
@@ -251,6 +260,44 @@ void gradtabelle(const Motor& motor, calc::Separators sep, std::string_view schr
     }
 }
 
+bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The window's inverses: the edge for each target duration, the angle for the ignition distance.
+void fragen_beantworten(const Motor& motor, calc::Separators sep, Auswertung& a, Fehlerliste& fehler) {
+    constexpr calc::Kanal kanaele[] = {calc::Kanal::auslass, calc::Kanal::ueberstroemer, calc::Kanal::einlass};
+    // The target fields name themselves: the calculator names the main window's timing fields.
+    const auto melden = [&](const calc::KennzahlFehler& f, std::string_view frage) {
+        const bool ziel = f.eingabe.starts_with("ein_SZ_") || f.eingabe == "distance";
+        fehler.melden(ziel ? frage : std::string_view(f.eingabe), f.what());
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (leer(motor.soll[i])) continue;
+        try {
+            const double kante = calc::kante_fuer_steuerzeit(motor.felder, sep, kanaele[i], motor.soll[i]);
+            Auswertung::Sollkante s{calc::zahl_schreiben(kante, calc::Muster::f5_3, sep), {}, false};
+            if (const auto jetzt = lesen(motor, abstaende[i], sep); jetzt && std::isfinite(*jetzt)) {
+                calc::extended_mode_herstellen();
+                const double weiter = calc::speichern(calc::Ext(*jetzt) - kante);
+                s.aenderung = calc::zahl_schreiben(std::abs(weiter), calc::Muster::f5_3, sep);
+                s.hoeher = weiter > 0;
+            }
+            a.sollkanten[i] = s;
+        } catch (const calc::KennzahlFehler& f) {
+            melden(f, fragen[i]);
+        } catch (const calc::CalculationFault&) {
+            fehler.melden(fragen[i], calc::steuerzeit_ziel_meldung(kanaele[i]));
+        }
+    }
+    if (leer(motor.zuendabstand)) return;
+    try {
+        const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(motor.felder, sep, motor.zuendabstand);
+        a.zuendwinkel_mit = calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep);
+        a.zuendwinkel_ohne = calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep);
+    } catch (const calc::KennzahlFehler& f) {
+        melden(f, "zuendabstand");
+    }
+}
+
 }  // namespace
 
 std::string_view eingabe_name(std::string_view eingabe) {
@@ -277,6 +324,7 @@ Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view 
     steuerzeiten(motor, sep, a, fehler);
     verdichtung(motor, sep, a, fehler);
     gradtabelle(motor, sep, schritt, a, fehler);
+    fragen_beantworten(motor, sep, a, fehler);
     fehler.abschliessen(a);
     return a;
 }

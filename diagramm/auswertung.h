@@ -23,7 +23,16 @@ struct Motor {
     calc::MemoryFields felder;
     std::string drehzahl;   // 1/min, optional
     std::string brennraum;  // cm³, optional
+    // The tuner's questions beside the engine, not kept in its file: a target duration (°KW)
+    // for each port, whose edge the window gives, and an ignition point as a distance before
+    // TDC (mm), whose angle it gives. Empty: not asked.
+    std::array<std::string, 3> soll;
+    std::string zuendabstand;
 };
+
+// Those inputs by name, in the form's order: target durations of Auslass, Überströmer, Einlass,
+// and the ignition distance.
+inline constexpr std::array<std::string_view, 4> fragen = {"soll_a", "soll_u", "soll_e", "zuendabstand"};
 
 // The window's inputs, in the order of the form: the field names, then "rpm" and "clearance".
 inline constexpr std::array<std::string_view, 12> eingaben = {
@@ -63,6 +72,17 @@ struct Auswertung {
     std::array<std::optional<Kanalbild>, 3> kanaele;
     std::array<std::optional<double>, 3> kanten;
     std::string vorauslass, vorauslass_ms, verdichtung, verdichtung_effektiv;
+
+    // For each target duration asked for: the edge before TDC as ein_abstand_* holds it, and how
+    // far the present edge must move to get there (positive: towards TDC, the port raised).
+    struct Sollkante {
+        std::string kante;
+        std::string aenderung;  // empty where the present edge does not read
+        bool hoeher = false;
+    };
+    std::array<std::optional<Sollkante>, 3> sollkanten;
+    // The ignition angle before TDC for the distance asked for, with and without the offset.
+    std::string zuendwinkel_mit, zuendwinkel_ohne;
 
     // The degree table's rows as numbers, each computed when first asked for, and written by
     // calc::gradzeile_text where it is shown: a keystroke computes and writes only the rows in view.

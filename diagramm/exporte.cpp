@@ -125,8 +125,13 @@ double steuerzeiten_malen(QPainter& p, double x, double y, double breite, const 
 }
 
 void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int seite) {
-    schrift(p, 24);
+    schrift(p, 20);
     p.setPen(Qt::black);
+    p.drawText(QRectF(0, hoehe - 85, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Winkel in °KW nach OT in Drehrichtung. Positive Schränkung: die Zylinderachse liegt zur "
+                              "Seite, zu der der Hubzapfen nach OT läuft; UT nach 180°. ZZP mit Schränkung: Kolbenweg "
+                              "bei 360° − Zündwinkel."));
+    schrift(p, 24);
     p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Varnholt %1 · %2 · %3").arg(b.version, b.name, b.datum));
     p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1").arg(seite));
@@ -207,7 +212,7 @@ QString blatt_pdf(const QString& datei, const Blatt& b) {
     while (true) {
         // As many rows a column as fit, and no more than it takes to spread the rest evenly.
         const std::size_t rest = rows.size() - i;
-        const int passt = std::max(1, static_cast<int>((hoehe - 60 - oben) / zeile) - 1);
+        const int passt = std::max(1, static_cast<int>((hoehe - 100 - oben) / zeile) - 1);
         const int je_spalte = std::min(passt, static_cast<int>((rest + gruppen - 1) / gruppen));
         for (int g = 0; g < gruppen && i < rows.size(); ++g) {
             const double x = g * gruppe;

@@ -61,6 +61,10 @@ public:
         return (*texte)[static_cast<std::size_t>(index.column())];
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == 0)
+            return QStringLiteral("Kurbelwinkel nach OT in Drehrichtung. Das Hauptfenster zeigt dieselben Abstände "
+                                  "vor OT als ZZP ohne Schränkung für diesen Zündwinkel und als ZZP mit Schränkung "
+                                  "für den Zündwinkel 360° weniger diesem Winkel.");
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         static const char* const kopf[] = {"°KW", "ohne Schränkung\nmm vor OT", "mit Schränkung\nmm vor OT"};
         return QString::fromUtf8(kopf[section]);
@@ -149,6 +153,8 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
 
     for (const std::string_view name : diagramm::eingaben)
         connect(eingabe(name), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
+    for (const std::string_view name : diagramm::fragen)
+        connect(eingabe(name), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
     connect(schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
     connect(button_NS1, &QPushButton::clicked, this, &DiagrammFenster::button_NS1Click);
     connect(button_601, &QPushButton::clicked, this, &DiagrammFenster::button_601Click);
@@ -183,6 +189,8 @@ diagramm::Motor DiagrammFenster::motor() const {
         else if (name == "clearance") m.brennraum = text;
         else m.felder.set_text(*calc::field_by_name(name), text);
     }
+    for (std::size_t i = 0; i < 3; ++i) m.soll[i] = eingabe(diagramm::fragen[i])->text().toStdString();
+    m.zuendabstand = zuendabstand->text().toStdString();
     return m;
 }
 
@@ -240,12 +248,36 @@ void DiagrammFenster::neu_berechnen() {
         for (int c = 0; c < 3; ++c)
             zelle(steuerzeiten, k, c, b ? diagramm::qtext(*t[c]) : QStringLiteral("–"), b.has_value());
     }
+    QLabel* const sollkanten[] = {kante_soll_a, kante_soll_u, kante_soll_e};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QString zeile;
+        if (const auto& k = a.sollkanten[i]) {
+            zeile = QStringLiteral("Kante %1 mm v. OT").arg(diagramm::qtext(k->kante).trimmed());
+            if (!k->aenderung.empty()) {
+                const QString um = diagramm::qtext(k->aenderung).trimmed();
+                zeile += um == diagramm::qtext(calc::zahl_schreiben(0.0, calc::Muster::f5_3, trennzeichen_)).trimmed()
+                            ? QStringLiteral(", wie jetzt")
+                            : QStringLiteral(", %1 mm %2").arg(um, k->hoeher ? QStringLiteral("höher") : QStringLiteral("tiefer"));
+            }
+        }
+        if (sollkanten[i]->text() != zeile) sollkanten[i]->setText(zeile);
+    }
+    {
+        const QString winkel = a.zuendwinkel_mit.empty()
+                                 ? QString()
+                                 : QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
+                                       .arg(diagramm::qtext(a.zuendwinkel_mit).trimmed(),
+                                            diagramm::qtext(a.zuendwinkel_ohne).trimmed());
+        if (zuendwinkel_aus_abstand->text() != winkel) zuendwinkel_aus_abstand->setText(winkel);
+    }
     gradmodell_->setzen(a.gradtabelle, trennzeichen_);
     gradtabelle->setEnabled(!a.gradtabelle.empty());
     // Only when it changes: every setText repaints the label.
     if (const QString neu = q(a.hinweis); hinweis->text() != neu) hinweis->setText(neu);
     // The inputs that fail, marked for the eye and for a screen reader.
-    for (const std::string_view e : diagramm::eingaben) {
+    std::vector<std::string_view> alle(diagramm::eingaben.begin(), diagramm::eingaben.end());
+    alle.insert(alle.end(), diagramm::fragen.begin(), diagramm::fragen.end());
+    for (const std::string_view e : alle) {
         const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end();
         QLineEdit* edit = eingabe(e);
         const QString beschreibung = falsch ? q(a.hinweis) : QString();

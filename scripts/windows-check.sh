@@ -39,7 +39,7 @@ if ! wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json" --sheet "$scratch/
 fi
 # The timing circle as SVG, where the ZIP carries Qt SVG.
 if [ -f "$folder/Qt6Svg.dll" ] && { ! wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json" --circle "$scratch/S51.svg" ||
-                                   ! grep -q "AÖ 92,535°" "$scratch/S51.svg"; }; then
+                                   ! grep -q "AÖ 93,223°" "$scratch/S51.svg"; }; then
     echo "varnholt-diagramm.exe from the ZIP wrote no timing circle"
     exit 1
 fi

@@ -40,6 +40,8 @@ std::string exact_text(double v) {
     return std::string(buffer, end);
 }
 
+constexpr double P_basis = calc::pi_wert_basis;
+
 // The crank drive's three fields of an engine.
 calc::MemoryFields crank_fields(const Engine& engine) {
     calc::MemoryFields fields;
@@ -49,19 +51,29 @@ calc::MemoryFields crank_fields(const Engine& engine) {
     return fields;
 }
 
-TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngle) {
+// The base calculation counts its ignition angle before TDC, the table its angles after TDC: a
+// row at phi is, bit for bit, the base calculation at -phi with the offset, and at phi (or -phi,
+// the same) without it.
+TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngleBeforeTdc) {
     for (const Engine& engine : engines) {
         calc::MemoryFields fields = crank_fields(engine);
         fields.set_text(Field::ein_bohr, "38");
         const auto rows = calc::gradtabelle(fields, calc::englisch, "0", "360", "0.05");
         ASSERT_EQ(rows.size(), 7201u);
         for (const calc::GradZeile& row : rows) {
+            fields.set_text(Field::ein_zuendwinkel, exact_text(-row.winkel));
+            calc::basis_berechnen(fields, calc::englisch);
+            ASSERT_EQ(fields.text(Field::hinweis), calc::hinweis_text) << engine.H << " " << row.winkel;
+            ASSERT_EQ(calc::zahl_schreiben(row.s_e, calc::Muster::f5_3, calc::englisch),
+                      fields.text(Field::aus_zzp_ms)) << engine.H << " " << engine.e << " at " << row.winkel;
+            // The stored value too, by the base calculation's own steps (its beta computed anew).
+            const calc::Triebwerk t = calc::triebwerk_lesen(fields, calc::englisch);
+            ASSERT_EQ(row.s_e, calc::zuendpunkt_mit_schraenkung(t.H, t.L, t.e, P_basis, calc::winkel_rad(-row.winkel)))
+                << engine.H << " " << engine.e << " at " << row.winkel;
             fields.set_text(Field::ein_zuendwinkel, exact_text(row.winkel));
             calc::basis_berechnen(fields, calc::englisch);
-            const calc::GradZeileText text = calc::gradzeile_text(row, calc::englisch);
-            ASSERT_EQ(fields.text(Field::hinweis), calc::hinweis_text) << engine.H << " " << row.winkel;
-            ASSERT_EQ(fields.text(Field::aus_zzp), text.s_0) << engine.H << " " << engine.e << " at " << row.winkel;
-            ASSERT_EQ(fields.text(Field::aus_zzp_ms), text.s_e) << engine.H << " " << engine.e << " at " << row.winkel;
+            ASSERT_EQ(calc::zahl_schreiben(row.s_0, calc::Muster::f5_3, calc::englisch), fields.text(Field::aus_zzp))
+                << engine.H << " " << engine.e << " at " << row.winkel;
         }
     }
 }
@@ -123,8 +135,6 @@ TEST(DegreeTable, AnglesComeFromTheirIndex) {
     EXPECT_THROW(calc::gradtabelle_winkel(0.0L, 1e300L, 1e296L), calc::KennzahlFehler);
 }
 
-constexpr double P_basis = calc::pi_wert_basis;
-
 // The lower group's exhaust and transfer timings are low by 360·(1 - P/π) through its working pi.
 const double lower_group_shift = 360.0 * (1.0 - calc::pi_wert_abstand / static_cast<double>(calc::exact_pi));
 
@@ -151,9 +161,10 @@ TEST(PortEvents, WithoutOffsetTheLowerGroupBarItsShift) {
 std::string grad(double v) { return calc::zahl_schreiben(v, calc::Muster::f5_3, calc::deutsch); }
 
 // The upper group places an exhaust or transfer edge for a timing t where the crown stands at
-// 180 - t/2, and the intake edge where the skirt stands at t/2, with the offset: the events of
-// those edges open (intake: close) there again. Their other end shows the asymmetry.
-TEST(PortEvents, TheUpperGroupsEdgesOpenWhereItPlacedThem) {
+// t/2 after BDC of a symmetric engine, 180 + t/2 after TDC, and the intake edge where the skirt
+// stands t/2 before TDC, with the offset: the events of those edges close (intake: open) there
+// again. Their other end shows the asymmetry that the offset brings.
+TEST(PortEvents, TheUpperGroupsEdgesCloseWhereItPlacedThem) {
     for (const double e : {2.0, -2.0, 5.5}) {
         for (const double k : {0.0, 0.5, -1.0}) {
             const double H = 44, L = 85, K = 50;
@@ -162,21 +173,21 @@ TEST(PortEvents, TheUpperGroupsEdgesOpenWhereItPlacedThem) {
             const double ut = calc::ut_winkel(t);
             const calc::Ext beta = calc::beta_winkel(H, L, e);
             for (double timing = 1.3; timing < 359; timing += 1.7) {
-                if (180 - timing / 2 < ut) {
+                if (180 + timing / 2 > ut) {
                     const double m = calc::abstand_mit_schraenkung(L, H, e, k, P_basis, calc::winkel_auslass(timing), 0,
                                                                    beta);
                     const auto port = calc::steuerzeit(calc::Kanal::auslass, t, h_eff, ut, calc::Ext(m) + k);
-                    EXPECT_EQ(grad(port.oeffnet), grad(180 - timing / 2)) << e << " " << k << " " << timing;
-                    // Away from TDC, where the offset tilts the rod most, the closing is not mirrored.
+                    EXPECT_EQ(grad(port.schliesst), grad(180 + timing / 2)) << e << " " << k << " " << timing;
+                    // Away from TDC, where the offset tilts the rod most, the opening is not mirrored.
                     if (timing > 60 && timing < 300) {
-                        EXPECT_NE(grad(port.schliesst), grad(180 + timing / 2)) << timing;
+                        EXPECT_NE(grad(port.oeffnet), grad(180 - timing / 2)) << timing;
                     }
                 }
-                if (timing / 2 < ut) {
+                if (360 - timing / 2 > ut) {
                     const double m = calc::abstand_mit_schraenkung(L, H, e, k, P_basis, calc::winkel_einlass(timing), K,
                                                                    beta);
                     const auto intake = calc::steuerzeit(calc::Kanal::einlass, t, h_eff, ut, calc::Ext(m) + k - K);
-                    EXPECT_EQ(grad(intake.schliesst), grad(timing / 2)) << e << " " << k << " " << timing;
+                    EXPECT_EQ(grad(intake.oeffnet), grad(360 - timing / 2)) << e << " " << k << " " << timing;
                 }
             }
         }
@@ -184,10 +195,11 @@ TEST(PortEvents, TheUpperGroupsEdgesOpenWhereItPlacedThem) {
 }
 
 TEST(PortEvents, OffsetMovesBottomDeadCentreByTheRodAngles) {
-    // BDC moves against the offset, and the figure for -e mirrors the one for e about 180.
+    // A positive offset makes the stroke down longer than half a turn: BDC after 180. The figure
+    // for -e mirrors the one for e about 180.
     const double plus = calc::ut_winkel({44.0, 85.0, 2.0});
     const double minus = calc::ut_winkel({44.0, 85.0, -2.0});
-    EXPECT_LT(plus, 180.0);
+    EXPECT_GT(plus, 180.0);
     EXPECT_NEAR(plus + minus, 360.0, 1e-12);
     // At BDC the travel is the effective stroke (to the 1e-10 that the working pi of the travel's
     // formula leaves), and no angle near it goes further.

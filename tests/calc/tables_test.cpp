@@ -16,6 +16,8 @@
 
 #include "calc/commands.h"
 #include "calc/degree_table.h"
+#include "calc/ignition_angle.h"
+#include "calc/target_edges.h"
 #include "calc/port_events.h"
 #include "calc/fields.h"
 #include "calc/number_text.h"
@@ -47,7 +49,7 @@ const std::vector<Row>& table() {
 // The kind of a request: "read", "write", "table", "ports", or "fields" alone (table and ports
 // requests hold fields too).
 std::string kind_of(const json& request) {
-    for (const char* kind : {"read", "write", "table", "ports"})
+    for (const char* kind : {"read", "write", "table", "ports", "edges", "ignition"})
         if (request.contains(kind)) return kind;
     return "fields";
 }
@@ -92,7 +94,8 @@ TEST(Tables, EveryRowReadsWritesOrCalculates) {
     ASSERT_GT(table().size(), 100u) << VARNHOLT_TABLES;
     for (const Row& row : table()) {
         const int kinds = int{row.request.contains("read")} + int{row.request.contains("write")} +
-                          int{row.request.contains("table")} + int{row.request.contains("ports")};
+                          int{row.request.contains("table")} + int{row.request.contains("ports")} +
+                          int{row.request.contains("edges")} + int{row.request.contains("ignition")};
         EXPECT_EQ(kinds + int{kinds == 0 && row.request.contains("fields")}, 1) << row.name;
     }
 }
@@ -180,8 +183,45 @@ void check_degree_table(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
+// The edge for each target duration asked for; a failure names the port as the request does.
+void check_edges(const Row& row) {
+    const calc::Separators sep = separators(row.request);
+    const calc::MemoryFields fields = given_fields(row.request);
+    json got = json::object();
+    const std::pair<const char*, calc::Kanal> ports[] = {
+        {"exhaust", calc::Kanal::auslass}, {"transfer", calc::Kanal::ueberstroemer}, {"intake", calc::Kanal::einlass}};
+    for (const auto& [key, kanal] : ports) {
+        if (!row.request.at("edges").contains(key)) continue;
+        try {
+            got[key] = calc::zahl_schreiben(calc::kante_fuer_steuerzeit(fields, sep, kanal, text(row.request.at("edges"), key)),
+                                            calc::Muster::f5_3, sep);
+        } catch (const calc::KennzahlFehler& f) {
+            got = failure(f);
+            if (f.eingabe.starts_with("ein_SZ_")) got["input"] = key;
+            break;
+        }
+    }
+    if (!got.contains("error")) got = {{"edges", got}};
+    EXPECT_EQ(got, row.expect);
+}
+
+void check_ignition(const Row& row) {
+    const calc::Separators sep = separators(row.request);
+    json got;
+    try {
+        const calc::Zuendwinkel z =
+            calc::zuendwinkel_fuer_abstand(given_fields(row.request), sep, text(row.request.at("ignition"), "distance"));
+        got = {{"ignition",
+                {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
+                 {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};
+    } catch (const calc::KennzahlFehler& f) {
+        got = failure(f);
+    }
+    EXPECT_EQ(got, row.expect);
+}
+
 TEST(Tables, EveryKindHasRows) {
-    for (const char* kind : {"read", "write", "table", "ports", "fields"}) rows_with(kind);
+    for (const char* kind : {"read", "write", "table", "ports", "edges", "ignition", "fields"}) rows_with(kind);
 }
 
 // One test a row, named after it, so that one wrong row does not hide the rest.
@@ -195,6 +235,8 @@ TEST_P(TableRow, GetsItsAnswer) {
     else if (r.contains("write")) check_writing(row);
     else if (r.contains("ports")) check_port_events(row);
     else if (r.contains("table")) check_degree_table(row);
+    else if (r.contains("edges")) check_edges(row);
+    else if (r.contains("ignition")) check_ignition(row);
     else check_calculation(row);
 }
 

@@ -342,13 +342,19 @@ class Crank:
         r = self.H / 2
         self.beta = mp.acos(self.e / (r + self.L))
         self.h_eff = mp.sqrt((r + self.L) ** 2 - self.e ** 2) - mp.sqrt((self.L - r) ** 2 - self.e ** 2)
-        # The crank pin points away from the piston pin at BDC.
-        self.bdc = mp.degrees(mp.pi + mp.acos(self.e / (self.L - r)) - self.beta)
+        # The crank pin points away from the piston pin at BDC: angles run after TDC in the
+        # direction of rotation, and a positive offset puts BDC after 180°.
+        self.bdc = mp.degrees(mp.pi - mp.acos(self.e / (self.L - r)) + self.beta)
+        assert all(self.travel(self.bdc) > self.travel(self.bdc + d) for d in (-1e-3, 1e-3)), "BDC is no maximum"
 
     def travel(self, phi):
-        """The crown's distance below its TDC position at phi °KW, the working pi where the
-        program's formula has it."""
-        r, a = self.H / 2, mp.radians(phi)
+        """The crown's distance below its TDC position at phi °KW after TDC: the ignition
+        point's formula with offset, which counts its angle before TDC, at -phi, the working pi
+        where the program's formula has it."""
+        return self.before_tdc(-phi)
+
+    def before_tdc(self, z):
+        r, a = self.H / 2, mp.radians(z)
         x1 = mp.cos(self.beta + a - P / 2) * r
         x2 = mp.sqrt((r + self.L) ** 2 - self.e ** 2)
         x3 = mp.sqrt(self.L ** 2 - (mp.cos(P - a - self.beta) * r + self.e) ** 2)
@@ -467,8 +473,9 @@ def table_expect(H, L, e, start, end, step, sep=","):
         z = dbl(nearest(v + i * s, 64))  # from + i·step in extended precision, stored
         a = mpf(dbl(frac(mp.pi / 180 * mpf(z))))  # in radians, stored, as the base calculation does
         s0 = Hm / 2 + Lm - mp.cos(a) * Hm / 2 - mp.sqrt(Lm ** 2 - mp.sin(a) ** 2 * Hm ** 2 / 4)
-        se = mp.sqrt((r + Lm) ** 2 - c.e ** 2) - mp.sqrt(Lm ** 2 - (mp.cos(P - a - c.beta) * r + c.e) ** 2) \
-            - mp.cos(c.beta + a - P / 2) * r
+        # With the offset the base calculation's angle before TDC is -z.
+        se = mp.sqrt((r + Lm) ** 2 - c.e ** 2) - mp.sqrt(Lm ** 2 - (mp.cos(P + a - c.beta) * r + c.e) ** 2) \
+            - mp.cos(c.beta - a - P / 2) * r
         rows_out.append([fixed(mpf(z), 2, sep), fixed(s0, 3, sep), fixed(se, 3, sep)])
     return {"table": rows_out}
 
@@ -503,6 +510,98 @@ for name, (start, end, step), expect in [
 row("table: a crank drive the base calculation refuses",
     {"table": {"from": "0", "to": "10", "step": "1"}, "fields": {**S51_CRANK, "ein_schraenkung": "64"}, **DE},
     {"error": BASE_MSG})
+
+# The inverses: the edge for a target duration with the offset, and the ignition angle for a
+# distance. Each root found here by bisection at 50 digits on the geometry: the crown at the same
+# height t degrees apart, the travel before TDC equal to the distance.
+def bisect(f, lo, hi):
+    """The root of the monotone f on [lo, hi]; an end where f is already past 0."""
+    lo, hi = mp.mpf(lo), mp.mpf(hi)
+    rising = f(hi) > f(lo)
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        if (f(mid) < 0) == rising:
+            lo = mid
+        else:
+            hi = mid
+    return (lo + hi) / 2
+
+
+EDGE_KEYS = {"exhaust": "ein_SZ_A", "transfer": "ein_SZ_U", "intake": "ein_SZ_E"}
+EDGE_MSG = {
+    "exhaust": 'Bitte bei "Auslass" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben',
+    "transfer": 'Bitte bei "Überströmer" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben',
+    "intake": 'Bitte bei "Einlass" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben',
+}
+
+
+def edges_expect(f, targets):
+    c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
+    k = mpf(ext(f["kolbenstand"]))
+    out = {}
+    for port in ("exhaust", "transfer", "intake"):
+        if port not in targets:
+            continue
+        t = mpf(ext(targets[port]))
+        if not 0 < t < 360:
+            return {"error": EDGE_MSG[port], "input": port}
+        if port == "intake":
+            close = bisect(lambda p: c.travel(p) - c.travel(p + 360 - t), max(0, t + c.bdc - 360), min(c.bdc, t))
+            out[port] = fixed(c.travel(close) + mpf(ext(f["ein_kolben"])) - k, 3)
+        else:
+            opens = bisect(lambda p: c.travel(p + t) - c.travel(p), max(0, c.bdc - t), min(c.bdc, 360 - t))
+            out[port] = fixed(c.travel(opens) - k, 3)
+    return {"edges": out}
+
+
+for name, fields, targets in [
+    ("edges: S51, the three ports", {**S51, "kolbenstand": "0"}, {"exhaust": "192", "transfer": "130", "intake": "150"}),
+    ("edges: S51 with an over-stand, exhaust alone", {**S51, "kolbenstand": "0,3"}, {"exhaust": "175"}),
+    ("edges: negative offset and under-stand", {**S51, "ein_schraenkung": "-2", "kolbenstand": "-0,4"},
+     {"transfer": "124,5", "intake": "210"}),
+    ("edges: no offset", {**S51, "ein_schraenkung": "0"}, {"exhaust": "180", "transfer": "120", "intake": "140"}),
+    ("edges: large offset, long intake", {**S51, "ein_schraenkung": "12,5"}, {"exhaust": "200", "intake": "250"}),
+    ("edges: 601", {"ein_hub": "73", "ein_pleuel": "153", "ein_kolben": "88,6", "ein_schraenkung": "0",
+                    "kolbenstand": "0"}, {"exhaust": "163", "transfer": "118", "intake": "135"}),
+    ("edges: a duration of 0", S51, {"exhaust": "0"}),
+    ("edges: a whole turn", S51, {"intake": "360"}),
+]:
+    row(name, {"edges": targets, "fields": fields, **DE}, edges_expect(fields, targets))
+row("edges: a duration not a number", {"edges": {"transfer": "12O"}, "fields": S51, **DE},
+    {"error": EDGE_MSG["transfer"], "input": "transfer"})
+row("edges: nothing asked", {"edges": {}, "fields": S51, **DE}, {"edges": {}})
+
+IGNITION_MSG = "Bitte einen (korrekten) Abstand vor OT zwischen 0 und dem Hub eingeben"
+
+
+def ignition_expect(f, distance):
+    c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
+    s = mpf(ext(distance))
+    if not 0 <= s <= min(c.h_eff, c.H):
+        return {"error": IGNITION_MSG, "input": "distance"}
+    H, L = c.H, c.L
+
+    def without(z):
+        a = mp.radians(z)
+        return H / 2 + L - mp.cos(a) * H / 2 - mp.sqrt(L ** 2 - mp.sin(a) ** 2 * H ** 2 / 4)
+
+    angle = bisect(lambda z: c.before_tdc(z) - s, 0, 360 - c.bdc)
+    return {"ignition": {"angle": fixed(angle, 3), "angle_without_offset": fixed(bisect(lambda z: without(z) - s, 0, 180), 3)}}
+
+
+for name, fields, distance in [
+    ("ignition: S51, 1,504 mm", S51, "1,504"),
+    ("ignition: S51 negative offset", {**S51, "ein_schraenkung": "-2"}, "3,2"),
+    ("ignition: NS1 without offset", {"ein_hub": "41,4", "ein_pleuel": "91", "ein_schraenkung": "0"}, "2,5"),
+    ("ignition: large offset, far from TDC", {**S51, "ein_schraenkung": "12,5"}, "30"),
+    ("ignition: at TDC", S51, "0"),
+    ("ignition: below 0", S51, "-0,1"),
+    ("ignition: beyond the stroke", S51, "44,5"),
+]:
+    row(name, {"ignition": {"distance": distance}, "fields": fields, **DE}, ignition_expect(fields, distance))
+row("ignition: a distance not a number", {"ignition": {"distance": "1.5"}, "fields": S51, **DE},
+    {"error": IGNITION_MSG, "input": "distance"})
+
 
 text = "".join(json.dumps(r, ensure_ascii=False) + "\n" for r in rows).encode("utf-8")
 table = Path(__file__).with_name("tables.jsonl")

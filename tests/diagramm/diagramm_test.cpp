@@ -151,6 +151,65 @@ private slots:
                 QCOMPARE(m->index(r, c).data().toString(), trimmed(tabelle[r].toArray()[c]));
     }
 
+    // The main window's upper group places the edges for its timings with the offset where the
+    // port closes (intake: opens) at 180° + t/2 (360° - t/2) after TDC; typed into this window,
+    // those edges close there again, to the rounding of their three decimals, while the openings
+    // move with the offset.
+    void kanten_des_hauptfensters_schliessen_wo_es_sie_setzte() {
+        calc::MemoryFields haupt;
+        for (const char* klick : {"button_S51Click", "button_SZ_BeispielClick", "button_SZ_berechnenClick"})
+            calc::command_by_name(klick).value()(haupt, calc::deutsch);
+        QCOMPARE(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)), QStringLiteral("25,987"));
+        DiagrammFenster f;
+        f.ein_abstand_a->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)));
+        f.ein_abstand_u->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_u_ms)));
+        f.ein_abstand_e->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_e_ms)));
+        const auto zwei = [](const QString& text) { return QString::number(text.toDouble(), 'f', 2); };
+        const auto grad = [&](int r, int c) { return zwei(zelle(f.steuerzeiten, r, c).replace(',', '.')); };
+        QCOMPARE(grad(0, 1), QStringLiteral("267.50"));  // 180 + 175/2
+        QCOMPARE(grad(1, 1), QStringLiteral("240.00"));  // 180 + 120/2
+        QCOMPARE(grad(2, 0), QStringLiteral("285.00"));  // 360 - 150/2
+        // The exhaust opens later than 180 - t/2 and is open less than t.
+        QCOMPARE(grad(0, 0), QStringLiteral("93.19"));
+        QCOMPARE(grad(0, 2), QStringLiteral("174.31"));
+    }
+
+    // The inverses in the window: a target duration gives its edge and how far the present one
+    // must move, a distance gives its ignition angle, each as varnholt-batch answers them; a
+    // target no edge can give is named in the hint, and the rest stays.
+    void sollkanten_und_zuendabstand() {
+        DiagrammFenster f;
+        f.show();
+        f.soll_a->setFocus();
+        QTest::keyClicks(f.soll_a, QStringLiteral("192"));
+        QTest::keyClicks(f.soll_u, QStringLiteral("130"));
+        QTest::keyClicks(f.soll_e, QStringLiteral("150"));
+        QTest::keyClicks(f.zuendabstand, QStringLiteral("1,504"));
+        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        QJsonObject felder = felder_json(f);
+        const QJsonObject kanten = batch({{"edges", QJsonObject{{"exhaust", "192"}, {"transfer", "130"}, {"intake", "150"}}},
+                                          {"fields", felder}, {"decimal", ","}, {"thousands", "."}})["edges"].toObject();
+        QCOMPARE(kanten["exhaust"].toString(), QStringLiteral("22,570"));
+        QCOMPARE(f.kante_soll_a->text(), QStringLiteral("Kante 22,570 mm v. OT, 3,430 mm höher"));
+        QCOMPARE(f.kante_soll_u->text(), QStringLiteral("Kante %1 mm v. OT, 1,322 mm höher").arg(trimmed(kanten["transfer"])));
+        QCOMPARE(f.kante_soll_e->text(), QStringLiteral("Kante %1 mm v. OT, 0,009 mm tiefer").arg(trimmed(kanten["intake"])));
+        const QJsonObject zuendung = batch({{"ignition", QJsonObject{{"distance", "1,504"}}}, {"fields", felder},
+                                            {"decimal", ","}, {"thousands", "."}})["ignition"].toObject();
+        QCOMPARE(f.zuendwinkel_aus_abstand->text(), QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
+                                                        .arg(trimmed(zuendung["angle"]), trimmed(zuendung["angle_without_offset"])));
+        QCOMPARE(trimmed(zuendung["angle"]), QStringLiteral("19,003"));
+
+        f.soll_u->setText(QStringLiteral("360"));
+        QVERIFY(f.hinweis->text().startsWith(QStringLiteral("Soll-Steuerzeit Überströmer: ")));
+        QVERIFY(f.soll_u->property("falsch").toBool());
+        QVERIFY(f.kante_soll_u->text().isEmpty());
+        QVERIFY(!f.kante_soll_a->text().isEmpty());
+        QCOMPARE(zelle(f.steuerzeiten, 0, 0), QStringLiteral("93,223"));
+        f.zuendabstand->setText(QStringLiteral("50"));
+        QVERIFY(f.zuendwinkel_aus_abstand->text().isEmpty());
+        QVERIFY(f.zuendabstand->property("falsch").toBool());
+    }
+
     void tippen_rechnet_sofort() {
         DiagrammFenster f;
         f.show();
@@ -303,7 +362,8 @@ private slots:
         QVERIFY(buchstaben.size() > 20);
         // Tab walks the inputs in the order of the form.
         const QStringList reihe = {"ein_hub", "ein_bohr", "ein_pleuel", "ein_kolben", "ein_schraenkung", "ein_zuendwinkel",
-                                   "kolbenstand", "ein_abstand_a", "ein_abstand_u", "ein_abstand_e", "drehzahl", "brennraum",
+                                   "kolbenstand", "zuendabstand", "ein_abstand_a", "ein_abstand_u", "ein_abstand_e",
+                                   "soll_a", "soll_u", "soll_e", "drehzahl", "brennraum",
                                    "button_NS1", "button_601", "button_S50", "button_S51", "button_beispiel"};
         f.ein_hub->setFocus();
         for (const QString& name : reihe) {
@@ -420,7 +480,7 @@ private slots:
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         for (std::size_t k = 0; k < 3; ++k)
             QVERIFY2(boegen[diagramm::kanal_farbe(k).name()] >= 1, qPrintable(diagramm::kanal_farbe(k).name()));
-        for (const QString& t : {QStringLiteral("AÖ 92,535°"), QStringLiteral("UT 179,252°"), QStringLiteral("OT")})
+        for (const QString& t : {QStringLiteral("AÖ 93,223°"), QStringLiteral("UT 180,748°"), QStringLiteral("OT")})
             QVERIFY2(texte.contains(t), qPrintable(t));
     }
 

@@ -1,5 +1,6 @@
 // Renders the Steuerdiagramm window as it looks at start (S51 with the example edges, Drehzahl
-// and Brennraumvolumen filled in) to the PNG file named on the command line; with a field's
+// and Brennraumvolumen filled in, the main window's example timings as targets and the S51's
+// ignition point in mm) to the PNG file named on the command line; with a field's
 // object name and a text after it, with that text typed into that field.
 #include <QApplication>
 #include <QLineEdit>
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
     fenster.motor_setzen(diagramm::start_motor(fenster.trennzeichen()), QStringLiteral("S51"));
     fenster.drehzahl->setText(QStringLiteral("6500"));
     fenster.brennraum->setText(QStringLiteral("5,8"));
+    fenster.soll_a->setText(QStringLiteral("175"));
+    fenster.soll_u->setText(QStringLiteral("120"));
+    fenster.soll_e->setText(QStringLiteral("150"));
+    fenster.zuendabstand->setText(QStringLiteral("1,504"));
     if (argc == 4) fenster.findChild<QLineEdit*>(QString::fromLocal8Bit(argv[2]))->setText(QString::fromLocal8Bit(argv[3]));
     fenster.resize(1400, 860);
     fenster.show();

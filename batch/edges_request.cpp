@@ -1,0 +1,60 @@
+// {"edges": {"exhaust": "192", "transfer": "130", "intake": "150"}, "fields": {...}}
+// -> {"edges": {"exhaust": ..., "transfer": ..., "intake": ...}}: for each port asked for, the
+// edge distance before TDC ("%5.3f", as ein_abstand_* holds it: the intake's including K, all
+// less kolbenstand) at which the port is open exactly that many °KW with the offset.
+#include <optional>
+#include <string>
+
+#include "calc/target_edges.h"
+#include "request.h"
+
+namespace batch {
+
+namespace {
+
+struct Port {
+    const char* key;
+    calc::Kanal kanal;
+};
+constexpr Port ports[] = {{"exhaust", calc::Kanal::auslass},
+                          {"transfer", calc::Kanal::ueberstroemer},
+                          {"intake", calc::Kanal::einlass}};
+
+// The input a failure names, as the request names it: the port's key for its duration.
+std::string request_name(const std::string& eingabe) {
+    if (eingabe == calc::field_name(calc::Field::ein_SZ_A)) return "exhaust";
+    if (eingabe == calc::field_name(calc::Field::ein_SZ_U)) return "transfer";
+    if (eingabe == calc::field_name(calc::Field::ein_SZ_E)) return "intake";
+    return eingabe;
+}
+
+}  // namespace
+
+answer_json answer_edges(const Request& request, calc::Separators sep) {
+    const json& edges = *request.edges;
+    if (!edges.is_object())
+        refuse(R"(The value of "edges" must be an object with "exhaust", "transfer" and "intake" where wanted.)");
+    std::optional<std::string> dauer[3];
+    for (auto it = edges.begin(); it != edges.end(); ++it) {
+        std::size_t i = 0;
+        while (i < 3 && it.key() != ports[i].key) ++i;
+        if (i == 3)
+            refuse("Unknown key " + cite(it.key()) + " in \"edges\": it takes \"exhaust\", \"transfer\" and \"intake\".");
+        dauer[i] = string_value(*it, ports[i].key);
+    }
+    const calc::MemoryFields fields = given_fields(request.fields);
+    answer_json out = answer_json::object();
+    try {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!dauer[i]) continue;
+            const double d = calc::kante_fuer_steuerzeit(fields, sep, ports[i].kanal, *dauer[i]);
+            out[ports[i].key] = calc::zahl_schreiben(d, calc::Muster::f5_3, sep);
+        }
+    } catch (calc::KennzahlFehler& f) {
+        f.eingabe = request_name(f.eingabe);
+        throw;
+    }
+    return {{"edges", std::move(out)}};
+}
+
+}  // namespace batch

@@ -1,0 +1,27 @@
+// {"ignition": {"distance": "1,504"}, "fields": {...}}
+// -> {"ignition": {"angle": ..., "angle_without_offset": ...}}: the ignition angles before TDC
+// ("%5.3f", °KW) at which aus_zzp_ms and aus_zzp give that distance (mm before TDC).
+#include <string>
+
+#include "calc/ignition_angle.h"
+#include "request.h"
+
+namespace batch {
+
+answer_json answer_ignition(const Request& request, calc::Separators sep) {
+    const json& ignition = *request.ignition;
+    if (!ignition.is_object()) refuse(R"(The value of "ignition" must be an object with "distance".)");
+    const std::string* abstand = nullptr;
+    for (auto it = ignition.begin(); it != ignition.end(); ++it) {
+        if (it.key() != "distance") refuse("Unknown key " + cite(it.key()) + " in \"ignition\": it takes \"distance\".");
+        abstand = &string_value(*it, "distance");
+    }
+    if (abstand == nullptr) refuse(R"("ignition" needs "distance", the distance before TDC in mm.)");
+    const calc::MemoryFields fields = given_fields(request.fields);
+    const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(fields, sep, *abstand);
+    return {{"ignition",
+             {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
+              {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};
+}
+
+}  // namespace batch
