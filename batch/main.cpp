@@ -44,7 +44,19 @@ a line, and writes one JSON answer a line to standard output, in order.
           "blowdown"; with "rpm" (1/min) "blowdown_ms", with "clearance" (cm³, and ein_bohr)
           "compression" and "trapped_compression"
             {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}, "decimal": ","}
-          A table or ports calculation that fails answers {"error": "...", "input": "..."}.
+  edges   the edge distance before TDC (as ein_abstand_*: the intake's with ein_kolben, all
+          less kolbenstand) that gives each target duration (°KW) with the offset
+            {"edges": {"exhaust": "192", "transfer": "130", "intake": "150"}, "fields": {...}}
+            -> {"edges": {"exhaust": "22,570", "transfer": "33,678", "intake": "69,009"}}
+  ignition  the ignition angle before TDC for a distance before TDC (mm), with and without
+          the offset: {"ignition": {"distance": "1,504"}, "fields": {...}}
+            -> {"ignition": {"angle": "19,003", "angle_without_offset": "19,020"}}
+          A table, ports, edges or ignition calculation that fails answers
+          {"error": "...", "input": "..."}.
+
+Crank angles run in the direction of rotation, after TDC; the ignition angle counts before
+TDC, so the column with offset of a table row at phi is the ignition point for 360 - phi. A
+positive offset puts bottom dead centre after 180°.
 
 A request without "decimal" or "thousands" takes that separator from the regional settings
 (LC_NUMERIC; on Windows the user's regional format). A separator is one character, and not a

@@ -12,6 +12,7 @@
 #include "calc/base_calculation.h"
 #include "calc/degree_table.h"
 #include "calc/port_events.h"
+#include "calc/target_edges.h"
 #include "calc/number_text.h"
 #include "calc/stale_results.h"
 
@@ -49,7 +50,8 @@ BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::command_by_name("butt
 BENCHMARK_CAPTURE(calculation, distances_to_timings, calc::command_by_name("button_abstand_berechnenClick").value());
 
 // The bench figures against the base calculation: a degree table of 721 rows (0 to 360 by 0,5)
-// against 721 base calculations, and one ports request (six bisections) against one.
+// against 721 base calculations, and one ports request (six bisections) or one edges request
+// (three) against one.
 void base_calculations(benchmark::State& state) {
     calc::MemoryFields f = s51_with_examples();
     const auto count = state.range(0);
@@ -98,6 +100,18 @@ void ports_request(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(calc::steuerdiagramm_texte(f, calc::deutsch, "9000", "5,8"));
 }
 BENCHMARK(ports_request);
+
+// An edges request for the three ports (three bisections for the openings), against the base
+// calculations of ports_request's figure.
+void edges_request(benchmark::State& state) {
+    const calc::MemoryFields f = s51_with_examples();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(f, calc::deutsch, calc::Kanal::auslass, "192"));
+        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(f, calc::deutsch, calc::Kanal::ueberstroemer, "130"));
+        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(f, calc::deutsch, calc::Kanal::einlass, "150"));
+    }
+}
+BENCHMARK(edges_request);
 
 // Field texts as users type them, with a decimal point so that strtold reads them too.
 const std::vector<std::string> texts = {"44", "38", "85", "50", "2", "19", "41.4", "88.6", "39.5",

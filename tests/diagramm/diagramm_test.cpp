@@ -522,7 +522,7 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QStringList erwartet = {QStringLiteral("Steuerdiagramm S51"), QStringLiteral("Drucken"), QStringLiteral("Gradtabelle")};
         erwartet.clear();
-        erwartet << QStringLiteral("Steuerdiagramm S51") << QStringLiteral("Gradtabelle") << QStringLiteral("Varnholt 0.4");
+        erwartet << QStringLiteral("Steuerdiagramm S51") << QStringLiteral("Gradtabelle") << QStringLiteral("Varnholt " VARNHOLT_VERSION);
         for (int r = 0; r < 9; ++r) erwartet << zelle(f.kennwerte, r, 0);
         for (int k = 0; k < 3; ++k)
             for (int c = 0; c < 3; ++c) erwartet << zelle(f.steuerzeiten, k, c);
