@@ -105,6 +105,8 @@ Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, s
     const Ext L = feld(Field::ein_pleuel);
     const Ext H = feld(Field::ein_hub);
     const Ext e = feld(Field::ein_schraenkung);
+    if (!(H.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_hub));
+    if (!(L.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_pleuel));
     const Ext v = bereich(von, "from");
     const Ext b = bereich(bis, "to");
     const Ext s = bereich(schritt, "step");

@@ -8,7 +8,7 @@ namespace calc {
 Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand) {
     extended_mode_herstellen();
     const long double s = abstand.value();
-    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    const double h_eff = hub_effektiv_pruefen(t);
     if (!(s >= 0 && s <= h_eff && s <= t.H.value())) throw KennzahlFehler(zuendabstand_meldung, "distance");
 
     return kurbeltrieb_schritt([&] {

@@ -1,6 +1,7 @@
 #include "port_events.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base_calculation.h"
 #include "bisection.h"
@@ -77,7 +78,16 @@ Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
     const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
     const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
     const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
+    if (!(H.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_hub));
+    if (!(L.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_pleuel));
     return {H, L, e};
+}
+
+double hub_effektiv_pruefen(const Triebwerk& t) {
+    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    // Positive lengths that the arithmetic cannot tell apart: the stroke is lost beside the rod.
+    if (!(h_eff > 0)) throw KennzahlFehler(pleuel_zu_lang_meldung, field_name(Field::ein_pleuel));
+    return h_eff;
 }
 
 Ext kolbenweg(const Triebwerk& t, long double phi) {
@@ -122,11 +132,12 @@ Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, 
 Steuerzeiten steuerzeiten(const FieldHolder& fields, Separators sep) {
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const double K = speichern(feld_lesen(fields, Field::ein_kolben, sep, basis_meldung));
+    if (!(K > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_kolben));
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
     const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
     const double x_E = weg_lesen(fields, Field::ein_abstand_e, sep);
 
-    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    const double h_eff = hub_effektiv_pruefen(t);
     const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
     Steuerzeiten z{};
     z.ut = ut;
@@ -143,8 +154,13 @@ std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl
     extended_mode_herstellen();
     const Ext n = endlich_lesen(drehzahl, sep, drehzahl_meldung, "rpm");
     if (!(n.value() > 0)) throw KennzahlFehler(drehzahl_meldung, "rpm");
-    // n turns a minute are 6·n °KW a second.
-    return kurbeltrieb_schritt([&] { return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000); });
+    // n turns a minute are 6·n °KW a second; a speed so small that the time overflows is the
+    // speed's fault.
+    try {
+        return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000);
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(drehzahl_meldung, "rpm");
+    }
 }
 
 std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum) {
@@ -152,20 +168,26 @@ std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep
     extended_mode_herstellen();
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
+    if (!(B.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_bohr));
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
     const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, "clearance");
     if (!(V_c.value() > 0)) throw KennzahlFehler(brennraum_meldung, "clearance");
 
-    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    const double h_eff = hub_effektiv_pruefen(t);
     const KanalText auslass = kanal_text(Kanal::auslass);
     if (!(x_A > 0)) throw KennzahlFehler(auslass.nie_geschlossen, field_name(auslass.feld));
     if (!(x_A < h_eff)) throw KennzahlFehler(auslass.nie_offen, field_name(auslass.feld));
 
-    return kurbeltrieb_schritt([&] {
-        const double V = hubvolumen(pi_wert_basis, h_eff, B);
-        const double V_t = hubvolumen(pi_wert_basis, x_A, B);  // swept from TDC to the exhaust edge
-        return Verdichtung{speichern((Ext(V) + V_c) / V_c), speichern((Ext(V_t) + V_c) / V_c)};
+    const auto [V, V_t] = kurbeltrieb_schritt([&] {
+        // The swept volume, and the one swept from TDC to the exhaust edge.
+        return std::pair{hubvolumen(pi_wert_basis, h_eff, B), hubvolumen(pi_wert_basis, x_A, B)};
     });
+    // A clearance so small beside the swept volume that the ratio overflows is the clearance's fault.
+    try {
+        return Verdichtung{speichern((Ext(V) + V_c) / V_c), speichern((Ext(V_t) + V_c) / V_c)};
+    } catch (const CalculationFault&) {
+        throw KennzahlFehler(brennraum_meldung, "clearance");
+    }
 }
 
 SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,

@@ -44,8 +44,12 @@ struct Triebwerk {
 Ext kolbenweg(const Triebwerk& t, long double phi);
 
 // Reads ein_hub, ein_pleuel and ein_schraenkung; throws KennzahlFehler naming the one that is not
-// a finite number.
+// a finite number, or a stroke or rod that is not above 0.
 Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep);
+
+// The effective stroke; a crank drive the base calculation refuses throws its KennzahlFehler, and
+// one whose stroke vanishes beside the rod in the arithmetic names the rod.
+double hub_effektiv_pruefen(const Triebwerk& t);
 
 // Reads a number that the bench figures take: a text that is not a number, or an infinity or NaN,
 // throws KennzahlFehler with the message, naming the input.

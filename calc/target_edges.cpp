@@ -79,7 +79,7 @@ Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer) {
         return Ext(s(schliesst));
     });
     // A duration so near 0 or a whole turn that the edge falls onto a dead centre opens nothing.
-    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    const double h_eff = hub_effektiv_pruefen(t);
     if (!(x.value() > 0 && x.value() < h_eff)) throw KennzahlFehler(unerreichbar(kanal), name);
     return x;
 }

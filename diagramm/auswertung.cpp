@@ -176,12 +176,13 @@ void triebwerk(const Motor& motor, calc::Separators sep, Auswertung& a) {
     const auto e = lesen(motor, Field::ein_schraenkung, sep);
     if (const auto z = lesen(motor, Field::ein_zuendwinkel, sep); z && std::isfinite(*z))
         a.zuendwinkel = static_cast<double>(*z);
-    if (!H || !L || !e) return;
+    // Only a crank drive the bench figures take is drawn: positive lengths, a stroke that shows.
+    if (!H || !L || !e || !(*H > 0) || !(*L > 0)) return;
     const calc::Triebwerk t{*H, *L, *e};
     try {
         calc::extended_mode_herstellen();
-        a.h_eff = calc::hub_effektiv(t.H, t.L, t.e);
-        if (std::isfinite(a.h_eff) && a.h_eff > 0) a.triebwerk = t;
+        a.h_eff = calc::hub_effektiv_pruefen(t);
+        if (std::isfinite(a.h_eff)) a.triebwerk = t;
     } catch (const calc::CalculationFault&) {
         a.h_eff = 0;
     }

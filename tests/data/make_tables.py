@@ -451,6 +451,21 @@ row("ports: rod not a number", {"ports": {}, "fields": {**S51, **EDGES, "ein_ple
     {"error": BASE_MSG, "input": "ein_pleuel"})
 row("ports: offset beyond L - H/2", {"ports": {}, "fields": {**S51, **EDGES, "ein_schraenkung": "64"}, **DE},
     {"error": BASE_MSG})
+LENGTH_MSG = "Bitte eine Länge über 0 eingeben"
+for name, changed, options, expect in [
+    ("ports: negative stroke and rod", {"ein_hub": "-44", "ein_pleuel": "-85"}, {}, {"error": LENGTH_MSG, "input": "ein_hub"}),
+    ("ports: rod of 0", {"ein_pleuel": "0"}, {}, {"error": LENGTH_MSG, "input": "ein_pleuel"}),
+    ("ports: negative piston length", {"ein_kolben": "-50"}, {}, {"error": LENGTH_MSG, "input": "ein_kolben"}),
+    ("ports: bore of 0 with a clearance", {"ein_bohr": "0"}, {"clearance": "5,8"}, {"error": LENGTH_MSG, "input": "ein_bohr"}),
+    ("ports: a rod the stroke vanishes beside", {"ein_pleuel": "1e300"}, {},
+     {"error": 'Bitte (korrekte) Werte bei "Basiseingaben" eingeben: die Pleuellänge ist für diesen Hub zu lang',
+      "input": "ein_pleuel"}),
+    ("ports: a speed whose blowdown time overflows", {}, {"rpm": "1e-320"},
+     {"error": "Bitte eine (korrekte) Drehzahl über 0 eingeben", "input": "rpm"}),
+    ("ports: a clearance whose ratio overflows", {}, {"clearance": "1e-320"},
+     {"error": "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben", "input": "clearance"}),
+]:
+    row(name, {"ports": options, "fields": {**S51, **EDGES, **changed}, **DE}, expect)
 row("ports: speed of 0", {"ports": {"rpm": "0"}, "fields": {**S51, **EDGES}, **DE},
     {"error": "Bitte eine (korrekte) Drehzahl über 0 eingeben", "input": "rpm"})
 row("ports: clearance not a number", {"ports": {"clearance": "5.8"}, "fields": {**S51, **EDGES}, **DE},
@@ -507,6 +522,9 @@ for name, (start, end, step), expect in [
     ("table: infinite end", ("0", "inf", "1"), {"error": TABLE_MSG, "input": "to"}),
 ]:
     row(name, {"table": {"from": start, "to": end, "step": step}, "fields": S51_CRANK, **DE}, expect)
+row("table: negative stroke", {"table": {"from": "0", "to": "10", "step": "1"},
+                               "fields": {**S51_CRANK, "ein_hub": "-44"}, **DE},
+    {"error": LENGTH_MSG, "input": "ein_hub"})
 row("table: a crank drive the base calculation refuses",
     {"table": {"from": "0", "to": "10", "step": "1"}, "fields": {**S51_CRANK, "ein_schraenkung": "64"}, **DE},
     {"error": BASE_MSG})

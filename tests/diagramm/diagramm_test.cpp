@@ -301,6 +301,9 @@ private slots:
         QTest::newRow("Zündwinkel") << "ein_zuendwinkel" << "" << "Zündwinkel: Bitte (korrekte) Werte bei \"Basiseingaben\""
                                     << QList<int>{0, 1, 4, 5, 6, 7, 8} << QList<int>{0, 1, 2} << true;
         QTest::newRow("Hub") << "ein_hub" << "4,4,4" << "Hub: " << QList<int>{} << QList<int>{} << false;
+        // The base figures keep the main window's rules; nothing of the bench takes a negative stroke.
+        QTest::newRow("Hub negativ") << "ein_hub" << "-44" << "Hub: Bitte eine Länge über 0 eingeben" << QList<int>{0, 1, 2, 3}
+                                     << QList<int>{} << false;
         QTest::newRow("Einlass") << "ein_abstand_e" << "abc" << "Einlass: Bitte (korrekte) Werte bei \"Abstand von OT in SZ\""
                                  << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{0, 1} << true;
         QTest::newRow("Auslass über OT") << "ein_abstand_a" << "-1" << "Auslass" << QList<int>{0, 1, 2, 3, 4} << QList<int>{1, 2}
