@@ -90,7 +90,8 @@ const char* const einheiten[] = {"mm", "cm³", "mm v. OT", "mm v. OT", "°KW n. 
 
 DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
     setupUi(this);
-    ui::formular_vervollstaendigen(this);
+    // The form's 12 pt are the main window's 16 pixels at 96 dpi, and grow with the screen's dpi.
+    ui::formular_vervollstaendigen(this, ui::FontSize::form_points);
     gradmodell_ = new GradtabellenModell(this);
     gradtabelle->setModel(gradmodell_);
     gradtabelle->verticalHeader()->hide();

@@ -115,7 +115,7 @@ QPalette systempalette(QPalette theme) {
     return theme;
 }
 
-void formular_vervollstaendigen(QWidget* form) {
+void formular_vervollstaendigen(QWidget* form, FontSize size) {
     form->setPalette(systempalette(form->palette()));
 #ifdef _WIN32
     new IntlSettingsWatcher(form);
@@ -137,7 +137,8 @@ void formular_vervollstaendigen(QWidget* form) {
             w->setPalette(palette);
             if (!edit) w->setAutoFillBackground(true);
         }
-        if (w->testAttribute(Qt::WA_SetFont) && w->font().family() == QLatin1String("Arial")) {
+        if (size == FontSize::arial_16_pixels && w->testAttribute(Qt::WA_SetFont) &&
+            w->font().family() == QLatin1String("Arial")) {
             QFont font = w->font();
             font.setPixelSize(arial_pixels);
             w->setFont(font);

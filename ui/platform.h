@@ -35,9 +35,13 @@ QPalette systempalette(QPalette theme);
 //   takes it as its icon;
 // - widgets whose dynamic property "systemFarbe" names a system colour get that colour (the
 //   field colour of an edit field, else the background);
-// - every widget that sets the Arial font itself gets it 16 pixels high (.ui fonts hold points);
+// - with FontSize::arial_16_pixels, every widget that sets the Arial font itself gets it 16
+//   pixels high (.ui fonts hold points): the main window's controls are placed by the pixel;
+//   with FontSize::form_points the form's points stay, for a form whose layouts grow with the
+//   text on a screen of more dots per inch;
 // - labels with text take the size of their text, as labels that size themselves do.
-void formular_vervollstaendigen(QWidget* form);
+enum class FontSize { arial_16_pixels, form_points };
+void formular_vervollstaendigen(QWidget* form, FontSize size = FontSize::arial_16_pixels);
 
 // The size of a label's text in its font: the size a label that sizes itself takes.
 QSize text_size(const QLabel* label);
