@@ -1,7 +1,6 @@
 // varnholt-diagramm: the Steuerdiagramm window, or its exports from the command line.
 #include <QApplication>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
 #include "diagramm/motordatei.h"
@@ -41,9 +41,11 @@ files from the engine file and opens no window:
   --circle FILE.svg         the timing circle (where built with Qt SVG)
   --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees
 
-Numbers on the command line and in the exports use the decimal separator of the regional
-settings. Exit status: 0 on success, 1 when a file cannot be read or written or a calculation
-fails, 2 for a bad command line.
+The exports are all written or none: each goes to a temporary file first, and they replace
+their files only when every one of them is whole. Numbers on the command line and in the
+exports use the decimal separator of the regional settings. Exit status: 0 on success, 1 when a
+file cannot be read or written or a calculation fails (no export is then written), 2 for a bad
+command line.
 )";
 
 constexpr std::string_view version_text =
@@ -137,31 +139,41 @@ int exportieren(const Auftrag& auftrag) {
         if (!gefunden) falsch("--table: the step is " + schritte[0] + ", 1, 2 or 5, not '" + auftrag.tabelle->first + "'");
     }
 
-    QFile f(datei(*auftrag.motor));
-    if (!f.open(QIODevice::ReadOnly)) return melden(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
-    const QByteArray inhalt = f.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
-    if (f.error() != QFileDevice::NoError) return melden(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
+    const QString motor = datei(*auftrag.motor);
+    QByteArray inhalt;
+    if (const QString grund = diagramm::lesen(motor, static_cast<qint64>(diagramm::motordatei_max_bytes) + 1, inhalt);
+        !grund.isEmpty())
+        return melden(QStringLiteral("%1: %2").arg(motor, grund));
     diagramm::Motordatei m;
     try {
         m = diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
     } catch (const diagramm::MotordateiFehler& e) {
-        return melden(QStringLiteral("%1: %2").arg(f.fileName(), QString::fromUtf8(e.what())));
+        return melden(QStringLiteral("%1: %2").arg(motor, QString::fromUtf8(e.what())));
     }
     const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
     if (a.hinweis != calc::hinweis_text)
-        return melden(QStringLiteral("%1: %2").arg(f.fileName(), QString::fromStdString(a.hinweis)));
-    const diagramm::Blatt blatt{m.name.empty() ? QFileInfo(f.fileName()).completeBaseName() : QString::fromStdString(m.name),
+        return melden(QStringLiteral("%1: %2").arg(motor, QString::fromStdString(a.hinweis)));
+    const diagramm::Blatt blatt{m.name.empty() ? QFileInfo(motor).completeBaseName() : QString::fromStdString(m.name),
                                 m.motor,
                                 a,
                                 sep,
                                 QString::fromStdString(schritt),
                                 QStringLiteral(VARNHOLT_VERSION),
                                 QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
-    QString fehler;
-    if (auftrag.blatt && fehler.isEmpty()) fehler = diagramm::blatt_pdf(datei(*auftrag.blatt), blatt);
-    if (auftrag.scheibe && fehler.isEmpty()) fehler = diagramm::gradscheibe_pdf(datei(auftrag.scheibe->second), blatt, durchmesser);
-    if (auftrag.kreis && fehler.isEmpty()) fehler = diagramm::steuerkreis_svg(datei(*auftrag.kreis), blatt);
-    if (auftrag.tabelle && fehler.isEmpty()) fehler = diagramm::gradtabelle_csv(datei(auftrag.tabelle->second), blatt);
+    // All or nothing: every export into its temporary file, and the files renamed onto their
+    // targets only when all of them are whole.
+    std::vector<diagramm::Ausgabe> ausgaben;
+    if (auftrag.blatt)
+        ausgaben.push_back({datei(*auftrag.blatt), [&](QIODevice& ziel) { return diagramm::blatt_pdf(ziel, blatt); }});
+    if (auftrag.scheibe)
+        ausgaben.push_back({datei(auftrag.scheibe->second),
+                            [&](QIODevice& ziel) { return diagramm::gradscheibe_pdf(ziel, blatt, durchmesser); }});
+    if (auftrag.kreis)
+        ausgaben.push_back({datei(*auftrag.kreis), [&](QIODevice& ziel) { return diagramm::steuerkreis_svg(ziel, blatt); }});
+    if (auftrag.tabelle)
+        ausgaben.push_back(
+            {datei(auftrag.tabelle->second), [&](QIODevice& ziel) { return diagramm::gradtabelle_csv(ziel, blatt); }});
+    const QString fehler = diagramm::schreiben(ausgaben);
     return fehler.isEmpty() ? 0 : melden(fehler);
 }
 
@@ -213,8 +225,7 @@ int main(int argc, char* argv[]) {
     if (auftrag.motor) {
         fenster.motor_oeffnen(datei(*auftrag.motor));
     } else {
-        const QStringList zuletzt = zuletzt_geoeffnet();
-        if (!zuletzt.isEmpty()) fenster.motor_oeffnen(zuletzt.front(), false);
+        fenster.zuletzt_oeffnen();
     }
     fenster.show();
     return QApplication::exec();
