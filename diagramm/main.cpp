@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagramm/befehlszeile.h"
 #include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
@@ -42,10 +43,11 @@ files from the engine file and opens no window:
   --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees
 
 The exports are all written or none: each goes to a temporary file first, and they replace
-their files only when every one of them is whole. Numbers on the command line and in the
-exports use the decimal separator of the regional settings. Exit status: 0 on success, 1 when a
-file cannot be read or written or a calculation fails (no export is then written), 2 for a bad
-command line.
+their files only when every one of them is whole. An option takes the arguments after it as
+they are (--sheet -x.pdf writes "-x.pdf"), but never one beginning with "--"; after "--" an
+argument is the engine file. Numbers on the command line and in the exports use the decimal
+separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
+written or a calculation fails (no export is then written), 2 for a bad command line.
 )";
 
 constexpr std::string_view version_text =
@@ -55,57 +57,11 @@ constexpr std::string_view version_text =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-struct Auftrag {
-    std::optional<std::string> motor;
-    std::optional<std::string> blatt, kreis;
-    std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
-    bool exporte() const { return blatt || kreis || scheibe || tabelle; }
-};
+using diagramm::Auftrag;
 
 [[noreturn]] void falsch(const std::string& grund) {
     std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", grund.c_str());
     std::exit(2);
-}
-
-// The program's own arguments; Qt's options (a single dash) are left to Qt.
-Auftrag lesen(const std::vector<std::string>& args) {
-    Auftrag a;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto wert = [&](std::size_t n) {
-            if (i + n >= args.size()) falsch(arg + " needs " + (n == 1 ? "a file" : "two arguments"));
-            return args[i + n];
-        };
-        const auto einmal = [&](bool schon) {
-            if (schon) falsch(arg + " given twice");
-        };
-        if (arg == "--sheet") {
-            einmal(a.blatt.has_value());
-            a.blatt = wert(1);
-            i += 1;
-        } else if (arg == "--circle") {
-            einmal(a.kreis.has_value());
-            a.kreis = wert(1);
-            i += 1;
-        } else if (arg == "--wheel") {
-            einmal(a.scheibe.has_value());
-            a.scheibe = std::pair{wert(1), wert(2)};
-            i += 2;
-        } else if (arg == "--table") {
-            einmal(a.tabelle.has_value());
-            a.tabelle = std::pair{wert(1), wert(2)};
-            i += 2;
-        } else if (arg == "--help" || arg == "--version") {
-            falsch(arg + " stands alone");
-        } else if (arg.rfind("--", 0) == 0) {
-            falsch("unknown option " + arg);
-        } else {
-            if (a.motor) falsch("one engine file at most");
-            a.motor = arg;
-        }
-    }
-    if (a.exporte() && !a.motor) falsch("the exports need an engine file");
-    return a;
 }
 
 QString datei(const std::string& pfad) { return QString::fromLocal8Bit(pfad.c_str()); }
@@ -194,30 +150,31 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     if (argc > 1) konsole_anhaengen();
 #endif
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--help") {
+    const Auftrag auftrag =
+        diagramm::befehlszeile_lesen(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
+    if (!auftrag.fehler.empty()) falsch(auftrag.fehler);
+    if (auftrag.hilfe) {
         std::fputs(hilfe.data(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (args.size() == 1 && args[0] == "--version") {
+    if (auftrag.version) {
         std::fputs(version_text.data(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    // Qt's own options (-platform, -style and the like) with their values are Qt's.
-    std::vector<std::string> eigene;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] != '-') {
-            ++i;  // the option's value
-            continue;
-        }
-        eigene.push_back(args[i]);
-    }
-    const Auftrag auftrag = lesen(eigene);
+    if (auftrag.exporte())
+        if (const std::string grund = diagramm::ueberschneidung(auftrag); !grund.empty()) falsch(grund);
+    // Qt sees its own options and nothing else: no file of ours is taken for one of its values.
+    std::vector<std::string> qt_args{argc > 0 && argv[0] != nullptr ? argv[0] : "varnholt-diagramm"};
+    qt_args.insert(qt_args.end(), auftrag.qt.begin(), auftrag.qt.end());
+    std::vector<char*> qt_argv;
+    for (std::string& a : qt_args) qt_argv.push_back(a.data());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(qt_args.size());
     // The exports need no display: without one they are drawn on Qt's offscreen platform.
     if (auftrag.exporte() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QApplication application(qt_argc, qt_argv.data());
     if (auftrag.exporte()) return exportieren(auftrag);
 
     ui::qt_uebersetzung_laden(application);

@@ -38,6 +38,7 @@
 #include "calc/base_calculation.h"
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
+#include "diagramm/befehlszeile.h"
 #include "diagramm/bildflaeche.h"
 #include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
@@ -849,6 +850,118 @@ private slots:
         QCOMPARE(zuletzt_geoeffnet(), zuletzt);
         // Nor is one read as an engine.
         QVERIFY(!f.motor_oeffnen(ziel, false));
+    }
+
+    // An export onto the engine file or onto another export's file is refused (exit 2), also
+    // when the names differ but the files do not.
+    void ausgaben_ueberschneiden_sich() {
+        const QString ordner = pfad(QStringLiteral("schnitt"));
+        QVERIFY(QDir().mkpath(ordner + QStringLiteral("/unter")));
+        const QByteArray inhalt = QByteArray::fromStdString(
+            diagramm::motordatei_schreiben({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch));
+        QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), inhalt));
+        QVERIFY(anlegen(ordner + QStringLiteral("/x.pdf"), "altes Blatt"));
+        QFile::link(ordner + QStringLiteral("/E.json"), ordner + QStringLiteral("/verweis.json"));
+        const QStringList faelle[] = {
+            {QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("E.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("unter/../E.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--sheet"), ordner + QStringLiteral("/E.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--circle"), QStringLiteral("verweis.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("x.pdf"), QStringLiteral("--wheel"),
+             QStringLiteral("200"), QStringLiteral("x.pdf")},
+            {QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("neu.pdf"), QStringLiteral("--table"),
+             QStringLiteral("1"), QStringLiteral("./unter/../neu.pdf")},
+        };
+        for (const QStringList& args : faelle) {
+            const Lauf l = diagramm_exe(args, ordner);
+            QVERIFY2(l.code == 2, qPrintable(args.join(' ') + " -> " + QString::number(l.code) + ": " + l.fehler));
+            QVERIFY2(l.fehler.contains(QStringLiteral("engine file")) || l.fehler.contains(QStringLiteral("the same file")),
+                     qPrintable(l.fehler));
+        }
+        QCOMPARE(bytes(ordner + QStringLiteral("/E.json")), inhalt);
+        QCOMPARE(bytes(ordner + QStringLiteral("/x.pdf")), QByteArray("altes Blatt"));
+        QVERIFY(!QFile::exists(ordner + QStringLiteral("/neu.pdf")));
+    }
+
+    // The command line as the program reads it: what each argument becomes, or the true message.
+    void befehlszeile_gelesen_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("erwartet");
+        const auto z = [](const char* text) { return QString::fromUtf8(text).split(QLatin1Char(' ')); };
+        QTest::newRow("Datei mit Strich") << z("E.json --sheet -x.pdf --circle c.svg") << "E.json | sheet -x.pdf | circle c.svg";
+        QTest::newRow("-reverse") << z("-reverse E.json") << "E.json | qt -reverse";
+        QTest::newRow("-platform") << z("-platform offscreen E.json --table 1 t.csv") << "E.json | table 1 t.csv | qt -platform offscreen";
+        QTest::newRow("--platform") << z("E.json --platform offscreen") << "E.json | qt --platform offscreen";
+        QTest::newRow("-style=") << z("-style=fusion E.json") << "E.json | qt -style=fusion";
+        QTest::newRow("-style") << z("-style fusion -stylesheet s.qss -qwindowtitle T E.json")
+                                << "E.json | qt -style fusion -stylesheet s.qss -qwindowtitle T";
+        QTest::newRow("Qt-Wert wie Datei") << z("-display :1 --sheet -reverse E.json") << "E.json | sheet -reverse | qt -display :1";
+        QTest::newRow("Durchmesser negativ") << z("E.json --wheel -200 w.pdf") << "E.json | wheel -200 w.pdf";
+        QTest::newRow("nach --") << z("--sheet s.pdf -- -x.json") << "-x.json | sheet s.pdf";
+        QTest::newRow("--help") << z("--help") << " | help";
+        QTest::newRow("--help mit Qt") << z("-reverse --help") << " | help | qt -reverse";
+        QTest::newRow("Wert fehlt") << z("E.json --sheet") << "error: --sheet needs a file";
+        QTest::newRow("Option statt Datei") << z("E.json --sheet --circle c.svg") << "error: --sheet needs a file, not the option --circle";
+        QTest::newRow("Scheibe ohne Datei") << z("E.json --wheel 200") << "error: --wheel needs a diameter and a file";
+        QTest::newRow("Tabelle, Option") << z("E.json --table 1 --sheet s.pdf") << "error: --table needs a step and a file, not the option --sheet";
+        QTest::newRow("Qt-Wert fehlt") << z("E.json -platform") << "error: -platform needs a value";
+        QTest::newRow("unbekannt") << z("-x E.json") << "error: unknown option -x";
+        QTest::newRow("unbekannt lang") << z("E.json --frob") << "error: unknown option --frob";
+        QTest::newRow("zwei Motoren") << z("E.json F.json") << "error: one engine file at most, not 'E.json' and 'F.json'";
+        QTest::newRow("zweimal") << z("E.json --sheet a.pdf --sheet b.pdf") << "error: --sheet given twice";
+        QTest::newRow("kein Motor") << z("--sheet a.pdf") << "error: the exports need an engine file";
+        QTest::newRow("--help nicht allein") << z("--help E.json") << "error: --help stands alone";
+    }
+    void befehlszeile_gelesen() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, erwartet);
+        std::vector<std::string> a;
+        for (const QString& s : args) a.push_back(s.toStdString());
+        const diagramm::Auftrag auftrag = diagramm::befehlszeile_lesen(a);
+        QString gelesen;
+        if (!auftrag.fehler.empty()) {
+            gelesen = QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);
+        } else {
+            QStringList teile{QString::fromStdString(auftrag.motor.value_or(""))};
+            if (auftrag.blatt) teile << QStringLiteral("sheet ") + QString::fromStdString(*auftrag.blatt);
+            if (auftrag.scheibe)
+                teile << QStringLiteral("wheel %1 %2").arg(QString::fromStdString(auftrag.scheibe->first),
+                                                           QString::fromStdString(auftrag.scheibe->second));
+            if (auftrag.kreis) teile << QStringLiteral("circle ") + QString::fromStdString(*auftrag.kreis);
+            if (auftrag.tabelle)
+                teile << QStringLiteral("table %1 %2").arg(QString::fromStdString(auftrag.tabelle->first),
+                                                           QString::fromStdString(auftrag.tabelle->second));
+            if (auftrag.hilfe) teile << QStringLiteral("help");
+            QStringList qt;
+            for (const std::string& q : auftrag.qt) qt << QString::fromStdString(q);
+            if (!qt.isEmpty()) teile << QStringLiteral("qt ") + qt.join(QLatin1Char(' '));
+            gelesen = teile.join(QStringLiteral(" | "));
+        }
+        QCOMPARE(gelesen, erwartet);
+    }
+
+    // The same through the program: a file beginning with "-" is written, Qt's -reverse takes no
+    // engine file, and a negative diameter is named as such.
+    void befehlszeile_ausgefuehrt() {
+        const QString ordner = pfad(QStringLiteral("zeile"));
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                                                  {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        Lauf l = diagramm_exe({QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("-x.pdf"), QStringLiteral("--table"),
+                               QStringLiteral("1"), QStringLiteral("t.csv")},
+                              ordner);
+        QCOMPARE(l.code, 0);
+        QVERIFY(bytes(ordner + QStringLiteral("/-x.pdf")).startsWith("%PDF"));
+        QVERIFY(bytes(ordner + QStringLiteral("/t.csv")).startsWith("\xEF\xBB\xBF"));
+        l = diagramm_exe({QStringLiteral("-reverse"), QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("2"),
+                          QStringLiteral("r.csv")},
+                         ordner);
+        QCOMPARE(l.code, 0);
+        QVERIFY(QFile::exists(ordner + QStringLiteral("/r.csv")));
+        l = diagramm_exe({QStringLiteral("E.json"), QStringLiteral("--wheel"), QStringLiteral("-200"), QStringLiteral("w.pdf")}, ordner);
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(QStringLiteral("the diameter is a number from 100 to 300 (mm), not '-200'")), qPrintable(l.fehler));
+        QVERIFY(!QFile::exists(ordner + QStringLiteral("/w.pdf")));
     }
 
     // A remembered engine that is gone, broken, a folder or a FIFO: the start does not wait, shows
