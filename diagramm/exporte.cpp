@@ -128,8 +128,8 @@ std::unique_ptr<QPdfWriter> pdf_schreiber(QIODevice& ziel, const QPageSize& seit
     w->setPageSize(seite);
     w->setPageOrientation(QPageLayout::Portrait);
     w->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    w->setTitle(titel);
-    w->setCreator(QStringLiteral("Varnholt ") + b.version);
+    w->setTitle(xml_zeichen(titel));
+    w->setCreator(xml_zeichen(QStringLiteral("Varnholt ") + b.version));
     return w;
 }
 
@@ -268,8 +268,9 @@ QString steuerkreis_svg(QIODevice& ziel, const Blatt& b) {
     svg.setOutputDevice(&aus);
     svg.setSize(QSize(800, 800));
     svg.setViewBox(QRect(0, 0, 800, 800));
-    svg.setTitle(QStringLiteral("Steuerkreis ") + b.name);
-    svg.setDescription(QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum));
+    // Qt writes title and description into the SVG as they are given: escaped here.
+    svg.setTitle(xml_text(QStringLiteral("Steuerkreis ") + b.name));
+    svg.setDescription(xml_text(QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum)));
     QPainter p;
     if (!p.begin(&svg)) return ergebnis(aus, false, QStringLiteral("SVG kann nicht angelegt werden"));
     p.fillRect(QRectF(0, 0, 800, 800), Qt::white);
@@ -312,5 +313,23 @@ QString steuerkreis_svg(const QString& datei, const Blatt& b) {
 QString gradtabelle_csv(const QString& datei, const Blatt& b) {
     return schreiben({{datei, [&](QIODevice& ziel) { return gradtabelle_csv(ziel, b); }}});
 }
+
+QString xml_zeichen(const QString& text) {
+    QString erlaubt;
+    erlaubt.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            erlaubt += c;
+            erlaubt += text.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)) erlaubt += c;
+    }
+    return erlaubt;
+}
+
+QString xml_text(const QString& text) { return xml_zeichen(text).toHtmlEscaped(); }
 
 }  // namespace diagramm

@@ -52,5 +52,11 @@ QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
 // ";" between the columns where it is "," (else ",").
 QByteArray gradtabelle_csv_text(const Blatt& blatt);
 
+// A user's text (the engine's name) for an XML element such as the SVG's <title>: without the
+// characters XML 1.0 does not allow, "&", "<", ">" and '"' escaped.
+QString xml_text(const QString& text);
+// Without the characters XML 1.0 does not allow (control characters other than tab and line
+// ends, lone surrogates, U+FFFE and U+FFFF): for PDF metadata, which readers take as XML.
+QString xml_zeichen(const QString& text);
 
 }  // namespace diagramm

@@ -1015,6 +1015,46 @@ private slots:
         QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")).remove(QStringLiteral("zuletzt"));
     }
 
+    // An engine's name goes into the SVG's title as text: an XML parser reads the file whole, with
+    // no element of the name's making and the name's text less what XML cannot hold.
+    void svg_mit_feindlichem_namen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Skript") << QStringLiteral("</title><script>x</script><title>")
+                                << QStringLiteral("Steuerkreis </title><script>x</script><title>");
+        QTest::newRow("Zeichen") << QStringLiteral("a & b < c > \"d\"") << QStringLiteral("Steuerkreis a & b < c > \"d\"");
+        QTest::newRow("Steuerzeichen") << QString::fromUtf8("a\x01" "b\x1b[0m\x7f\tc\xef\xbf\xbe")
+                                       << QString::fromUtf8("Steuerkreis ab[0m\x7f\tc");
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("Steuerkreis ab");
+        QTest::newRow("Ersatz allein") << QString(QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"))
+                                       << QStringLiteral("Steuerkreis xy");
+    }
+    void svg_mit_feindlichem_namen() {
+        QFETCH(QString, name);
+        QFETCH(QString, titel);
+        if (!diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        diagramm::Blatt b = f.blatt();
+        b.name = name;
+        const QString datei = pfad(QStringLiteral("feind.svg"));
+        QCOMPARE(diagramm::steuerkreis_svg(datei, b), QString());
+        QFile svg(datei);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QStringList titel_gelesen;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                QVERIFY2(xml.name() != QLatin1String("script"), "a script element");
+                if (xml.name() == QLatin1String("title")) titel_gelesen << xml.readElementText();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(titel_gelesen, QStringList{titel});
+        // The PDF takes the same name.
+        QCOMPARE(diagramm::blatt_pdf(pfad(QStringLiteral("feind.pdf")), b), QString());
+    }
+
 };
 
 QTEST_MAIN(DiagrammTest)
