@@ -156,4 +156,25 @@ QString lesen(const QString& datei, qint64 hoechstens, QByteArray& inhalt) {
     return {};
 }
 
+QString dateiname(const QString& name, const QString& endung) {
+    const qsizetype platz = 255 - endung.toUtf8().size();
+    QString stamm;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size();) {
+        QString zeichen(name.at(i));
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+            zeichen += name.at(i + 1);
+        i += zeichen.size();
+        const char16_t c = zeichen.at(0).unicode();
+        if (c < 0x20 || c == 0x7f || (zeichen.at(0).isSurrogate() && zeichen.size() == 1) ||
+            QStringLiteral("/\\:*?\"<>|").contains(zeichen.at(0)))
+            zeichen = QStringLiteral("_");
+        bytes += zeichen.toUtf8().size();
+        if (bytes > platz) break;
+        stamm += zeichen;
+    }
+    if (stamm.trimmed().isEmpty()) stamm = QStringLiteral("Motor");
+    return stamm + endung;
+}
+
 }  // namespace diagramm

@@ -53,4 +53,9 @@ QString bytes_schreiben(QIODevice& ziel, const QByteArray& bytes);
 // one in between. Returns the reason of a refusal or failure, or an empty text.
 QString lesen(const QString& datei, qint64 hoechstens, QByteArray& inhalt);
 
+// The file name offered for an engine's name and an ending such as ".json": characters a file
+// name cannot hold (control characters such as NUL, / \ : * ? " < > |) become "_", and the name
+// is cut at a character so that it fits 255 bytes with its ending; "Motor" for an empty name.
+QString dateiname(const QString& name, const QString& endung);
+
 }  // namespace diagramm

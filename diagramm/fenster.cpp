@@ -333,10 +333,8 @@ QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung
     const QString ordner =
         s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .toString();
-    QString name = name_;
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|")) name.replace(c, QLatin1Char('_'));
-    if (name.trimmed().isEmpty()) name = QStringLiteral("Motor");
-    const QString datei = QFileDialog::getSaveFileName(this, titel, QDir(ordner).filePath(name + endung), filter);
+    const QString datei =
+        QFileDialog::getSaveFileName(this, titel, QDir(ordner).filePath(diagramm::dateiname(name_, endung)), filter);
     if (!datei.isEmpty()) s.setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
     return datei;
 }

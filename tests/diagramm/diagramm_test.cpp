@@ -1055,6 +1055,56 @@ private slots:
         QCOMPARE(diagramm::blatt_pdf(pfad(QStringLiteral("feind.pdf")), b), QString());
     }
 
+    // A name longer than 255 bytes is cut at the last whole character within them.
+    void motordatei_name_an_zeichengrenze_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("ä über die Grenze") << QString(254, u'a') + QStringLiteral("ä") << 254;
+        QTest::newRow("ä bis zur Grenze") << QString(253, u'a') + QStringLiteral("ä") << 255;
+        QTest::newRow("€ über die Grenze") << QString(253, u'a') + QStringLiteral("€") << 253;
+        QTest::newRow("Emoji") << QString(252, u'a') + QString::fromUtf8("\xf0\x9f\x9a\x80") << 252;
+        QTest::newRow("kurz") << QStringLiteral("S51") << 3;
+    }
+    void motordatei_name_an_zeichengrenze() {
+        QFETCH(QString, name);
+        QFETCH(int, bytes);
+        const std::string text = diagramm::motordatei_schreiben({name.toStdString(), {}}, calc::deutsch);
+        const std::string gelesen = diagramm::motordatei_lesen(text, calc::deutsch).name;
+        QCOMPARE(static_cast<int>(gelesen.size()), bytes);
+        QVERIFY(name.toStdString().rfind(gelesen, 0) == 0);
+        QCOMPARE(QString::fromStdString(gelesen).toStdString(), gelesen);  // whole UTF-8 characters
+    }
+
+    // Inputs the file leaves out are empty, the kolbenstand's start text "0" included.
+    void motordatei_fehlende_eingaben_leer() {
+        const auto m = diagramm::motordatei_lesen(R"({"varnholt": 1, "fields": {"ein_hub": "44"}})", calc::deutsch);
+        QCOMPARE(m.motor.felder.text(calc::Field::ein_hub), std::string("44"));
+        for (const std::string_view e : diagramm::eingaben) {
+            if (e == "ein_hub") continue;
+            const std::string text = e == "rpm"         ? m.motor.drehzahl
+                                     : e == "clearance" ? m.motor.brennraum
+                                                        : m.motor.felder.text(*calc::field_by_name(e));
+            QVERIFY2(text.empty(), e.data());
+        }
+    }
+
+    // The file name offered for an engine: what a file name cannot hold becomes "_", NUL too.
+    void dateiname_fuer_den_motor_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("S51") << QStringLiteral("S51") << QStringLiteral("S51.json");
+        QTest::newRow("Zeichen") << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j") << QStringLiteral("a_b_c_d_e_f_g_h_i_j.json");
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("a_b.json");
+        QTest::newRow("Steuerzeichen") << QStringLiteral("a\nb\x7f") << QStringLiteral("a_b_.json");
+        QTest::newRow("leer") << QStringLiteral("  ") << QStringLiteral("Motor.json");
+        QTest::newRow("lang") << QString(300, u'ä') << QString(125, u'ä') + QStringLiteral(".json");
+    }
+    void dateiname_fuer_den_motor() {
+        QFETCH(QString, name);
+        QFETCH(QString, datei);
+        QCOMPARE(diagramm::dateiname(name, QStringLiteral(".json")), datei);
+        QVERIFY(datei.toUtf8().size() <= 255);
+    }
 };
 
 QTEST_MAIN(DiagrammTest)
