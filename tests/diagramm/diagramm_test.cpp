@@ -861,17 +861,23 @@ private slots:
             diagramm::motordatei_schreiben({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch));
         QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), inhalt));
         QVERIFY(anlegen(ordner + QStringLiteral("/x.pdf"), "altes Blatt"));
-        QFile::link(ordner + QStringLiteral("/E.json"), ordner + QStringLiteral("/verweis.json"));
-        const QStringList faelle[] = {
+        QList<QStringList> faelle = {
             {QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("E.json")},
             {QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("unter/../E.json")},
             {QStringLiteral("E.json"), QStringLiteral("--sheet"), ordner + QStringLiteral("/E.json")},
-            {QStringLiteral("E.json"), QStringLiteral("--circle"), QStringLiteral("verweis.json")},
             {QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("x.pdf"), QStringLiteral("--wheel"),
              QStringLiteral("200"), QStringLiteral("x.pdf")},
             {QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("neu.pdf"), QStringLiteral("--table"),
              QStringLiteral("1"), QStringLiteral("./unter/../neu.pdf")},
         };
+#ifdef Q_OS_UNIX
+        // A link to the engine file, and a dangling one to another export's file.
+        QVERIFY(QFile::link(ordner + QStringLiteral("/E.json"), ordner + QStringLiteral("/verweis.json")));
+        QVERIFY(QFile::link(ordner + QStringLiteral("/neu.pdf"), ordner + QStringLiteral("/unter/neu-verweis.pdf")));
+        faelle << QStringList{QStringLiteral("E.json"), QStringLiteral("--circle"), QStringLiteral("verweis.json")}
+               << QStringList{QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("unter/neu-verweis.pdf"),
+                              QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("neu.pdf")};
+#endif
         for (const QStringList& args : faelle) {
             const Lauf l = diagramm_exe(args, ordner);
             QVERIFY2(l.code == 2, qPrintable(args.join(' ') + " -> " + QString::number(l.code) + ": " + l.fehler));
