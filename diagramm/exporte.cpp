@@ -1,13 +1,11 @@
 #include "exporte.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #ifdef VARNHOLT_SVG
 #include <QSvgGenerator>
 #endif
@@ -16,6 +14,7 @@
 #include <numbers>
 
 #include "diagramm/bilder.h"
+#include "diagramm/dateien.h"
 
 namespace diagramm {
 
@@ -26,19 +25,10 @@ constexpr int dpi = 1200;
 constexpr double einheit = dpi / 254.0;  // device pixels per 0.1 mm
 constexpr double rand_mm = 10;           // a printer's margin
 
-QString nicht_geschrieben(const QString& datei, const QString& grund) {
-    return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
-}
-
-// Opens the temporary file beside the target; the reason when it cannot be made.
-QString oeffnen(QSaveFile& f) {
-    if (f.open(QIODevice::WriteOnly)) return {};
-    return nicht_geschrieben(f.fileName(), f.errorString());
-}
-
-QString abschliessen(QSaveFile& f) {
-    if (f.commit()) return {};
-    return nicht_geschrieben(f.fileName(), f.errorString());
+// What a painter's end and the checked device say of a PDF or SVG: the device's reason first.
+QString ergebnis(const GepruefteAusgabe& aus, bool beendet, const QString& sonst) {
+    if (!aus.fehler().isEmpty()) return aus.fehler();
+    return beendet ? QString() : sonst;
 }
 
 void schrift(QPainter& p, int hoehe, bool fett = false) {
@@ -137,14 +127,14 @@ void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int sei
     p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1").arg(seite));
 }
 
-std::unique_ptr<QPdfWriter> pdf_schreiber(QSaveFile& f, const QPageSize& seite, const QString& titel, const Blatt& b) {
-    auto w = std::make_unique<QPdfWriter>(&f);
+std::unique_ptr<QPdfWriter> pdf_schreiber(QIODevice& ziel, const QPageSize& seite, const QString& titel, const Blatt& b) {
+    auto w = std::make_unique<QPdfWriter>(&ziel);
     w->setResolution(dpi);
     w->setPageSize(seite);
     w->setPageOrientation(QPageLayout::Portrait);
     w->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    w->setTitle(titel);
-    w->setCreator(QStringLiteral("Varnholt ") + b.version);
+    w->setTitle(xml_zeichen(titel));
+    w->setCreator(xml_zeichen(QStringLiteral("Varnholt ") + b.version));
     return w;
 }
 
@@ -157,13 +147,12 @@ double gradscheibe_passt(double breite_mm, double hoehe_mm) {
     return std::min(breite_mm - 2 * rand_mm, hoehe_mm - 2 * rand_mm - 45);
 }
 
-QString blatt_pdf(const QString& datei, const Blatt& b) {
-    QSaveFile f(datei);
-    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
+QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
+    GepruefteAusgabe aus(ziel);
     const QPageSize a4(QPageSize::A4);
-    auto w = pdf_schreiber(f, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
+    auto w = pdf_schreiber(aus, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
     QPainter p;
-    if (!p.begin(w.get())) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
     const QSizeF seite = seitengroesse(a4);
     const double rand = 120;
     const double breite = seite.width() - 2 * rand, hoehe = seite.height() - 2 * rand;
@@ -236,11 +225,10 @@ QString blatt_pdf(const QString& datei, const Blatt& b) {
         ++seite_nr;
         oben = 0;
     }
-    if (!p.end()) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht geschrieben werden"));
-    return abschliessen(f);
+    return ergebnis(aus, p.end(), QStringLiteral("PDF kann nicht geschrieben werden"));
 }
 
-QString gradscheibe_pdf(const QString& datei, const Blatt& b, double d) {
+QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, double d) {
     const QPageSize::PageSizeId ids[] = {QPageSize::A4, QPageSize::A3, QPageSize::A2};
     QPageSize seite(QPageSize::A2);
     for (const auto id : ids) {
@@ -250,11 +238,10 @@ QString gradscheibe_pdf(const QString& datei, const Blatt& b, double d) {
             break;
         }
     }
-    QSaveFile f(datei);
-    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
-    auto w = pdf_schreiber(f, seite, QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
+    GepruefteAusgabe aus(ziel);
+    auto w = pdf_schreiber(aus, seite, QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
     QPainter p;
-    if (!p.begin(w.get())) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
     p.scale(einheit, einheit);
     const QSizeF groesse = seitengroesse(seite);
     const double R = d * 5;
@@ -276,29 +263,28 @@ QString gradscheibe_pdf(const QString& datei, const Blatt& b, double d) {
     p.drawText(QRectF(0, y + 100, groesse.width(), 40), Qt::AlignCenter,
                QStringLiteral("Gradscheibe %1, Ø %2 mm · Varnholt %3, %4")
                    .arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)), b.version, b.datum));
-    if (!p.end()) return nicht_geschrieben(datei, QStringLiteral("PDF kann nicht geschrieben werden"));
-    return abschliessen(f);
+    return ergebnis(aus, p.end(), QStringLiteral("PDF kann nicht geschrieben werden"));
 }
 
-QString steuerkreis_svg(const QString& datei, const Blatt& b) {
+QString steuerkreis_svg(QIODevice& ziel, const Blatt& b) {
 #ifdef VARNHOLT_SVG
-    QSaveFile f(datei);
-    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
+    GepruefteAusgabe aus(ziel);
     QSvgGenerator svg;
-    svg.setOutputDevice(&f);
+    svg.setOutputDevice(&aus);
     svg.setSize(QSize(800, 800));
     svg.setViewBox(QRect(0, 0, 800, 800));
-    svg.setTitle(QStringLiteral("Steuerkreis ") + b.name);
-    svg.setDescription(QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum));
+    // Qt writes title and description into the SVG as they are given: escaped here.
+    svg.setTitle(xml_text(QStringLiteral("Steuerkreis ") + b.name));
+    svg.setDescription(xml_text(QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum)));
     QPainter p;
-    if (!p.begin(&svg)) return nicht_geschrieben(datei, QStringLiteral("SVG kann nicht angelegt werden"));
+    if (!p.begin(&svg)) return ergebnis(aus, false, QStringLiteral("SVG kann nicht angelegt werden"));
     p.fillRect(QRectF(0, 0, 800, 800), Qt::white);
     steuerkreis_malen(p, QRectF(0, 0, 800, 800), b.auswertung, b.sep);
-    p.end();
-    return abschliessen(f);
+    return ergebnis(aus, p.end(), QStringLiteral("SVG kann nicht geschrieben werden"));
 #else
+    (void)ziel;
     (void)b;
-    return nicht_geschrieben(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+    return QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut");
 #endif
 }
 
@@ -314,15 +300,41 @@ QByteArray gradtabelle_csv_text(const Blatt& b) {
     return text.toUtf8();
 }
 
-QString gradtabelle_csv(const QString& datei, const Blatt& b) {
-    QSaveFile f(datei);
-    if (QString fehler = oeffnen(f); !fehler.isEmpty()) return fehler;
-    const QByteArray text = gradtabelle_csv_text(b);
-    if (f.write(text) != text.size()) {
-        f.cancelWriting();
-        return nicht_geschrieben(datei, f.errorString());
-    }
-    return abschliessen(f);
+QString gradtabelle_csv(QIODevice& ziel, const Blatt& b) { return bytes_schreiben(ziel, gradtabelle_csv_text(b)); }
+
+QString blatt_pdf(const QString& datei, const Blatt& b) {
+    return schreiben({{datei, [&](QIODevice& ziel) { return blatt_pdf(ziel, b); }}});
 }
+
+QString gradscheibe_pdf(const QString& datei, const Blatt& b, double d) {
+    return schreiben({{datei, [&](QIODevice& ziel) { return gradscheibe_pdf(ziel, b, d); }}});
+}
+
+QString steuerkreis_svg(const QString& datei, const Blatt& b) {
+    if (!svg_export) return nicht_geschrieben(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+    return schreiben({{datei, [&](QIODevice& ziel) { return steuerkreis_svg(ziel, b); }}});
+}
+
+QString gradtabelle_csv(const QString& datei, const Blatt& b) {
+    return schreiben({{datei, [&](QIODevice& ziel) { return gradtabelle_csv(ziel, b); }}});
+}
+
+QString xml_zeichen(const QString& text) {
+    QString erlaubt;
+    erlaubt.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            erlaubt += c;
+            erlaubt += text.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)) erlaubt += c;
+    }
+    return erlaubt;
+}
+
+QString xml_text(const QString& text) { return xml_zeichen(text).toHtmlEscaped(); }
 
 }  // namespace diagramm

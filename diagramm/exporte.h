@@ -1,10 +1,11 @@
 // The exports: the sheet and the degree wheel as PDF (QPdfWriter), the timing circle as SVG
-// (QSvgGenerator), the degree table as CSV. Each is written to a temporary file beside the target
-// and renamed onto it only when complete (QSaveFile), so that a failed export never leaves a
-// half-written file nor spoils the one that was there. Each returns the reason of a failure in
+// (QSvgGenerator), the degree table as CSV. Each is written into a device, every write checked,
+// or into a file whole or not at all (diagramm::schreiben), so that a failed export never leaves
+// a half-written file nor spoils the one that was there. Each returns the reason of a failure in
 // German, or an empty text.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include "diagramm/auswertung.h"
@@ -29,19 +30,33 @@ inline constexpr double gradscheibe_max_mm = 300;
 // margins, with room below for the check bar and the note.
 double gradscheibe_passt(double breite_mm, double hoehe_mm);
 
-QString blatt_pdf(const QString& datei, const Blatt& blatt);
-QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, double durchmesser_mm);
+// Into an open device: the reason of a failure, without the file's name.
+QString blatt_pdf(QIODevice& ziel, const Blatt& blatt);
+QString gradscheibe_pdf(QIODevice& ziel, const Blatt& blatt, double durchmesser_mm);
 // Refused with its reason where the program is built without Qt SVG (svg_export false).
-QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
+QString steuerkreis_svg(QIODevice& ziel, const Blatt& blatt);
 #ifdef VARNHOLT_SVG
 inline constexpr bool svg_export = true;
 #else
 inline constexpr bool svg_export = false;
 #endif
+QString gradtabelle_csv(QIODevice& ziel, const Blatt& blatt);
+
+// Into a file, whole or not at all: the reason of a failure, naming the file.
+QString blatt_pdf(const QString& datei, const Blatt& blatt);
+QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, double durchmesser_mm);
+QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
 QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
 
 // The CSV's text: UTF-8 with a byte-order mark, a header row, the decimal separator of sep, and
 // ";" between the columns where it is "," (else ",").
 QByteArray gradtabelle_csv_text(const Blatt& blatt);
+
+// A user's text (the engine's name) for an XML element such as the SVG's <title>: without the
+// characters XML 1.0 does not allow, "&", "<", ">" and '"' escaped.
+QString xml_text(const QString& text);
+// Without the characters XML 1.0 does not allow (control characters other than tab and line
+// ends, lone surrogates, U+FFFE and U+FFFF): for PDF metadata, which readers take as XML.
+QString xml_zeichen(const QString& text);
 
 }  // namespace diagramm

@@ -4,14 +4,12 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <array>
@@ -19,6 +17,7 @@
 
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
+#include "diagramm/dateien.h"
 #include "diagramm/motordatei.h"
 #include "diagramm/zellen.h"
 #include "ui/platform.h"
@@ -319,28 +318,35 @@ void DiagrammFenster::fehler_melden(const QString& text) {
     QMessageBox::critical(this, QStringLiteral("Varnholt Steuerdiagramm"), text);
 }
 
-bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
-    const QString name = QFileInfo(datei).fileName();
-    QFile f(datei);
-    QString grund;
+// Why an engine file cannot be opened, or empty when it opened.
+QString DiagrammFenster::laden(const QString& datei) {
     QByteArray inhalt;
-    if (!f.open(QIODevice::ReadOnly)) grund = f.errorString();
-    else inhalt = f.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
-    if (grund.isEmpty() && f.error() != QFileDevice::NoError) grund = f.errorString();
-    if (grund.isEmpty()) {
-        try {
-            const auto m = diagramm::motordatei_lesen(
-                std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), trennzeichen_);
-            motor_setzen(m.motor,
-                         m.name.empty() ? QFileInfo(datei).completeBaseName() : QString::fromStdString(m.name));
-            zuletzt_merken(datei);
-            return true;
-        } catch (const diagramm::MotordateiFehler& e) {
-            grund = QString::fromUtf8(e.what());
-        }
+    QString grund = diagramm::lesen(datei, static_cast<qint64>(diagramm::motordatei_max_bytes) + 1, inhalt);
+    if (!grund.isEmpty()) return grund;
+    try {
+        const auto m = diagramm::motordatei_lesen(
+            std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), trennzeichen_);
+        motor_setzen(m.motor, m.name.empty() ? QFileInfo(datei).completeBaseName() : QString::fromStdString(m.name));
+        zuletzt_merken(datei);
+        return {};
+    } catch (const diagramm::MotordateiFehler& e) {
+        return QString::fromUtf8(e.what());
     }
-    if (melden) fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, grund));
-    return false;
+}
+
+bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
+    const QString grund = laden(datei);
+    if (!grund.isEmpty() && melden)
+        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(QFileInfo(datei).fileName(), grund));
+    return grund.isEmpty();
+}
+
+void DiagrammFenster::zuletzt_oeffnen() {
+    const QStringList zuletzt = zuletzt_geoeffnet();
+    if (zuletzt.isEmpty()) return;
+    if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
+        hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
+                             .arg(QFileInfo(zuletzt.front()).fileName(), grund, name_));
 }
 
 void DiagrammFenster::aktion_oeffnenTriggered() {
@@ -360,34 +366,41 @@ QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung
     const QString ordner =
         s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .toString();
-    QString name = name_;
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|")) name.replace(c, QLatin1Char('_'));
-    if (name.trimmed().isEmpty()) name = QStringLiteral("Motor");
-    const QString datei = QFileDialog::getSaveFileName(this, titel, QDir(ordner).filePath(name + endung), filter);
+    const QString datei =
+        QFileDialog::getSaveFileName(this, titel, QDir(ordner).filePath(diagramm::dateiname(name_, endung)), filter);
     if (!datei.isEmpty()) s.setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
     return datei;
 }
 
 void DiagrammFenster::aktion_speichernTriggered() {
-    std::string inhalt;
+    // A text that is no number is named before the user is asked for a file.
     try {
-        inhalt = diagramm::motordatei_schreiben({name_.toStdString(), motor()}, trennzeichen_);
+        diagramm::motordatei_schreiben({name_.toStdString(), motor()}, trennzeichen_);
     } catch (const diagramm::MotordateiFehler& e) {
         fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
     const QString datei = exportdatei(QStringLiteral("Motor speichern"), QStringLiteral(".json"),
                                       QStringLiteral("Varnholt-Motor (*.json)"));
-    if (datei.isEmpty()) return;
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(inhalt.data(), static_cast<qint64>(inhalt.size())) != static_cast<qint64>(inhalt.size()) ||
-        !f.commit()) {
-        fehler_melden(
-            QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), f.errorString()));
-        return;
+    if (!datei.isEmpty()) motor_speichern(datei);
+}
+
+bool DiagrammFenster::motor_speichern(const QString& datei) {
+    QByteArray inhalt;
+    try {
+        inhalt = QByteArray::fromStdString(diagramm::motordatei_schreiben({name_.toStdString(), motor()}, trennzeichen_));
+    } catch (const diagramm::MotordateiFehler& e) {
+        fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    const QString fehler =
+        diagramm::schreiben({{datei, [&](QIODevice& ziel) { return diagramm::bytes_schreiben(ziel, inhalt); }}});
+    if (!fehler.isEmpty()) {
+        fehler_melden(fehler);
+        return false;
     }
     zuletzt_merken(datei);
+    return true;
 }
 
 diagramm::Blatt DiagrammFenster::blatt() const {
@@ -437,7 +450,7 @@ void DiagrammFenster::aktion_csvTriggered() {
 
 void DiagrammFenster::zuletzt_merken(const QString& datei) {
     auto s = einstellungen();
-    QStringList liste = s.value(QStringLiteral("zuletzt")).toStringList();
+    QStringList liste = zuletzt_geoeffnet();
     const QString pfad = QFileInfo(datei).absoluteFilePath();
     liste.removeAll(pfad);
     liste.prepend(pfad);
@@ -448,7 +461,7 @@ void DiagrammFenster::zuletzt_merken(const QString& datei) {
 
 void DiagrammFenster::zuletzt_menue() {
     menu_zuletzt->clear();
-    const QStringList liste = einstellungen().value(QStringLiteral("zuletzt")).toStringList();
+    const QStringList liste = zuletzt_geoeffnet();
     int n = 1;
     for (const QString& datei : liste) {
         QAction* a = menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
@@ -457,4 +470,9 @@ void DiagrammFenster::zuletzt_menue() {
     menu_zuletzt->setEnabled(!liste.isEmpty());
 }
 
-QStringList zuletzt_geoeffnet() { return einstellungen().value(QStringLiteral("zuletzt")).toStringList(); }
+QStringList zuletzt_geoeffnet() {
+    QStringList liste = einstellungen().value(QStringLiteral("zuletzt")).toStringList();
+    liste.removeAll(QString());
+    if (liste.size() > zuletzt_max) liste.resize(zuletzt_max);
+    return liste;
+}

@@ -14,7 +14,7 @@ class QAbstractTableModel;
 class QLineEdit;
 class GradtabellenModell;
 
-// The engine files last opened or saved, the latest first.
+// The engine files last opened or saved, the latest first: at most 8, whatever the settings hold.
 QStringList zuletzt_geoeffnet();
 
 class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
@@ -38,6 +38,12 @@ public:
 
     // Opens an engine file; on a refusal shows why and changes nothing. Returns whether it opened.
     bool motor_oeffnen(const QString& datei, bool melden = true);
+    // At start: the engine last opened or saved. Where that file is gone or cannot be read, the
+    // S51 stays and the hint line says so, until the next change.
+    void zuletzt_oeffnen();
+    // Saves the engine in the window into a file, whole or not at all; a failure is shown with
+    // the file and its reason, and the file is then not remembered. Returns whether it saved.
+    bool motor_speichern(const QString& datei);
 
 public slots:
     void neu_berechnen();
@@ -57,6 +63,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QString laden(const QString& datei);
     void vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name);
     void zuletzt_merken(const QString& datei);
     void zuletzt_menue();

@@ -1,7 +1,6 @@
 // varnholt-diagramm: the Steuerdiagramm window, or its exports from the command line.
 #include <QApplication>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diagramm/befehlszeile.h"
+#include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
 #include "diagramm/motordatei.h"
@@ -41,9 +42,12 @@ files from the engine file and opens no window:
   --circle FILE.svg         the timing circle (where built with Qt SVG)
   --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees
 
-Numbers on the command line and in the exports use the decimal separator of the regional
-settings. Exit status: 0 on success, 1 when a file cannot be read or written or a calculation
-fails, 2 for a bad command line.
+The exports are all written or none: each goes to a temporary file first, and they replace
+their files only when every one of them is whole. An option takes the arguments after it as
+they are (--sheet -x.pdf writes "-x.pdf"), but never one beginning with "--"; after "--" an
+argument is the engine file. Numbers on the command line and in the exports use the decimal
+separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
+written or a calculation fails (no export is then written), 2 for a bad command line.
 )";
 
 constexpr std::string_view version_text =
@@ -53,57 +57,11 @@ constexpr std::string_view version_text =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-struct Auftrag {
-    std::optional<std::string> motor;
-    std::optional<std::string> blatt, kreis;
-    std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
-    bool exporte() const { return blatt || kreis || scheibe || tabelle; }
-};
+using diagramm::Auftrag;
 
 [[noreturn]] void falsch(const std::string& grund) {
     std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", grund.c_str());
     std::exit(2);
-}
-
-// The program's own arguments; Qt's options (a single dash) are left to Qt.
-Auftrag lesen(const std::vector<std::string>& args) {
-    Auftrag a;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto wert = [&](std::size_t n) {
-            if (i + n >= args.size()) falsch(arg + " needs " + (n == 1 ? "a file" : "two arguments"));
-            return args[i + n];
-        };
-        const auto einmal = [&](bool schon) {
-            if (schon) falsch(arg + " given twice");
-        };
-        if (arg == "--sheet") {
-            einmal(a.blatt.has_value());
-            a.blatt = wert(1);
-            i += 1;
-        } else if (arg == "--circle") {
-            einmal(a.kreis.has_value());
-            a.kreis = wert(1);
-            i += 1;
-        } else if (arg == "--wheel") {
-            einmal(a.scheibe.has_value());
-            a.scheibe = std::pair{wert(1), wert(2)};
-            i += 2;
-        } else if (arg == "--table") {
-            einmal(a.tabelle.has_value());
-            a.tabelle = std::pair{wert(1), wert(2)};
-            i += 2;
-        } else if (arg == "--help" || arg == "--version") {
-            falsch(arg + " stands alone");
-        } else if (arg.rfind("--", 0) == 0) {
-            falsch("unknown option " + arg);
-        } else {
-            if (a.motor) falsch("one engine file at most");
-            a.motor = arg;
-        }
-    }
-    if (a.exporte() && !a.motor) falsch("the exports need an engine file");
-    return a;
 }
 
 QString datei(const std::string& pfad) { return QString::fromLocal8Bit(pfad.c_str()); }
@@ -137,31 +95,41 @@ int exportieren(const Auftrag& auftrag) {
         if (!gefunden) falsch("--table: the step is " + schritte[0] + ", 1, 2 or 5, not '" + auftrag.tabelle->first + "'");
     }
 
-    QFile f(datei(*auftrag.motor));
-    if (!f.open(QIODevice::ReadOnly)) return melden(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
-    const QByteArray inhalt = f.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
-    if (f.error() != QFileDevice::NoError) return melden(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
+    const QString motor = datei(*auftrag.motor);
+    QByteArray inhalt;
+    if (const QString grund = diagramm::lesen(motor, static_cast<qint64>(diagramm::motordatei_max_bytes) + 1, inhalt);
+        !grund.isEmpty())
+        return melden(QStringLiteral("%1: %2").arg(motor, grund));
     diagramm::Motordatei m;
     try {
         m = diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
     } catch (const diagramm::MotordateiFehler& e) {
-        return melden(QStringLiteral("%1: %2").arg(f.fileName(), QString::fromUtf8(e.what())));
+        return melden(QStringLiteral("%1: %2").arg(motor, QString::fromUtf8(e.what())));
     }
     const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
     if (a.hinweis != calc::hinweis_text)
-        return melden(QStringLiteral("%1: %2").arg(f.fileName(), QString::fromStdString(a.hinweis)));
-    const diagramm::Blatt blatt{m.name.empty() ? QFileInfo(f.fileName()).completeBaseName() : QString::fromStdString(m.name),
+        return melden(QStringLiteral("%1: %2").arg(motor, QString::fromStdString(a.hinweis)));
+    const diagramm::Blatt blatt{m.name.empty() ? QFileInfo(motor).completeBaseName() : QString::fromStdString(m.name),
                                 m.motor,
                                 a,
                                 sep,
                                 QString::fromStdString(schritt),
                                 QStringLiteral(VARNHOLT_VERSION),
                                 QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
-    QString fehler;
-    if (auftrag.blatt && fehler.isEmpty()) fehler = diagramm::blatt_pdf(datei(*auftrag.blatt), blatt);
-    if (auftrag.scheibe && fehler.isEmpty()) fehler = diagramm::gradscheibe_pdf(datei(auftrag.scheibe->second), blatt, durchmesser);
-    if (auftrag.kreis && fehler.isEmpty()) fehler = diagramm::steuerkreis_svg(datei(*auftrag.kreis), blatt);
-    if (auftrag.tabelle && fehler.isEmpty()) fehler = diagramm::gradtabelle_csv(datei(auftrag.tabelle->second), blatt);
+    // All or nothing: every export into its temporary file, and the files renamed onto their
+    // targets only when all of them are whole.
+    std::vector<diagramm::Ausgabe> ausgaben;
+    if (auftrag.blatt)
+        ausgaben.push_back({datei(*auftrag.blatt), [&](QIODevice& ziel) { return diagramm::blatt_pdf(ziel, blatt); }});
+    if (auftrag.scheibe)
+        ausgaben.push_back({datei(auftrag.scheibe->second),
+                            [&](QIODevice& ziel) { return diagramm::gradscheibe_pdf(ziel, blatt, durchmesser); }});
+    if (auftrag.kreis)
+        ausgaben.push_back({datei(*auftrag.kreis), [&](QIODevice& ziel) { return diagramm::steuerkreis_svg(ziel, blatt); }});
+    if (auftrag.tabelle)
+        ausgaben.push_back(
+            {datei(auftrag.tabelle->second), [&](QIODevice& ziel) { return diagramm::gradtabelle_csv(ziel, blatt); }});
+    const QString fehler = diagramm::schreiben(ausgaben);
     return fehler.isEmpty() ? 0 : melden(fehler);
 }
 
@@ -182,30 +150,31 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     if (argc > 1) konsole_anhaengen();
 #endif
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--help") {
+    const Auftrag auftrag =
+        diagramm::befehlszeile_lesen(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
+    if (!auftrag.fehler.empty()) falsch(auftrag.fehler);
+    if (auftrag.hilfe) {
         std::fputs(hilfe.data(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (args.size() == 1 && args[0] == "--version") {
+    if (auftrag.version) {
         std::fputs(version_text.data(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    // Qt's own options (-platform, -style and the like) with their values are Qt's.
-    std::vector<std::string> eigene;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] != '-') {
-            ++i;  // the option's value
-            continue;
-        }
-        eigene.push_back(args[i]);
-    }
-    const Auftrag auftrag = lesen(eigene);
+    if (auftrag.exporte())
+        if (const std::string grund = diagramm::ueberschneidung(auftrag); !grund.empty()) falsch(grund);
+    // Qt sees its own options and nothing else: no file of ours is taken for one of its values.
+    std::vector<std::string> qt_args{argc > 0 && argv[0] != nullptr ? argv[0] : "varnholt-diagramm"};
+    qt_args.insert(qt_args.end(), auftrag.qt.begin(), auftrag.qt.end());
+    std::vector<char*> qt_argv;
+    for (std::string& a : qt_args) qt_argv.push_back(a.data());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(qt_args.size());
     // The exports need no display: without one they are drawn on Qt's offscreen platform.
     if (auftrag.exporte() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QApplication application(qt_argc, qt_argv.data());
     if (auftrag.exporte()) return exportieren(auftrag);
 
     ui::qt_uebersetzung_laden(application);
@@ -213,8 +182,7 @@ int main(int argc, char* argv[]) {
     if (auftrag.motor) {
         fenster.motor_oeffnen(datei(*auftrag.motor));
     } else {
-        const QStringList zuletzt = zuletzt_geoeffnet();
-        if (!zuletzt.isEmpty()) fenster.motor_oeffnen(zuletzt.front(), false);
+        fenster.zuletzt_oeffnen();
     }
     fenster.show();
     return QApplication::exec();

@@ -24,8 +24,15 @@ bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::
 
 [[noreturn]] void ablehnen(const std::string& grund) { throw MotordateiFehler(grund); }
 
+// The text within n bytes, cut where a UTF-8 character begins, never inside one.
+std::string_view kuerzen(std::string_view text, std::size_t n) {
+    if (text.size() <= n) return text;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
 std::string zitat(std::string_view text) {
-    std::string z(text.substr(0, 64));
+    std::string z(kuerzen(text, 64));
     return "„" + z + (text.size() > 64 ? "…" : "") + "“";
 }
 
@@ -77,12 +84,15 @@ Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
         ablehnen("Version " + std::to_string(version.get<long long>()) +
                  " einer Motordatei, die erst eine neuere Version von Varnholt liest");
 
+    // Every input empty until the file gives it: the kolbenstand's "0" at start included.
     Motordatei datei{{}, Motor{}};
+    for (const std::string_view e : eingaben)
+        if (const auto f = calc::field_by_name(e)) datei.motor.felder.set_text(*f, "");
     for (const auto& [schluessel, wert] : j.items()) {
         if (schluessel == "varnholt") continue;
         if (schluessel == "name") {
             if (!wert.is_string()) ablehnen("„name“ ist kein Text");
-            datei.name = wert.get<std::string>().substr(0, 255);
+            datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
         } else if (schluessel == "rpm") {
             datei.motor.drehzahl = aus_datei(wert, schluessel, sep);
         } else if (schluessel == "clearance") {

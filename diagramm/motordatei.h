@@ -15,6 +15,8 @@ namespace diagramm {
 inline constexpr int motordatei_version = 1;
 // A file larger than this is no engine file.
 inline constexpr std::size_t motordatei_max_bytes = 1 << 20;
+// The longest name kept, in bytes of UTF-8.
+inline constexpr std::size_t name_max_bytes = 255;
 
 // Why a file is refused, in German, e.g. "keine Motordatei von Varnholt".
 struct MotordateiFehler : std::runtime_error {
@@ -26,9 +28,10 @@ struct Motordatei {
     Motor motor;
 };
 
-// Reads a file's bytes. Inputs the file leaves out take their texts at start. A file that is not
-// JSON, not an engine file, of a later version, or holds a key or text this version does not
-// take, throws MotordateiFehler, and nothing is read.
+// Reads a file's bytes. Inputs the file leaves out are empty; a name longer than 255 bytes is cut
+// at the last whole UTF-8 character within them. A file that is not JSON, not an engine file, of
+// a later version, or holds a key or text this version does not take, throws MotordateiFehler,
+// and nothing is read.
 Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep);
 
 // The file for an engine whose texts are in the separators sep. A text that is not a number

@@ -1,9 +1,11 @@
 // The Steuerdiagramm window and its exports, on Qt's offscreen platform with German separators:
 // the figures against varnholt-batch's answers, live update, failing inputs, engine files, the
-// exports read back, and the command line.
+// exports read back, the command line, and files under faults: a full disk (a small tmpfs where
+// the test may mount one), devices that fail writes, targets that are no regular files.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -11,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,14 +24,23 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <functional>
 #include <map>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "calc/base_calculation.h"
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
+#include "diagramm/befehlszeile.h"
 #include "diagramm/bildflaeche.h"
+#include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
 #include "diagramm/motordatei.h"
@@ -62,8 +74,9 @@ struct Lauf {
     int code;
     QString aus, fehler;
 };
-Lauf diagramm_exe(const QStringList& args) {
+Lauf diagramm_exe(const QStringList& args, const QString& ordner = {}) {
     QProcess p;
+    if (!ordner.isEmpty()) p.setWorkingDirectory(ordner);
     p.start(QStringLiteral(VARNHOLT_DIAGRAMM_EXE), args);
     if (!p.waitForFinished(60000)) return {-1, {}, {}};
     // Line ends as the platform writes text: "\r\n" on Windows.
@@ -73,6 +86,83 @@ Lauf diagramm_exe(const QStringList& args) {
 }
 
 bool programm_da(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+QByteArray bytes(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+bool anlegen(const QString& datei, const QByteArray& inhalt) {
+    QFile f(datei);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+// Runs `tun` and answers the message box it shows: the box's text, or empty when none showed.
+QString meldung_bei(const std::function<void()>& tun) {
+    QString text;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+                text = box->text();
+                box->accept();
+            }
+    });
+    t.start();
+    tun();
+    return text;
+}
+
+// A device that takes `platz` bytes and then fails every write, as a full disk does.
+class VollesGeraet final : public QIODevice {
+public:
+    explicit VollesGeraet(qint64 platz) : platz_(platz) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override {
+        if (platz_ == 0) {
+            setErrorString(QStringLiteral("Testgerät voll"));
+            return -1;
+        }
+        const qint64 k = std::min(n, platz_);
+        platz_ -= k;
+        return k;
+    }
+
+private:
+    qint64 platz_;
+};
+
+// A tmpfs of 1 MiB mounted on a folder, unmounted at the end; none where mount is not permitted.
+struct KleinesDateisystem {
+    QString ordner;
+    bool da = false;
+    explicit KleinesDateisystem(const QString& o) : ordner(o) {
+#ifdef Q_OS_LINUX
+        QDir().mkpath(ordner);
+        QProcess p;
+        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), ordner});
+        da = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+#endif
+    }
+    ~KleinesDateisystem() {
+        if (da) QProcess::execute(QStringLiteral("umount"), {ordner});
+    }
+    KleinesDateisystem(const KleinesDateisystem&) = delete;
+    KleinesDateisystem& operator=(const KleinesDateisystem&) = delete;
+    // Fills it but for `frei` bytes, with a file of its own each time.
+    bool fuellen(qint64 frei, const QString& name) const {
+        QFile f(ordner + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return frei == 0;
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        return f.resize(std::max<qint64>(0, f.size() - frei));
+    }
+};
 
 }  // namespace
 
@@ -662,6 +752,427 @@ private slots:
         QCOMPARE(l.code, 1);
         QVERIFY2(l.fehler.contains(QStringLiteral("Auslass")), qPrintable(l.fehler));
         QVERIFY(!QFile::exists(pfad(QStringLiteral("nie.pdf"))));
+    }
+    // Every export into a device that fails after 1000 bytes reports the device's reason: the
+    // PDF writer's, the SVG generator's and the plain writes alike.
+    void export_in_volles_geraet_data() {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Blatt") << 0;
+        QTest::newRow("Gradscheibe") << 1;
+        QTest::newRow("Steuerkreis") << 2;
+        QTest::newRow("Gradtabelle") << 3;
+        QTest::newRow("Motordatei") << 4;
+    }
+    void export_in_volles_geraet() {
+        QFETCH(int, art);
+        if (art == 2 && !diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        const diagramm::Blatt b = f.blatt();
+        VollesGeraet geraet(1000);
+        const QString fehler = art == 0   ? diagramm::blatt_pdf(geraet, b)
+                               : art == 1 ? diagramm::gradscheibe_pdf(geraet, b, 200)
+                               : art == 2 ? diagramm::steuerkreis_svg(geraet, b)
+                               : art == 3 ? diagramm::gradtabelle_csv(geraet, b)
+                                          : diagramm::bytes_schreiben(geraet, QByteArray(2000, ' '));
+        QCOMPARE(fehler, QStringLiteral("Testgerät voll"));
+    }
+
+    // A full disk during each export and during a save: the old file keeps its bytes, the failure
+    // is named with its file (exit 1, a message box in the window), no temporary file is left,
+    // and the failed save is not remembered as the last engine.
+    void voller_datentraeger() {
+        const KleinesDateisystem fs(pfad(QStringLiteral("klein")));
+        if (!fs.da) QSKIP("no tmpfs can be mounted here (mount needs root)");
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const auto in = [&](const char* name) { return fs.ordner + QLatin1Char('/') + QLatin1String(name); };
+        QCOMPARE(diagramm_exe({motor, QStringLiteral("--sheet"), in("alt.pdf"), QStringLiteral("--wheel"), QStringLiteral("200"),
+                               in("alt-scheibe.pdf"), QStringLiteral("--table"), QStringLiteral("1"), in("alt.csv")})
+                     .code,
+                 0);
+        if (diagramm::svg_export) QCOMPARE(diagramm_exe({motor, QStringLiteral("--circle"), in("alt.svg")}).code, 0);
+        DiagrammFenster fenster;
+        QVERIFY(fenster.motor_speichern(in("alt.json")));
+        QVERIFY(fenster.motor_speichern(motor));  // the last engine: one on a disk with room
+        const QString anderswo = pfad(QStringLiteral("anderswo.pdf"));
+        QVERIFY(anlegen(anderswo, "altes Blatt"));
+        const QStringList dateien = QDir(fs.ordner).entryList(QDir::Files);
+        std::map<QString, QByteArray> vorher;
+        for (const QString& d : dateien) vorher[d] = bytes(in(d.toUtf8().constData()));
+        const auto unveraendert = [&](const char* fall) {
+            QCOMPARE(QDir(fs.ordner).entryList(QDir::Files).filter(QStringLiteral("alt")), dateien.filter(QStringLiteral("alt")));
+            for (const auto& [d, b] : vorher) QVERIFY2(bytes(in(d.toUtf8().constData())) == b, qPrintable(d + " " + fall));
+            QCOMPARE(bytes(anderswo), QByteArray("altes Blatt"));
+        };
+
+        // 4 KiB free: each export writes part of itself before the disk is full.
+        QVERIFY(fs.fuellen(4096, QStringLiteral("fuellung")));
+        struct Fall {
+            const char* name;
+            QStringList args;
+            const char* datei;
+        };
+        const Fall faelle[] = {
+            {"Blatt", {QStringLiteral("--sheet"), in("alt.pdf")}, "alt.pdf"},
+            {"Gradscheibe", {QStringLiteral("--wheel"), QStringLiteral("150"), in("alt-scheibe.pdf")}, "alt-scheibe.pdf"},
+            {"Steuerkreis", {QStringLiteral("--circle"), in("alt.svg")}, "alt.svg"},
+            {"Gradtabelle", {QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")}, "alt.csv"},
+            // All or nothing: the sheet elsewhere, on a disk with room, is not written either.
+            {"Blatt und Gradtabelle", {QStringLiteral("--sheet"), anderswo, QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")},
+             "alt.csv"},
+        };
+        for (const Fall& fall : faelle) {
+            if (QByteArray(fall.name) == "Steuerkreis" && !diagramm::svg_export) continue;
+            const Lauf l = diagramm_exe(QStringList{motor} + fall.args);
+            QVERIFY2(l.code == 1, qPrintable(QString::fromLatin1(fall.name) + ": " + QString::number(l.code) + " " + l.fehler));
+            QVERIFY2(l.fehler.contains(QStringLiteral("„%1“ kann nicht geschrieben werden: ").arg(QLatin1String(fall.datei))),
+                     qPrintable(l.fehler));
+            unveraendert(fall.name);
+        }
+        QVERIFY(diagramm_exe({motor, QStringLiteral("--sheet"), anderswo, QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")})
+                    .fehler.contains(QStringLiteral("keine der Dateien ist geschrieben")));
+
+        // Full: the window's save and export.
+        QVERIFY(fs.fuellen(0, QStringLiteral("fuellung2")));
+        fenster.ein_hub->setText(QStringLiteral("45"));
+        bool gespeichert = true;
+        const QString meldung = meldung_bei([&] { gespeichert = fenster.motor_speichern(in("alt.json")); });
+        QVERIFY(!gespeichert);
+        QVERIFY2(meldung.startsWith(QStringLiteral("„alt.json“ kann nicht geschrieben werden: ")), qPrintable(meldung));
+        QVERIFY(diagramm::gradtabelle_csv(in("alt.csv"), fenster.blatt()).startsWith(QStringLiteral("„alt.csv“ kann nicht")));
+        unveraendert("Fenster");
+        QCOMPARE(zuletzt_geoeffnet().value(0), QFileInfo(motor).absoluteFilePath());
+    }
+
+    // In-process, without a full disk: one export that fails leaves the others' targets as they were.
+    void alles_oder_nichts() {
+        QVERIFY(QDir().mkpath(pfad(QStringLiteral("alles"))));
+        const QString a = pfad(QStringLiteral("alles/a.pdf")), b = pfad(QStringLiteral("alles/b.csv"));
+        QVERIFY(anlegen(a, "alt a"));
+        const QString fehler = diagramm::schreiben(
+            {{a, [](QIODevice& d) { return diagramm::bytes_schreiben(d, "neu a"); }},
+             {b, [](QIODevice& d) { return diagramm::bytes_schreiben(d, "neu b").isEmpty() ? QStringLiteral("kaputt") : QString(); }}});
+        QCOMPARE(fehler, QStringLiteral("„b.csv“ kann nicht geschrieben werden: kaputt (keine der Dateien ist geschrieben)"));
+        QCOMPARE(bytes(a), QByteArray("alt a"));
+        QCOMPARE(QDir(pfad(QStringLiteral("alles"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.pdf")});
+        // On the command line: a table that cannot be written keeps the sheet before it.
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const Lauf l = diagramm_exe({motor, QStringLiteral("--sheet"), a, QStringLiteral("--table"), QStringLiteral("1"),
+                                     pfad(QStringLiteral("fehlt/t.csv"))});
+        QCOMPARE(l.code, 1);
+        QCOMPARE(bytes(a), QByteArray("alt a"));
+    }
+
+    // A device, a FIFO or a folder as the target is refused and stays what it is, on the command
+    // line (exit 1, without waiting on the FIFO) and in the window (a message box).
+    void ziel_keine_datei_data() {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QString>("grund");
+#ifdef Q_OS_UNIX
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) QTest::newRow("Gerät") << QStringLiteral("/dev/full") << "ein Gerät";
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << "eine FIFO";
+#endif
+        QTest::newRow("Ordner") << QStringLiteral("ordner") << "ein Ordner";
+    }
+    void ziel_keine_datei() {
+        QFETCH(QString, ziel);
+        QFETCH(QString, grund);
+        const auto art = [](const QString& d) {
+            const QFileInfo i(d);
+            return i.isDir() ? 'd' : i.isFile() ? 'f' : i.exists() ? 's' : '-';
+        };
+        if (ziel == QLatin1String("ordner")) {
+            ziel = pfad(QStringLiteral("ordner"));
+            QVERIFY(QDir().mkpath(ziel));
+        }
+#ifdef Q_OS_UNIX
+        if (ziel == QLatin1String("fifo")) {
+            ziel = pfad(QStringLiteral("fifo"));
+            QFile::remove(ziel);
+            QCOMPARE(::mkfifo(QFile::encodeName(ziel).constData(), 0600), 0);
+        }
+#endif
+        const char vorher = art(ziel);
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const Lauf l = diagramm_exe({motor, QStringLiteral("--table"), QStringLiteral("1"), ziel});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(grund), qPrintable(l.fehler));
+        QCOMPARE(art(ziel), vorher);
+        DiagrammFenster f;
+        const QStringList zuletzt = zuletzt_geoeffnet();
+        bool gespeichert = true;
+        const QString meldung = meldung_bei([&] { gespeichert = f.motor_speichern(ziel); });
+        QVERIFY(!gespeichert);
+        QVERIFY2(meldung.contains(QFileInfo(ziel).fileName()) && meldung.contains(grund), qPrintable(meldung));
+        QCOMPARE(art(ziel), vorher);
+        QCOMPARE(zuletzt_geoeffnet(), zuletzt);
+        // Nor is one read as an engine.
+        QVERIFY(!f.motor_oeffnen(ziel, false));
+    }
+
+    // An export onto the engine file or onto another export's file is refused (exit 2), also
+    // when the names differ but the files do not.
+    void ausgaben_ueberschneiden_sich() {
+        const QString ordner = pfad(QStringLiteral("schnitt"));
+        QVERIFY(QDir().mkpath(ordner + QStringLiteral("/unter")));
+        const QByteArray inhalt = QByteArray::fromStdString(
+            diagramm::motordatei_schreiben({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch));
+        QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), inhalt));
+        QVERIFY(anlegen(ordner + QStringLiteral("/x.pdf"), "altes Blatt"));
+        QList<QStringList> faelle = {
+            {QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("E.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("unter/../E.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--sheet"), ordner + QStringLiteral("/E.json")},
+            {QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("x.pdf"), QStringLiteral("--wheel"),
+             QStringLiteral("200"), QStringLiteral("x.pdf")},
+            {QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("neu.pdf"), QStringLiteral("--table"),
+             QStringLiteral("1"), QStringLiteral("./unter/../neu.pdf")},
+        };
+#ifdef Q_OS_UNIX
+        // A link to the engine file, and a dangling one to another export's file.
+        QVERIFY(QFile::link(ordner + QStringLiteral("/E.json"), ordner + QStringLiteral("/verweis.json")));
+        QVERIFY(QFile::link(ordner + QStringLiteral("/neu.pdf"), ordner + QStringLiteral("/unter/neu-verweis.pdf")));
+        faelle << QStringList{QStringLiteral("E.json"), QStringLiteral("--circle"), QStringLiteral("verweis.json")}
+               << QStringList{QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("unter/neu-verweis.pdf"),
+                              QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("neu.pdf")};
+#endif
+        for (const QStringList& args : faelle) {
+            const Lauf l = diagramm_exe(args, ordner);
+            QVERIFY2(l.code == 2, qPrintable(args.join(' ') + " -> " + QString::number(l.code) + ": " + l.fehler));
+            QVERIFY2(l.fehler.contains(QStringLiteral("engine file")) || l.fehler.contains(QStringLiteral("the same file")),
+                     qPrintable(l.fehler));
+        }
+        QCOMPARE(bytes(ordner + QStringLiteral("/E.json")), inhalt);
+        QCOMPARE(bytes(ordner + QStringLiteral("/x.pdf")), QByteArray("altes Blatt"));
+        QVERIFY(!QFile::exists(ordner + QStringLiteral("/neu.pdf")));
+    }
+
+    // The command line as the program reads it: what each argument becomes, or the true message.
+    void befehlszeile_gelesen_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("erwartet");
+        const auto z = [](const char* text) { return QString::fromUtf8(text).split(QLatin1Char(' ')); };
+        QTest::newRow("Datei mit Strich") << z("E.json --sheet -x.pdf --circle c.svg") << "E.json | sheet -x.pdf | circle c.svg";
+        QTest::newRow("-reverse") << z("-reverse E.json") << "E.json | qt -reverse";
+        QTest::newRow("-platform") << z("-platform offscreen E.json --table 1 t.csv") << "E.json | table 1 t.csv | qt -platform offscreen";
+        QTest::newRow("--platform") << z("E.json --platform offscreen") << "E.json | qt --platform offscreen";
+        QTest::newRow("-style=") << z("-style=fusion E.json") << "E.json | qt -style=fusion";
+        QTest::newRow("-style") << z("-style fusion -stylesheet s.qss -qwindowtitle T E.json")
+                                << "E.json | qt -style fusion -stylesheet s.qss -qwindowtitle T";
+        QTest::newRow("Qt-Wert wie Datei") << z("-display :1 --sheet -reverse E.json") << "E.json | sheet -reverse | qt -display :1";
+        QTest::newRow("Durchmesser negativ") << z("E.json --wheel -200 w.pdf") << "E.json | wheel -200 w.pdf";
+        QTest::newRow("nach --") << z("--sheet s.pdf -- -x.json") << "-x.json | sheet s.pdf";
+        QTest::newRow("--help") << z("--help") << " | help";
+        QTest::newRow("--help mit Qt") << z("-reverse --help") << " | help | qt -reverse";
+        QTest::newRow("Wert fehlt") << z("E.json --sheet") << "error: --sheet needs a file";
+        QTest::newRow("Option statt Datei") << z("E.json --sheet --circle c.svg") << "error: --sheet needs a file, not the option --circle";
+        QTest::newRow("Scheibe ohne Datei") << z("E.json --wheel 200") << "error: --wheel needs a diameter and a file";
+        QTest::newRow("Tabelle, Option") << z("E.json --table 1 --sheet s.pdf") << "error: --table needs a step and a file, not the option --sheet";
+        QTest::newRow("Qt-Wert fehlt") << z("E.json -platform") << "error: -platform needs a value";
+        QTest::newRow("unbekannt") << z("-x E.json") << "error: unknown option -x";
+        QTest::newRow("unbekannt lang") << z("E.json --frob") << "error: unknown option --frob";
+        QTest::newRow("zwei Motoren") << z("E.json F.json") << "error: one engine file at most, not 'E.json' and 'F.json'";
+        QTest::newRow("zweimal") << z("E.json --sheet a.pdf --sheet b.pdf") << "error: --sheet given twice";
+        QTest::newRow("kein Motor") << z("--sheet a.pdf") << "error: the exports need an engine file";
+        QTest::newRow("--help nicht allein") << z("--help E.json") << "error: --help stands alone";
+    }
+    void befehlszeile_gelesen() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, erwartet);
+        std::vector<std::string> a;
+        for (const QString& s : args) a.push_back(s.toStdString());
+        const diagramm::Auftrag auftrag = diagramm::befehlszeile_lesen(a);
+        QString gelesen;
+        if (!auftrag.fehler.empty()) {
+            gelesen = QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);
+        } else {
+            QStringList teile{QString::fromStdString(auftrag.motor.value_or(""))};
+            if (auftrag.blatt) teile << QStringLiteral("sheet ") + QString::fromStdString(*auftrag.blatt);
+            if (auftrag.scheibe)
+                teile << QStringLiteral("wheel %1 %2").arg(QString::fromStdString(auftrag.scheibe->first),
+                                                           QString::fromStdString(auftrag.scheibe->second));
+            if (auftrag.kreis) teile << QStringLiteral("circle ") + QString::fromStdString(*auftrag.kreis);
+            if (auftrag.tabelle)
+                teile << QStringLiteral("table %1 %2").arg(QString::fromStdString(auftrag.tabelle->first),
+                                                           QString::fromStdString(auftrag.tabelle->second));
+            if (auftrag.hilfe) teile << QStringLiteral("help");
+            QStringList qt;
+            for (const std::string& q : auftrag.qt) qt << QString::fromStdString(q);
+            if (!qt.isEmpty()) teile << QStringLiteral("qt ") + qt.join(QLatin1Char(' '));
+            gelesen = teile.join(QStringLiteral(" | "));
+        }
+        QCOMPARE(gelesen, erwartet);
+    }
+
+    // The same through the program: a file beginning with "-" is written, Qt's -reverse takes no
+    // engine file, and a negative diameter is named as such.
+    void befehlszeile_ausgefuehrt() {
+        const QString ordner = pfad(QStringLiteral("zeile"));
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                                                  {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        Lauf l = diagramm_exe({QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("-x.pdf"), QStringLiteral("--table"),
+                               QStringLiteral("1"), QStringLiteral("t.csv")},
+                              ordner);
+        QCOMPARE(l.code, 0);
+        QVERIFY(bytes(ordner + QStringLiteral("/-x.pdf")).startsWith("%PDF"));
+        QVERIFY(bytes(ordner + QStringLiteral("/t.csv")).startsWith("\xEF\xBB\xBF"));
+        l = diagramm_exe({QStringLiteral("-reverse"), QStringLiteral("E.json"), QStringLiteral("--table"), QStringLiteral("2"),
+                          QStringLiteral("r.csv")},
+                         ordner);
+        QCOMPARE(l.code, 0);
+        QVERIFY(QFile::exists(ordner + QStringLiteral("/r.csv")));
+        l = diagramm_exe({QStringLiteral("E.json"), QStringLiteral("--wheel"), QStringLiteral("-200"), QStringLiteral("w.pdf")}, ordner);
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(QStringLiteral("the diameter is a number from 100 to 300 (mm), not '-200'")), qPrintable(l.fehler));
+        QVERIFY(!QFile::exists(ordner + QStringLiteral("/w.pdf")));
+    }
+
+    // A remembered engine that is gone, broken, a folder or a FIFO: the start does not wait, shows
+    // the S51 and says so once in the hint line.
+    void zuletzt_nicht_lesbar_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("fehlt") << QStringLiteral("weg.json") << QByteArray();
+        QTest::newRow("kaputt") << QStringLiteral("leer.json") << QByteArray("");
+        QTest::newRow("Ordner") << QStringLiteral("ordner.json") << QByteArray("ordner");
+#ifdef Q_OS_UNIX
+        QTest::newRow("FIFO") << QStringLiteral("fifo.json") << QByteArray("fifo");
+#endif
+    }
+    void zuletzt_nicht_lesbar() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        const QString datei = pfad(name);
+        QFile::remove(datei);
+        if (inhalt == "ordner") QVERIFY(QDir().mkpath(datei));
+#ifdef Q_OS_UNIX
+        else if (inhalt == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+#endif
+        else if (name != QLatin1String("weg.json")) QVERIFY(anlegen(datei, inhalt));
+        QSettings s(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
+        s.setValue(QStringLiteral("zuletzt"), QStringList{datei});
+        s.sync();
+        DiagrammFenster f;
+        f.zuletzt_oeffnen();
+        QCOMPARE(f.motor_name(), QStringLiteral("S51"));
+        QCOMPARE(f.ein_hub->text(), QStringLiteral("44"));
+        QVERIFY2(f.hinweis->text().contains(QStringLiteral("„%1“ kann nicht geöffnet werden").arg(name)) &&
+                     f.hinweis->text().contains(QStringLiteral("S51")),
+                 qPrintable(f.hinweis->text()));
+        f.ein_hub->setText(QStringLiteral("45"));
+        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        s.remove(QStringLiteral("zuletzt"));
+    }
+
+    // A settings file with thousands of recent files: at most 8 are read and offered.
+    void zuletzt_hoechstens_acht() {
+        QStringList viele;
+        for (int i = 0; i < 20000; ++i) viele << pfad(QStringLiteral("m%1.json").arg(i));
+        {
+            QSettings s(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
+            s.setValue(QStringLiteral("zuletzt"), viele);
+        }
+        QCOMPARE(zuletzt_geoeffnet(), viele.mid(0, 8));
+        DiagrammFenster f;
+        QCOMPARE(f.menu_zuletzt->actions().size(), 8);
+        QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")).remove(QStringLiteral("zuletzt"));
+    }
+
+    // An engine's name goes into the SVG's title as text: an XML parser reads the file whole, with
+    // no element of the name's making and the name's text less what XML cannot hold.
+    void svg_mit_feindlichem_namen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Skript") << QStringLiteral("</title><script>x</script><title>")
+                                << QStringLiteral("Steuerkreis </title><script>x</script><title>");
+        QTest::newRow("Zeichen") << QStringLiteral("a & b < c > \"d\"") << QStringLiteral("Steuerkreis a & b < c > \"d\"");
+        QTest::newRow("Steuerzeichen") << QString::fromUtf8("a\x01" "b\x1b[0m\x7f\tc\xef\xbf\xbe")
+                                       << QString::fromUtf8("Steuerkreis ab[0m\x7f\tc");
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("Steuerkreis ab");
+        QTest::newRow("Ersatz allein") << QString(QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"))
+                                       << QStringLiteral("Steuerkreis xy");
+    }
+    void svg_mit_feindlichem_namen() {
+        QFETCH(QString, name);
+        QFETCH(QString, titel);
+        if (!diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        diagramm::Blatt b = f.blatt();
+        b.name = name;
+        const QString datei = pfad(QStringLiteral("feind.svg"));
+        QCOMPARE(diagramm::steuerkreis_svg(datei, b), QString());
+        QFile svg(datei);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QStringList titel_gelesen;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                QVERIFY2(xml.name() != QLatin1String("script"), "a script element");
+                if (xml.name() == QLatin1String("title")) titel_gelesen << xml.readElementText();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(titel_gelesen, QStringList{titel});
+        // The PDF takes the same name.
+        QCOMPARE(diagramm::blatt_pdf(pfad(QStringLiteral("feind.pdf")), b), QString());
+    }
+
+    // A name longer than 255 bytes is cut at the last whole character within them.
+    void motordatei_name_an_zeichengrenze_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("ä über die Grenze") << QString(254, u'a') + QStringLiteral("ä") << 254;
+        QTest::newRow("ä bis zur Grenze") << QString(253, u'a') + QStringLiteral("ä") << 255;
+        QTest::newRow("€ über die Grenze") << QString(253, u'a') + QStringLiteral("€") << 253;
+        QTest::newRow("Emoji") << QString(252, u'a') + QString::fromUtf8("\xf0\x9f\x9a\x80") << 252;
+        QTest::newRow("kurz") << QStringLiteral("S51") << 3;
+    }
+    void motordatei_name_an_zeichengrenze() {
+        QFETCH(QString, name);
+        QFETCH(int, bytes);
+        const std::string text = diagramm::motordatei_schreiben({name.toStdString(), {}}, calc::deutsch);
+        const std::string gelesen = diagramm::motordatei_lesen(text, calc::deutsch).name;
+        QCOMPARE(static_cast<int>(gelesen.size()), bytes);
+        QVERIFY(name.toStdString().rfind(gelesen, 0) == 0);
+        QCOMPARE(QString::fromStdString(gelesen).toStdString(), gelesen);  // whole UTF-8 characters
+    }
+
+    // Inputs the file leaves out are empty, the kolbenstand's start text "0" included.
+    void motordatei_fehlende_eingaben_leer() {
+        const auto m = diagramm::motordatei_lesen(R"({"varnholt": 1, "fields": {"ein_hub": "44"}})", calc::deutsch);
+        QCOMPARE(m.motor.felder.text(calc::Field::ein_hub), std::string("44"));
+        for (const std::string_view e : diagramm::eingaben) {
+            if (e == "ein_hub") continue;
+            const std::string text = e == "rpm"         ? m.motor.drehzahl
+                                     : e == "clearance" ? m.motor.brennraum
+                                                        : m.motor.felder.text(*calc::field_by_name(e));
+            QVERIFY2(text.empty(), e.data());
+        }
+    }
+
+    // The file name offered for an engine: what a file name cannot hold becomes "_", NUL too.
+    void dateiname_fuer_den_motor_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("S51") << QStringLiteral("S51") << QStringLiteral("S51.json");
+        QTest::newRow("Zeichen") << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j") << QStringLiteral("a_b_c_d_e_f_g_h_i_j.json");
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("a_b.json");
+        QTest::newRow("Steuerzeichen") << QStringLiteral("a\nb\x7f") << QStringLiteral("a_b_.json");
+        QTest::newRow("leer") << QStringLiteral("  ") << QStringLiteral("Motor.json");
+        QTest::newRow("lang") << QString(300, u'ä') << QString(125, u'ä') + QStringLiteral(".json");
+    }
+    void dateiname_fuer_den_motor() {
+        QFETCH(QString, name);
+        QFETCH(QString, datei);
+        QCOMPARE(diagramm::dateiname(name, QStringLiteral(".json")), datei);
+        QVERIFY(datei.toUtf8().size() <= 255);
     }
 };
 

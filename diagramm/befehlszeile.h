@@ -1,0 +1,39 @@
+// The command line of varnholt-diagramm, read by the program itself: its own options and the
+// engine file, and Qt's options, which go to Qt and nowhere else.
+//
+// An option of the program takes the arguments after it as they are, so "--sheet -x.pdf" writes
+// the file "-x.pdf"; one that begins with "--" is never taken as a value but refused as a
+// missing one ("--sheet --circle c.svg": "--sheet needs a file"), so that no option swallows the
+// next. Qt's options (-platform NAME, -style NAME, -reverse, ... with one dash or two) are known
+// by name, each with or without its value; any other argument beginning with "-" is an unknown
+// option, and after "--" every argument is a file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace diagramm {
+
+struct Auftrag {
+    std::optional<std::string> motor;
+    std::optional<std::string> blatt, kreis;
+    std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
+    bool hilfe = false, version = false;
+    // Qt's options with their values, in their order: the arguments QApplication gets.
+    std::vector<std::string> qt;
+    // Why the command line is refused (exit 2), or empty.
+    std::string fehler;
+    bool exporte() const { return blatt || kreis || scheibe || tabelle; }
+};
+
+// The arguments after the program's name.
+Auftrag befehlszeile_lesen(const std::vector<std::string>& args);
+
+// Why the exports' files clash, or empty: an export onto the engine file, or two exports onto
+// one file, compared by their canonical paths (for a file not yet there: its folder's canonical
+// path and its name).
+std::string ueberschneidung(const Auftrag& auftrag);
+
+}  // namespace diagramm
