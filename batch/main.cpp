@@ -52,7 +52,8 @@ digit, "+", "-", an ASCII letter or a control character.
 
 Limits: a line holds at most 1 MiB (1048576 bytes, not counting its newline and a CR before
 it); a longer one is answered with one error and skipped. A "fields" request holds at most
-256 clicks. Texts of a request that an error quotes are cut to 64 characters.
+256 clicks, and a "table" answer at most 1 MiB. Texts of a request that an error quotes are cut
+to 64 characters.
 
 A bad request is answered with {"error": "..."} and the next line is read. Exit status: 0 at
 the end of the input, 1 when requests cannot be read or answers cannot be written, 2 for a bad

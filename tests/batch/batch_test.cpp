@@ -19,6 +19,7 @@
 #include "batch/batch.h"
 #include "batch/request.h"
 #include "batch/session.h"
+#include "calc/degree_table.h"
 #include "command_output.h"
 
 using nlohmann::json;
@@ -304,6 +305,35 @@ TEST(Batch, SessionAnswersOverLongLineAtOnce) {
     session.feed(std::string(5 * batch::max_line_length, 'x'), answers);
     session.feed("\n{\"read\": \"2\"}\n", answers);
     EXPECT_EQ(answers, "{\"number\":\"40008000000000000000\"}\n");
+}
+
+// A table answer is given up to max_table_answer bytes, counted as the line is written (a
+// decimal separator that JSON or the one-line rule escapes included); one row more is refused.
+TEST(Batch, TableAnswerUpToItsLimit) {
+    const json refused = {{"error", "The table's answer would be longer than 1048576 bytes: ask for fewer rows."}};
+    for (const char* decimal : {",", "\"", "\u2028"}) {
+        // Rows of angles from..to by 1°, each number of a 1e250 mm stroke some 250 digits long.
+        const auto table = [&](int from, int to) {
+            const json request = {
+                {"table", {{"from", std::to_string(from)}, {"to", std::to_string(to)}, {"step", "1"}}},
+                {"fields", {{"ein_hub", "1e250"}, {"ein_pleuel", "2e250"}, {"ein_schraenkung", "3e248"}}},
+                {"decimal", decimal}};
+            return batch::antworten(request.dump(), calc::englisch);
+        };
+        // The most rows from 0° on that are answered; the answers grow with the rows.
+        int answered = 1, too_many = static_cast<int>(calc::gradtabelle_max_zeilen) + 1;
+        while (too_many - answered > 1) {
+            const int rows = (answered + too_many) / 2;
+            (json::parse(table(0, rows - 1)).contains("table") ? answered : too_many) = rows;
+        }
+        const std::string most = table(0, answered - 1);
+        ASSERT_TRUE(json::parse(most).contains("table")) << decimal;
+        EXPECT_LE(most.size(), batch::max_table_answer) << decimal;
+        // The next row, as a table of its own, less the 12 bytes around it and with a comma.
+        const std::size_t next_row = table(answered, answered).size() - 12 + 1;
+        EXPECT_GT(most.size() + next_row, batch::max_table_answer) << decimal;
+        EXPECT_EQ(json::parse(table(0, answered)), refused) << decimal;
+    }
 }
 
 // The whole program over its standard input: one answer a line, in order, a malformed line
