@@ -3,6 +3,7 @@
 // table_request.cpp, ports_request.cpp).
 #include "batch.h"
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,9 @@ std::string antworten(std::string_view line, calc::Separators defaults) {
         answer_json out{{"error", f.what()}};
         if (!f.eingabe.empty()) out["input"] = f.eingabe;
         return answer_line(out);
+    } catch (const std::bad_alloc&) {
+        // Not the request's fault: the next line would need memory as well.
+        throw;
     } catch (const std::exception& e) {
         return answer_line(answer_json{{"error", std::string("The request could not be answered: ") + e.what()}});
     }
