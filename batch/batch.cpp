@@ -3,6 +3,7 @@
 // table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp).
 #include "batch.h"
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -61,24 +62,27 @@ std::string one_line(std::string text) {
     return out;
 }
 
-std::string dump(const answer_json& j) {
-    return one_line(j.dump(-1, ' ', false, answer_json::error_handler_t::replace));
-}
-
 }  // namespace
+
+std::string answer_line(const answer_json& answer) {
+    return one_line(answer.dump(-1, ' ', false, answer_json::error_handler_t::replace));
+}
 
 std::string antworten(std::string_view line, calc::Separators defaults) {
     try {
-        return dump(answer(line, defaults));
+        return answer_line(answer(line, defaults));
     } catch (const Refusal& r) {
-        return dump(answer_json{{"error", r.what}});
+        return answer_line(answer_json{{"error", r.what}});
     } catch (const calc::KennzahlFehler& f) {
         // A calculation that fails answers with its message and, where known, the input.
         answer_json out{{"error", f.what()}};
         if (!f.eingabe.empty()) out["input"] = f.eingabe;
-        return dump(out);
+        return answer_line(out);
+    } catch (const std::bad_alloc&) {
+        // Not the request's fault: the next line would need memory as well.
+        throw;
     } catch (const std::exception& e) {
-        return dump(answer_json{{"error", std::string("The request could not be answered: ") + e.what()}});
+        return answer_line(answer_json{{"error", std::string("The request could not be answered: ") + e.what()}});
     }
 }
 

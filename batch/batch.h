@@ -18,7 +18,8 @@
 namespace batch {
 
 // Answers one request line (without its line break) with one line of JSON (without one).
-// `defaults` are the separators for requests that name none. Never throws for any input.
+// `defaults` are the separators for requests that name none. Never throws for any input; throws
+// std::bad_alloc when memory runs out.
 std::string antworten(std::string_view line, calc::Separators defaults);
 
 // The 80-bit value as 20 lowercase hex digits: sign and exponent, then the 64-bit significand.

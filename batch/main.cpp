@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -64,11 +65,12 @@ digit, "+", "-", an ASCII letter or a control character.
 
 Limits: a line holds at most 1 MiB (1048576 bytes, not counting its newline and a CR before
 it); a longer one is answered with one error and skipped. A "fields" request holds at most
-256 clicks. Texts of a request that an error quotes are cut to 64 characters.
+256 clicks, and a "table" answer at most 1 MiB. Texts of a request that an error quotes are cut
+to 64 characters.
 
 A bad request is answered with {"error": "..."} and the next line is read. Exit status: 0 at
-the end of the input, 1 when requests cannot be read or answers cannot be written, 2 for a bad
-command line.
+the end of the input, 1 when requests cannot be read, answers cannot be written or memory runs
+out, 2 for a bad command line.
 )";
 
 [[noreturn]] void fail(const char* what) {
@@ -107,6 +109,18 @@ void write_out(std::string_view text) {
     }
 }
 
+// The answers completed and not yet written.
+const std::string* unwritten = nullptr;
+
+// Memory has run out, perhaps where no exception may leave (a JSON value's destructor allocates
+// as it takes a large value apart): the answers completed before are written, and the program
+// ends as failed. The answers only ever hold whole lines.
+[[noreturn]] void out_of_memory() {
+    if (unwritten != nullptr) write_out(*unwritten);
+    std::fputs("varnholt-batch: out of memory: a request could not be answered\n", stderr);
+    std::_Exit(1);
+}
+
 int command_line(int argc, char** argv) {
     const std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
@@ -134,7 +148,9 @@ int command_line(int argc, char** argv) {
 
 // Answers every complete line that has arrived, then flushes, before it waits for more input:
 // a client that sends a line and waits always gets its answer, and a bulk run pays for one
-// write per chunk instead of one per line.
+// write per chunk instead of one per line. Within a chunk the answers are written whenever they
+// pass batch::answers_held, so that a chunk of requests with long answers never holds them all.
+// Memory running out is a failure, after every answer completed before it is written.
 int main(int argc, char** argv) {
     if (argc > 1) return command_line(argc, argv);
 #ifdef _WIN32
@@ -142,21 +158,30 @@ int main(int argc, char** argv) {
     // silently, and CR LF would reach the line limit as LF.
     _setmode(0, _O_BINARY);
 #endif
-    batch::Session session(calc::regional_separators());
-    std::string answers;
-    static char chunk[1 << 16];
-    for (;;) {
-        const long n = read_input(chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR || would_block(0)) continue;
-            fail("cannot read standard input");
-        }
-        session.feed(std::string_view(chunk, static_cast<std::size_t>(n)), answers);
+    const auto drain = [](std::string& answers) {
         write_out(answers);
         answers.clear();
+    };
+    batch::Session session(calc::regional_separators(), batch::max_line_length, drain);
+    std::string answers;
+    unwritten = &answers;
+    std::set_new_handler(out_of_memory);
+    static char chunk[1 << 16];
+    try {
+        for (;;) {
+            const long n = read_input(chunk, sizeof chunk);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR || would_block(0)) continue;
+                fail("cannot read standard input");
+            }
+            session.feed(std::string_view(chunk, static_cast<std::size_t>(n)), answers);
+            drain(answers);
+        }
+        session.finish(answers);
+    } catch (const std::bad_alloc&) {
+        out_of_memory();
     }
-    session.finish(answers);
     write_out(answers);
     return 0;
 }

@@ -59,8 +59,17 @@ calc::Separators request_separators(const Request& request, calc::Separators def
 // waiting for long.
 inline constexpr std::size_t max_clicks = 256;
 
+// The most bytes of a "table" answer's line. Its rows are bounded, but a row's texts grow with
+// the lengths' magnitude (up to 255 characters a number): the answer stays near the size of the
+// longest line rather than reaching megabytes.
+inline constexpr std::size_t max_table_answer = 1'048'576;
+
 // A field holder with the start texts and the texts of a "fields" object (null: none given).
 calc::MemoryFields given_fields(const json* fields);
+
+// An answer as its line is written, without the newline: JSON in UTF-8, with U+0085, U+2028
+// and U+2029 as escapes.
+std::string answer_line(const answer_json& answer);
 
 // One answer function a request kind.
 answer_json answer_read(const Request& request, calc::Separators sep);

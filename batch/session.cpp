@@ -1,14 +1,17 @@
 #include "session.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "batch.h"
 
 namespace batch {
 
-Session::Session(calc::Separators defaults, std::size_t max_line)
+Session::Session(calc::Separators defaults, std::size_t max_line, Drain drain, std::size_t held)
     : defaults_(defaults),
       max_line_(max_line),
+      drain_(std::move(drain)),
+      held_(held),
       too_long_(nlohmann::json{{"error", "The line is longer than " + std::to_string(max_line) + " bytes."}}.dump() +
                 '\n') {}
 
@@ -23,7 +26,7 @@ void Session::feed(std::string_view chunk, std::string& answers) {
         if (skipping_) {
             skipping_ = !complete;
         } else if (length > 0 && over_limit(length, part.empty() ? pending_.back() : part.back())) {
-            answers += too_long_;
+            add(too_long_, answers);
             pending_.clear();
             skipping_ = !complete;
         } else if (!complete) {
@@ -51,8 +54,15 @@ bool Session::over_limit(std::size_t length, char last) const {
 }
 
 void Session::answer(std::string_view line, std::string& answers) const {
-    answers += antworten(line, defaults_);
-    answers += '\n';
+    std::string answer = antworten(line, defaults_);
+    answer += '\n';
+    add(answer, answers);
+}
+
+// One whole answer line, or nothing when there is no room for it.
+void Session::add(std::string_view answer, std::string& answers) const {
+    answers += answer;
+    if (drain_ && answers.size() >= held_) drain_(answers);
 }
 
 }  // namespace batch

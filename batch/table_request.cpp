@@ -2,6 +2,7 @@
 // -> {"table": [[" 0,00", "0,000", "0,000"], ...]}: the degree table, a row an angle with the
 // piston's distance before TDC without and with the offset.
 #include <string>
+#include <string_view>
 
 #include "calc/degree_table.h"
 #include "request.h"
@@ -31,15 +32,41 @@ Bereich table_range(const json& table) {
     return b;
 }
 
+// The bytes of a number's text in the answer line: in quotes, with its decimal separators as the
+// line writes them (JSON or the one-line rule may escape one; no other character of a number).
+class WrittenSize {
+public:
+    explicit WrittenSize(calc::Separators sep)
+        : dezimal_(sep.dezimal.utf8()), escaped_(answer_line(answer_json(dezimal_)).size() - 2 - dezimal_.size()) {}
+
+    std::size_t operator()(std::string_view text) const {
+        std::size_t size = text.size() + 2;
+        for (auto at = text.find(dezimal_); at != std::string_view::npos; at = text.find(dezimal_, at + 1))
+            size += escaped_;
+        return size;
+    }
+
+private:
+    std::string dezimal_;
+    std::size_t escaped_;  // the bytes an escape adds to the separator
+};
+
 }  // namespace
 
 answer_json answer_table(const Request& request, calc::Separators sep) {
     const Bereich bereich = table_range(*request.table);
     const calc::MemoryFields fields = given_fields(request.fields);
     const auto zeilen = calc::gradtabelle(fields, sep, bereich.von, bereich.bis, bereich.schritt);
+    const WrittenSize written(sep);
+    // {"table":[ and ]}, and each row's [ , , ] with a comma before all but the first.
+    std::size_t size = 12;
     answer_json rows = answer_json::array();
     for (const calc::GradZeile& zeile : zeilen) {
         const calc::GradZeileText text = calc::gradzeile_text(zeile, sep);
+        size += (rows.empty() ? 4 : 5) + written(text.winkel) + written(text.s_0) + written(text.s_e);
+        if (size > max_table_answer)
+            refuse("The table's answer would be longer than " + std::to_string(max_table_answer) +
+                   " bytes: ask for fewer rows.");
         rows.push_back(answer_json::array({text.winkel, text.s_0, text.s_e}));
     }
     return {{"table", std::move(rows)}};

@@ -298,24 +298,62 @@ namespace {
 // The travel plot's vertical scale: the stroke rounded up to whole steps of the grid.
 struct Skala {
     bool gezeichnet;
-    double raster;
+    double raster;  // ziffer · 10^zehner mm
+    int ziffer;     // 1, 2 or 5
+    int zehner;
     double y_max;
+    int schritte;  // the whole steps of the grid up to y_max
 };
+
+// The most steps of the grid: so many lines and labels at most, whatever the stroke.
+constexpr double raster_schritte = 20;
+
+// 2 or 5 mm for the strokes of small engines; beyond, the least of 1, 2 and 5 times a power of
+// ten (10 at least) that leaves at most raster_schritte steps.
+void raster_setzen(Skala& k, double hub) {
+    if (hub <= 80) {
+        k.ziffer = hub <= 30 ? 2 : 5;
+        k.zehner = 0;
+    } else {
+        k.ziffer = 1;
+        k.zehner = std::max(1, static_cast<int>(std::floor(std::log10(hub / raster_schritte))));
+        for (int n = 0; n < 3 && hub / (k.ziffer * std::pow(10.0, k.zehner)) > raster_schritte; ++n) {
+            if (k.ziffer == 5) ++k.zehner;
+            k.ziffer = k.ziffer == 1 ? 2 : k.ziffer == 2 ? 5 : 1;
+        }
+    }
+    k.raster = k.ziffer * std::pow(10.0, k.zehner);
+}
 
 Skala kolbenweg_skala(const Auswertung& a) {
     Skala k{};
     k.gezeichnet = a.triebwerk.has_value() && a.weg.size() >= 2;
     const double hub = k.gezeichnet ? a.h_eff : 50;
-    k.raster = hub <= 30 ? 2 : hub <= 80 ? 5 : 10;
+    raster_setzen(k, hub);
     k.y_max = std::max(k.raster, std::ceil(hub / k.raster) * k.raster);
+    // Near the largest double the last whole step would pass it: the scale ends at the stroke.
+    if (!std::isfinite(k.y_max)) k.y_max = hub;
+    k.schritte = static_cast<int>(std::floor(k.y_max / k.raster + 1e-9));
     return k;
+}
+
+// A power of ten as "10" with the exponent's digits raised: "10⁵".
+QString zehnerpotenz(int exponent) {
+    static const char16_t hoch[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = QStringLiteral("10");
+    for (const QChar c : QString::number(exponent)) text += QChar(hoch[c.digitValue()]);
+    return text;
 }
 
 }  // namespace
 
 QString kolbenweg_grund(const Auswertung& a) {
     const Skala k = kolbenweg_skala(a);
-    return QStringLiteral("%1 %2 %3").arg(int{k.gezeichnet}).arg(k.raster).arg(k.y_max);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(int{k.gezeichnet})
+        .arg(k.ziffer)
+        .arg(k.zehner)
+        .arg(QString::number(k.y_max, 'g', 17));
 }
 
 void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {
@@ -323,7 +361,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
     p.setRenderHint(QPainter::Antialiasing);
     const double u = std::min(r.width(), 1.8 * r.height()) / 100;
     const QRectF feld = r.adjusted(8 * u, 5 * u, -3 * u, -7 * u);
-    const auto [gezeichnet, raster, y_max] = kolbenweg_skala(a);
+    const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
     const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
     const auto x = [&](double phi) { return feld.left() + phi / 360 * feld.width(); };
     const auto y = [&](double s) { return feld.top() + s / y_max * feld.height(); };
@@ -335,8 +373,10 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         p.setPen(QPen(QColor(215, 215, 215), 0.15 * u));
         for (int phi = 30; phi < 360; phi += 30)
             p.drawLine(QPointF(x(phi), feld.top()), QPointF(x(phi), feld.bottom()));
-        for (double s = raster; s < y_max; s += raster)
-            p.drawLine(QPointF(feld.left(), y(s)), QPointF(feld.right(), y(s)));
+        // Counted in whole steps: a sum of steps would stop growing where the step falls below the
+        // numbers' precision.
+        for (int i = 1; i <= schritte && i * raster < y_max; ++i)
+            p.drawLine(QPointF(feld.left(), y(i * raster)), QPointF(feld.right(), y(i * raster)));
         p.setPen(QPen(linie, 0.25 * u));
         p.setBrush(Qt::NoBrush);
         p.drawRect(feld);
@@ -344,15 +384,19 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         const int schritt_x = feld.width() / m.horizontalAdvance(QStringLiteral("360 ")) > 13 ? 30 : 60;
         for (int phi = 0; phi <= 360; phi += schritt_x)
             text_mittig(p, QPointF(x(phi), feld.bottom() + 0.6 * u + m.height() / 2), QString::number(phi));
-        for (double s = 0; s <= y_max + 1e-9; s += raster) {
-            const QString zahl = QString::number(s);
+        // From five digits on, the labels count in the grid's power of ten, which the axis names.
+        const bool in_zehnern = y_max >= 10000;
+        for (int i = 0; i <= schritte; ++i) {
+            const double s = i * raster;
+            const QString zahl = in_zehnern ? QString::number(i * ziffer) : QString::number(s);
             p.drawText(QRectF(r.left(), y(s) - m.height() / 2, feld.left() - r.left() - u, m.height()),
                        Qt::AlignRight | Qt::AlignVCenter, zahl);
         }
         p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()), Qt::AlignCenter,
                    QStringLiteral("Kurbelwinkel nach OT (°KW)"));
         p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Kolbenweg unter OT (mm)"));
+                   in_zehnern ? QStringLiteral("Kolbenweg unter OT (%1 mm)").arg(zehnerpotenz(zehner))
+                              : QStringLiteral("Kolbenweg unter OT (mm)"));
     }
 
     if (gezeichnet && hat(teil, Teil::figuren)) {
@@ -378,9 +422,11 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         // Whole pixels: a clip with fractional edges is a mask in the raster engine, slower to fill.
         p.setClipRect(feld.toAlignedRect());
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!a.kanten[k]) continue;
+            if (!a.kanten[k] || std::isnan(*a.kanten[k])) continue;
             const double kante = *a.kanten[k];
-            const double ky = y(kante);
+            // An edge far outside the plot is drawn just outside it, where the clip hides it, rather
+            // than at a coordinate no painter can take.
+            const double ky = y(std::clamp(kante, -y_max, 2 * y_max));
             // Where the port is open: the exhaust and transfer while the crown is below their
             // edge, the intake while the skirt is above its edge; each span between the edge's
             // line and the curve, cut where the curve crosses the line.

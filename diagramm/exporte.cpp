@@ -11,6 +11,7 @@
 #endif
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "diagramm/bilder.h"
@@ -147,13 +148,8 @@ double gradscheibe_passt(double breite_mm, double hoehe_mm) {
     return std::min(breite_mm - 2 * rand_mm, hoehe_mm - 2 * rand_mm - 45);
 }
 
-QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
-    GepruefteAusgabe aus(ziel);
-    const QPageSize a4(QPageSize::A4);
-    auto w = pdf_schreiber(aus, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
-    QPainter p;
-    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
-    const QSizeF seite = seitengroesse(a4);
+void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_seite) {
+    const QSizeF seite = seitengroesse(QPageSize(QPageSize::A4));
     const double rand = 120;
     const double breite = seite.width() - 2 * rand, hoehe = seite.height() - 2 * rand;
     const auto seite_beginnen = [&] {
@@ -220,11 +216,20 @@ QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
         }
         fusszeile(p, b, breite, hoehe, seite_nr);
         if (i >= rows.size()) break;
-        w->newPage();
+        neue_seite();
         seite_beginnen();
         ++seite_nr;
         oben = 0;
     }
+}
+
+QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
+    GepruefteAusgabe aus(ziel);
+    const QPageSize a4(QPageSize::A4);
+    auto w = pdf_schreiber(aus, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
+    QPainter p;
+    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
+    blatt_malen(p, b, [&] { w->newPage(); });
     return ergebnis(aus, p.end(), QStringLiteral("PDF kann nicht geschrieben werden"));
 }
 

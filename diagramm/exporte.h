@@ -7,8 +7,11 @@
 
 #include <QIODevice>
 #include <QString>
+#include <functional>
 
 #include "diagramm/auswertung.h"
+
+class QPainter;
 
 namespace diagramm {
 
@@ -29,6 +32,10 @@ inline constexpr double gradscheibe_max_mm = 300;
 // The largest wheel that fits a page of the given width and height (mm) within a printer's
 // margins, with room below for the check bar and the note.
 double gradscheibe_passt(double breite_mm, double hoehe_mm);
+
+// The A4 sheet's pages, painted on a device of 1200 dpi (the PDF writer's); neue_seite starts the
+// next page.
+void blatt_malen(QPainter& p, const Blatt& blatt, const std::function<void()>& neue_seite);
 
 // Into an open device: the reason of a failure, without the file's name.
 QString blatt_pdf(QIODevice& ziel, const Blatt& blatt);

@@ -6,7 +6,7 @@
 #   sanitize.sh            every test under ASan and UBSan (asan preset)
 #   fuzz.sh                the libFuzzer targets from their seeds (fuzz preset)
 #   bench.sh               the Google Benchmarks and varnholt-batch over 100,000 requests (bench)
-#   batch-limits.sh        varnholt-batch against 200 MB lines (bench preset)
+#   batch-limits.sh        varnholt-batch against 200 MB lines and long table answers (bench preset)
 #   startup.sh             the start-up probes, real window against bare (bench preset)
 #   screenshot.sh          docs/window.png (test preset)
 #   deb.sh                 the run preset and its Debian package in build/deb

@@ -12,6 +12,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -19,6 +20,7 @@
 #include "batch/batch.h"
 #include "batch/request.h"
 #include "batch/session.h"
+#include "calc/degree_table.h"
 #include "command_output.h"
 
 using nlohmann::json;
@@ -313,6 +315,53 @@ TEST(Batch, SessionAnswersOverLongLineAtOnce) {
     EXPECT_EQ(answers, "{\"number\":\"40008000000000000000\"}\n");
 }
 
+// With a drain, the answers are handed on whole lines at a time as soon as they pass the bound,
+// within one chunk; what the drain has not taken stays for the caller.
+TEST(Batch, SessionHandsOnAnswersAtTheBound) {
+    const std::string request = R"({"read": "1"})" "\n";
+    const std::string number = R"({"number":"3fff8000000000000000"})" "\n";
+    const std::string too_long = R"({"error":"The line is longer than 64 bytes."})" "\n";
+    std::vector<std::string> drained;
+    const auto drain = [&](std::string& answers) {
+        drained.push_back(answers);
+        answers.clear();
+    };
+    batch::Session session(calc::englisch, 64, drain, 2 * number.size());
+    std::string answers;
+    session.feed(repeated(request, 5) + std::string(100, 'x') + "\n" + request, answers);
+    EXPECT_EQ(drained, (std::vector<std::string>{number + number, number + number, number + too_long}));
+    EXPECT_EQ(answers, number);
+}
+
+// A table answer is given up to max_table_answer bytes, counted as the line is written (a
+// decimal separator that JSON or the one-line rule escapes included); one row more is refused.
+TEST(Batch, TableAnswerUpToItsLimit) {
+    const json refused = {{"error", "The table's answer would be longer than 1048576 bytes: ask for fewer rows."}};
+    for (const char* decimal : {",", "\"", "\u2028"}) {
+        // Rows of angles from..to by 1°, each number of a 1e250 mm stroke some 250 digits long.
+        const auto table = [&](int from, int to) {
+            const json request = {
+                {"table", {{"from", std::to_string(from)}, {"to", std::to_string(to)}, {"step", "1"}}},
+                {"fields", {{"ein_hub", "1e250"}, {"ein_pleuel", "2e250"}, {"ein_schraenkung", "3e248"}}},
+                {"decimal", decimal}};
+            return batch::antworten(request.dump(), calc::englisch);
+        };
+        // The most rows from 0° on that are answered; the answers grow with the rows.
+        int answered = 1, too_many = static_cast<int>(calc::gradtabelle_max_zeilen) + 1;
+        while (too_many - answered > 1) {
+            const int rows = (answered + too_many) / 2;
+            (json::parse(table(0, rows - 1)).contains("table") ? answered : too_many) = rows;
+        }
+        const std::string most = table(0, answered - 1);
+        ASSERT_TRUE(json::parse(most).contains("table")) << decimal;
+        EXPECT_LE(most.size(), batch::max_table_answer) << decimal;
+        // The next row, as a table of its own, less the 12 bytes around it and with a comma.
+        const std::size_t next_row = table(answered, answered).size() - 12 + 1;
+        EXPECT_GT(most.size() + next_row, batch::max_table_answer) << decimal;
+        EXPECT_EQ(json::parse(table(0, answered)), refused) << decimal;
+    }
+}
+
 // The whole program over its standard input: one answer a line, in order, a malformed line
 // among them answered with an error and the rest still answered.
 TEST(Batch, ProcessAnswersLineByLine) {
@@ -373,6 +422,7 @@ struct Outcome {
     int status = -1;  // the exit status, or -1 when the process did not exit
     std::string out;
     std::string err;
+    long peak_kib = 0;  // the peak resident memory
 };
 
 std::string read_all(int fd) {
@@ -386,8 +436,8 @@ std::string read_all(int fd) {
 
 // Runs varnholt-batch with `args` on the standard input `input` (an open file, or closed when
 // negative). With Output::reader_gone its output is a pipe nobody reads and SIGPIPE is ignored,
-// as many parent processes set it.
-Outcome run_batch(const std::vector<std::string>& args, int input, Output output) {
+// as many parent processes set it. A `data_limit` (bytes) limits the memory it may take.
+Outcome run_batch(const std::vector<std::string>& args, int input, Output output, rlim_t data_limit = 0) {
     int out[2];
     int err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
@@ -395,6 +445,10 @@ Outcome run_batch(const std::vector<std::string>& args, int input, Output output
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (output == Output::reader_gone) ::signal(SIGPIPE, SIG_IGN);
+        if (data_limit != 0) {
+            const rlimit limit{data_limit, data_limit};
+            ::setrlimit(RLIMIT_DATA, &limit);
+        }
         if (input >= 0) ::dup2(input, 0);
         else ::close(0);
         if (output == Output::pipe || output == Output::reader_gone) ::dup2(out[1], 1);
@@ -413,8 +467,10 @@ Outcome run_batch(const std::vector<std::string>& args, int input, Output output
     if (output != Output::reader_gone) run.out = read_all(out[0]);
     run.err = read_all(err[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peak_kib = usage.ru_maxrss;
     return run;
 }
 
@@ -502,6 +558,54 @@ TEST(BatchProcess, FailedReadIsAFailure) {
         EXPECT_EQ(run.err, std::string("varnholt-batch: cannot read standard input: ") + c.reason + "\n");
     }
     ::close(directory);
+}
+
+// A sanitizer keeps freed memory aside, and reserves more than any limit leaves room for.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+constexpr bool sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool sanitized = false;
+#endif
+
+// Many requests with long answers in one read take about the memory of one: their answers are
+// written as they pass answers_held, not all at the end of the read.
+TEST(BatchProcess, ManyLongAnswersInOneRead) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer keeps freed memory";
+    // Some 460 kB of answer each, 50 of them in one read of the input.
+    const std::string request =
+        R"({"table": {"from": "0", "to": "360", "step": "0,05"}, "decimal": ",",)"
+        R"( "fields": {"ein_hub": "1e20", "ein_pleuel": "2e20", "ein_schraenkung": "1e19"}})" "\n";
+    const auto peak_kib = [&](int requests) {
+        const int input = input_file(repeated(request, requests), "varnholt_batch_long_answers.jsonl");
+        const Outcome run = run_batch({}, input, Output::pipe);
+        ::close(input);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), requests);
+        EXPECT_EQ(run.out.find("error"), std::string::npos);
+        return run.peak_kib;
+    };
+    const long one = peak_kib(1);
+    const long many = peak_kib(50);
+    EXPECT_LT(many - one, 4 * 1024) << "peak memory: " << one << " KiB for one request, " << many << " for 50";
+}
+
+// Memory that runs out is a failure: the answers completed before are written, then the message,
+// and the exit status is 1; nothing after is answered.
+TEST(BatchProcess, OutOfMemoryIsAFailure) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer reserves more memory than the limit leaves";
+    // A line of some 350,000 clicks takes tens of MB as JSON before the click limit refuses it.
+    std::string clicks = R"({"fields": {}, "clicks": [)";
+    while (clicks.size() < batch::max_line_length - 8) clicks += R"("",)";
+    clicks += R"(""]})";
+    const int input = input_file("{\"read\": \"1\"}\n{\"read\": \"2\"}\n" + clicks + "\n{\"read\": \"3\"}\n",
+                                 "varnholt_batch_hungry.jsonl");
+    const Outcome run = run_batch({}, input, Output::pipe, 16 << 20);
+    ::close(input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "{\"number\":\"3fff8000000000000000\"}\n{\"number\":\"40008000000000000000\"}\n");
+    EXPECT_EQ(run.err, "varnholt-batch: out of memory: a request could not be answered\n");
 }
 
 // An over-long last line without a newline gets its one error, and the run still succeeds.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #ifdef Q_OS_UNIX
@@ -163,6 +165,78 @@ struct KleinesDateisystem {
         return f.resize(std::max<qint64>(0, f.size() - frei));
     }
 };
+
+// A paint engine that draws nothing and counts the painter's drawing calls. Far beyond any
+// picture's count it stops the test, rather than let a loop without end run on.
+class CountingEngine final : public QPaintEngine {
+public:
+    CountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    std::size_t calls = 0;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    using QPaintEngine::drawEllipse;
+    using QPaintEngine::drawLines;
+    using QPaintEngine::drawPoints;
+    using QPaintEngine::drawPolygon;
+    using QPaintEngine::drawRects;
+    void drawEllipse(const QRectF&) override { count(); }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { count(); }
+    void drawLines(const QLineF*, int) override { count(); }
+    void drawPath(const QPainterPath&) override { count(); }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { count(); }
+    void drawPoints(const QPointF*, int) override { count(); }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { count(); }
+    void drawRects(const QRectF*, int) override { count(); }
+    void drawTextItem(const QPointF&, const QTextItem&) override { count(); }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { count(); }
+
+private:
+    void count() {
+        if (++calls > 1'000'000) qFatal("more than a million drawing calls for one picture");
+    }
+};
+
+// A page of 1200 dpi, as the PDF writer's, that only counts what is drawn on it.
+class CountingDevice final : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::size_t calls() const { return engine_.calls; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+            case PdmHeight: return 20000;
+            case PdmWidthMM:
+            case PdmHeightMM: return 423;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY: return 1200;
+            case PdmDepth: return 32;
+            case PdmNumColors: return std::numeric_limits<int>::max();
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return QPaintDevice::metric(m);
+    }
+
+private:
+    mutable CountingEngine engine_;
+};
+
+// The drawing calls of one picture painted on a counting device.
+std::size_t drawing_calls(const std::function<void(QPainter&)>& paint) {
+    CountingDevice device;
+    QPainter p(&device);
+    paint(p);
+    p.end();
+    return device.calls();
+}
 
 }  // namespace
 
@@ -542,6 +616,82 @@ private slots:
         DiagrammFenster danach;
         QCOMPARE(danach.menu_zuletzt->actions().size(), zuletzt_geoeffnet().size());
         QVERIFY(danach.menu_zuletzt->actions().value(0)->text().contains(QStringLiteral("601.json")));
+    }
+
+    // Lengths from the smallest to the largest a double holds, and edges and an ignition angle far
+    // beyond the stroke: each picture, the wheel and the sheet take about as many drawing calls as
+    // for the S51, whatever the numbers.
+    void bilder_begrenzt_data() {
+        QTest::addColumn<QString>("exponent");  // of every length, as a power of ten; empty: the S51's
+        QTest::addColumn<QStringList>("abweichend");  // field names and texts, in pairs
+        QTest::newRow("1e-300") << "-300" << QStringList{};
+        QTest::newRow("1e6") << "6" << QStringList{};
+        QTest::newRow("1e18") << "18" << QStringList{};
+        QTest::newRow("1e300") << "300" << QStringList{};
+        QTest::newRow("Kanten und Zündwinkel weit weg")
+            << "" << QStringList{"ein_abstand_a", "-1e300", "ein_abstand_u", "1e300", "ein_abstand_e", "1e18",
+                                 "ein_zuendwinkel", "1e300"};
+    }
+    void bilder_begrenzt() {
+        QFETCH(QString, exponent);
+        QFETCH(QStringList, abweichend);
+        const calc::Separators sep = calc::deutsch;
+        const auto blatt = [&](const diagramm::Motor& m) {
+            return diagramm::Blatt{QStringLiteral("Motor"), m, diagramm::auswerten(m, sep, "1"), sep,
+                                   QStringLiteral("1"), QStringLiteral("0.4"), QStringLiteral("01.01.2026")};
+        };
+        const auto zaehlen = [&](const diagramm::Blatt& b) {
+            const QRectF kreis(0, 0, 800, 800), plot(0, 0, 1600, 600);
+            return std::array<std::size_t, 4>{
+                drawing_calls([&](QPainter& p) { diagramm::steuerkreis_malen(p, kreis, b.auswertung, sep); }),
+                drawing_calls([&](QPainter& p) { diagramm::kolbenweg_malen(p, plot, b.auswertung, sep); }),
+                drawing_calls([&](QPainter& p) {
+                    diagramm::gradscheibe_malen(p, QPointF(1500, 1500), 250, b.auswertung, sep);
+                }),
+                drawing_calls([&](QPainter& p) { diagramm::blatt_malen(p, b, [] {}); })};
+        };
+        diagramm::Motor s51 = diagramm::start_motor(sep);
+        s51.drehzahl = "6500";
+        s51.brennraum = "5,8";
+        const auto gewohnt = zaehlen(blatt(s51));
+
+        diagramm::Motor m = s51;
+        if (!exponent.isEmpty()) {
+            // Stroke, bore and piston of the length, the rod twice as long, the offset a twentieth,
+            // the edges within the stroke.
+            const int e = exponent.toInt();
+            const auto laenge = [&](int ziffern, int verschoben) {
+                return QStringLiteral("%1e%2").arg(ziffern).arg(e + verschoben).toStdString();
+            };
+            const std::pair<calc::Field, std::string> felder[] = {
+                {calc::Field::ein_hub, laenge(1, 0)},         {calc::Field::ein_bohr, laenge(1, 0)},
+                {calc::Field::ein_pleuel, laenge(2, 0)},      {calc::Field::ein_kolben, laenge(1, 0)},
+                {calc::Field::ein_schraenkung, laenge(5, -2)}, {calc::Field::ein_abstand_a, laenge(6, -1)},
+                {calc::Field::ein_abstand_u, laenge(8, -1)},  {calc::Field::ein_abstand_e, laenge(16, -1)}};
+            for (const auto& [feld, text] : felder) m.felder.set_text(feld, text);
+        }
+        for (qsizetype i = 0; i + 1 < abweichend.size(); i += 2)
+            m.felder.set_text(*calc::field_by_name(abweichend[i].toStdString()), abweichend[i + 1].toStdString());
+        const diagramm::Blatt b = blatt(m);
+        // The crank drive is drawn, the travel plot's scale following the stroke, and so are the
+        // ports of edges within the stroke.
+        QVERIFY(b.auswertung.triebwerk.has_value());
+        if (!exponent.isEmpty())
+            for (const auto& k : b.auswertung.kanaele) QVERIFY(k.has_value());
+        const auto gezaehlt = zaehlen(b);
+        // The window's way, in pixels, comes to an end as well.
+        QImage bild(1600, 800, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&bild);
+        diagramm::steuerkreis_malen(p, QRectF(0, 0, 800, 800), b.auswertung, sep);
+        diagramm::kolbenweg_malen(p, QRectF(800, 0, 800, 400), b.auswertung, sep);
+        p.end();
+        const char* namen[] = {"Steuerkreis", "Kolbenweg", "Gradscheibe", "Blatt"};
+        for (std::size_t i = 0; i < gezaehlt.size(); ++i)
+            QVERIFY2(gezaehlt[i] <= 2 * gewohnt[i],
+                     qPrintable(QStringLiteral("%1: %2 drawing calls, the S51's %3")
+                                    .arg(QLatin1String(namen[i]))
+                                    .arg(gezaehlt[i])
+                                    .arg(gewohnt[i])));
     }
 
     void svg_hat_einen_bogen_je_kanal() {

@@ -1,0 +1,107 @@
+// The shape of every answer varnholt-batch gives: an object with one key, the answer of one
+// request kind or an error. A request kind that is added needs its entry in answer_kinds.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "calc/degree_table.h"
+#include "calc/fields.h"
+
+namespace fuzz_batch {
+
+using json = nlohmann::json;
+
+inline bool is_text(const json& v) { return v.is_string(); }
+
+// An object holding exactly the keys `always`, and of `optional` any, each a text.
+inline bool texts(const json& v, std::initializer_list<std::string_view> always,
+                  std::initializer_list<std::string_view> optional = {}) {
+    if (!v.is_object()) return false;
+    std::size_t found = 0;
+    for (const std::string_view key : always) {
+        if (!v.contains(key) || !v.at(std::string(key)).is_string()) return false;
+        ++found;
+    }
+    for (const std::string_view key : optional) {
+        if (!v.contains(key)) continue;
+        if (!v.at(std::string(key)).is_string()) return false;
+        ++found;
+    }
+    return found == v.size();
+}
+
+// {"number": 20 hex digits, or null where the text is not a number}
+inline bool number_value(const json& v) {
+    if (v.is_null()) return true;
+    if (!v.is_string()) return false;
+    const auto& hex = v.get_ref<const std::string&>();
+    return hex.size() == 20 &&
+           std::all_of(hex.begin(), hex.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// {"fields": every field's text}
+inline bool fields_value(const json& v) {
+    if (!v.is_object() || v.size() != calc::field_count) return false;
+    return std::all_of(std::begin(calc::field_names), std::end(calc::field_names),
+                       [&](std::string_view name) { return v.contains(name) && v.at(std::string(name)).is_string(); });
+}
+
+// {"table": rows of angle, travel without and with the offset}
+inline bool table_value(const json& v) {
+    if (!v.is_array() || v.empty() || v.size() > calc::gradtabelle_max_zeilen) return false;
+    return std::all_of(v.begin(), v.end(), [](const json& row) {
+        return row.is_array() && row.size() == 3 && std::all_of(row.begin(), row.end(), is_text);
+    });
+}
+
+// {"ports": BDC, the three ports' events, the blowdown; with rpm and clearance three more}
+inline bool ports_value(const json& v) {
+    const auto port = [&](const char* name) {
+        return v.contains(name) && texts(v.at(name), {"opens", "closes", "duration"});
+    };
+    if (!v.is_object() || !port("exhaust") || !port("transfer") || !port("intake")) return false;
+    json rest = v;
+    for (const char* name : {"exhaust", "transfer", "intake"}) rest.erase(name);
+    return texts(rest, {"bdc", "blowdown"}, {"blowdown_ms", "compression", "trapped_compression"});
+}
+
+// {"edges": the edge of each port asked for}
+inline bool edges_value(const json& v) { return texts(v, {}, {"exhaust", "transfer", "intake"}); }
+
+// {"ignition": the angles before TDC with and without the offset}
+inline bool ignition_value(const json& v) { return texts(v, {"angle", "angle_without_offset"}); }
+
+struct AnswerKind {
+    std::string_view key;
+    bool (*value)(const json&);
+};
+
+// The request kinds, by the key of their answer.
+inline constexpr AnswerKind answer_kinds[] = {
+    {"number", number_value},  // read
+    {"text", is_text},         // write
+    {"fields", fields_value},  // fields
+    {"table", table_value},    // table
+    {"ports", ports_value},    // ports
+    {"edges", edges_value},    // edges
+    {"ignition", ignition_value},  // ignition
+};
+
+// Whether an answer line is one JSON object of one of the kinds' shapes, or an error: its
+// message, and where a calculation names it, the input it could not take.
+inline bool valid_answer(std::string_view line) {
+    if (line.find('\n') != std::string_view::npos) return false;
+    const json answer = json::parse(line, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) return false;
+    if (answer.contains("error")) return texts(answer, {"error"}, {"input"});
+    if (answer.size() != 1) return false;
+    const std::string& key = answer.begin().key();
+    return std::any_of(std::begin(answer_kinds), std::end(answer_kinds),
+                       [&](const AnswerKind& kind) { return kind.key == key && kind.value(answer.begin().value()); });
+}
+
+}  // namespace fuzz_batch
