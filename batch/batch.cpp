@@ -17,23 +17,38 @@ namespace {
 answer_json answer(std::string_view line, calc::Separators defaults) {
     const json request = parse_request(line);
     const Request r = request_keys(request);
-    const int kinds = (r.read != nullptr) + (r.write != nullptr) + (r.table != nullptr) + (r.ports != nullptr) +
-                      (r.edges != nullptr) + (r.ignition != nullptr);
-    if (kinds > 1 || (kinds == 0 && r.fields == nullptr) ||
-        (r.fields != nullptr && (r.read != nullptr || r.write != nullptr)))
-        refuse(R"(A request needs exactly one of "read", "write", "fields", "table", "ports", "edges" and )"
-               R"("ignition" ("table", "ports", "edges" and "ignition" may come with "fields").)");
-    if (r.pattern != nullptr && r.write == nullptr) refuse("Only a \"write\" request takes a \"pattern\".");
-    if (r.clicks != nullptr && (r.fields == nullptr || kinds != 0))
-        refuse("Only a \"fields\" request takes \"clicks\".");
+    // The one kind besides "fields", which is a kind of its own only alone.
+    const KindInfo* kind = nullptr;
+    int count = 0;
+    for (const KindInfo& k : kinds) {
+        if (k.kind == Kind::fields || r.of(k.kind) == nullptr) continue;
+        kind = &k;
+        ++count;
+    }
+    const bool fields = r.of(Kind::fields) != nullptr;
+    if (count > 1 || (count == 0 && !fields) || (kind != nullptr && fields && !kind->with_fields))
+        refuse("A request needs exactly one of " + kind_keys(false) + " (" + kind_keys(true) +
+               " may come with \"fields\").");
+    if (r.pattern != nullptr && r.of(Kind::write) == nullptr) refuse("Only a \"write\" request takes a \"pattern\".");
+    if (r.clicks != nullptr && (!fields || kind != nullptr)) refuse("Only a \"fields\" request takes \"clicks\".");
 
     const calc::Separators sep = request_separators(r, defaults);
-    if (r.read != nullptr) return answer_read(r, sep);
-    if (r.write != nullptr) return answer_write(r, sep);
-    if (r.table != nullptr) return answer_table(r, sep);
-    if (r.ports != nullptr) return answer_ports(r, sep);
-    if (r.edges != nullptr) return answer_edges(r, sep);
-    if (r.ignition != nullptr) return answer_ignition(r, sep);
+    switch (kind != nullptr ? kind->kind : Kind::fields) {
+    case Kind::read:
+        return answer_read(r, sep);
+    case Kind::write:
+        return answer_write(r, sep);
+    case Kind::fields:
+        break;
+    case Kind::table:
+        return answer_table(r, sep);
+    case Kind::ports:
+        return answer_ports(r, sep);
+    case Kind::edges:
+        return answer_edges(r, sep);
+    case Kind::ignition:
+        return answer_ignition(r, sep);
+    }
     return answer_fields(r, sep);
 }
 

@@ -1,10 +1,9 @@
-// varnholt-batch: the windowless calculator over JSON Lines, one request a line.
+// varnholt-batch: the windowless calculator over JSON Lines, one request a line, of one of the
+// kinds that kinds.h lists (read, write, fields, table, ports, edges, ignition), each with its
+// example there:
 //
 //   {"read": "41,4", "decimal": ",", "thousands": "."}     -> {"number": "4004a59999999999999a"}
-//   {"write": "3ff8000000000000", "pattern": "%5.2f"}      -> {"text": " 1.50"}
-//   {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
-//                                                          -> {"fields": {...all 27...}}
-//   anything else                                          -> {"error": "..."}
+//   anything that is no request                            -> {"error": "..."}
 //
 // A request's separators are single characters that cannot be part of a number; a key appears
 // once in an object; a text of the request quoted in an error is cut to 64 code points.

@@ -31,7 +31,7 @@ std::string request_name(const std::string& eingabe) {
 }  // namespace
 
 answer_json answer_edges(const Request& request, calc::Separators sep) {
-    const json& edges = *request.edges;
+    const json& edges = *request.of(Kind::edges);
     if (!edges.is_object())
         refuse(R"(The value of "edges" must be an object with "exhaust", "transfer" and "intake" where wanted.)");
     std::optional<std::string> dauer[3];
@@ -42,7 +42,7 @@ answer_json answer_edges(const Request& request, calc::Separators sep) {
             refuse("Unknown key " + cite(it.key()) + " in \"edges\": it takes \"exhaust\", \"transfer\" and \"intake\".");
         dauer[i] = string_value(*it, ports[i].key);
     }
-    const calc::MemoryFields fields = given_fields(request.fields);
+    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     answer_json out = answer_json::object();
     try {
         for (std::size_t i = 0; i < 3; ++i) {

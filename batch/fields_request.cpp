@@ -22,7 +22,7 @@ calc::MemoryFields given_fields(const json* given) {
 }
 
 answer_json answer_fields(const Request& request, calc::Separators sep) {
-    calc::MemoryFields fields = given_fields(request.fields);
+    calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     if (const json* clicks = request.clicks) {
         if (!clicks->is_array()) refuse("The value of \"clicks\" must be an array of handler names.");
         if (clicks->size() > max_clicks)

@@ -9,7 +9,7 @@
 namespace batch {
 
 answer_json answer_ignition(const Request& request, calc::Separators sep) {
-    const json& ignition = *request.ignition;
+    const json& ignition = *request.of(Kind::ignition);
     if (!ignition.is_object()) refuse(R"(The value of "ignition" must be an object with "distance".)");
     const std::string* abstand = nullptr;
     for (auto it = ignition.begin(); it != ignition.end(); ++it) {
@@ -17,7 +17,7 @@ answer_json answer_ignition(const Request& request, calc::Separators sep) {
         abstand = &string_value(*it, "distance");
     }
     if (abstand == nullptr) refuse(R"("ignition" needs "distance", the distance before TDC in mm.)");
-    const calc::MemoryFields fields = given_fields(request.fields);
+    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(fields, sep, *abstand);
     return {{"ignition",
              {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},

@@ -15,44 +15,22 @@
 #endif
 
 #include "batch.h"
+#include "kinds.h"
 #include "calc/regional.h"
 #include "help.h"
 #include "session.h"
 
 namespace {
 
-constexpr std::string_view usage = R"(Usage: varnholt-batch [--help | --version]
+constexpr std::string_view usage_head = R"(Usage: varnholt-batch [--help | --version]
 
 The Varnholt calculator without a window. Reads requests from standard input, one JSON object
 a line, and writes one JSON answer a line to standard output, in order.
 
-  read    the 80-bit value of a number text, as 20 hex digits (null: not a number)
-            {"read": "41,4", "decimal": ",", "thousands": "."}
-  write   the bits of a double as text, with pattern "%5.2f" or "%5.3f"
-            {"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","}
-  fields  texts for any of the 27 fields, then button handlers to run in order; the answer
-          holds all 27 texts
-            {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
-  table   the degree table: for each angle from "from" to "to" by "step" (°KW after TDC),
-          the piston's distance before TDC without and with the offset (mm), as the window
-          shows them for that ignition angle; reads ein_hub, ein_pleuel, ein_schraenkung
-            {"table": {"from": "0", "to": "360", "step": "0,5"}, "fields": {"ein_hub": "44",
-             "ein_pleuel": "85", "ein_schraenkung": "2"}, "decimal": ","}
-            -> {"table": [[" 0,00", "0,000", "0,000"], [" 0,50", "0,001", "0,001"], ...]}
-  ports   the port events with the offset from the edge distances ein_abstand_a/_u/_e and
-          ein_hub, ein_pleuel, ein_kolben, ein_schraenkung, kolbenstand: "bdc", "exhaust",
-          "transfer", "intake" (each "opens", "closes", "duration" in °KW after TDC) and
-          "blowdown"; with "rpm" (1/min) "blowdown_ms", with "clearance" (cm³, and ein_bohr)
-          "compression" and "trapped_compression"
-            {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}, "decimal": ","}
-  edges   the edge distance before TDC (as ein_abstand_*: the intake's with ein_kolben, all
-          less kolbenstand) that gives each target duration (°KW) with the offset
-            {"edges": {"exhaust": "192", "transfer": "130", "intake": "150"}, "fields": {...}}
-            -> {"edges": {"exhaust": "22,570", "transfer": "33,678", "intake": "69,009"}}
-  ignition  the ignition angle before TDC for a distance before TDC (mm), with and without
-          the offset: {"ignition": {"distance": "1,504"}, "fields": {...}}
-            -> {"ignition": {"angle": "19,003", "angle_without_offset": "19,020"}}
-          A table, ports, edges or ignition calculation that fails answers
+)";
+
+// The kinds' lines, from the list of kinds, between the head and the rest.
+constexpr std::string_view usage_rest = R"(          A table, ports, edges or ignition calculation that fails answers
           {"error": "...", "input": "..."}.
 
 Crank angles run in the direction of rotation, after TDC; the ignition angle counts before
@@ -121,10 +99,18 @@ const std::string* unwritten = nullptr;
     std::_Exit(1);
 }
 
+// The usage: its head, a paragraph a request kind, the rest.
+std::string usage() {
+    std::string text(usage_head);
+    for (const batch::KindInfo& k : batch::kinds) text += k.usage;
+    text += usage_rest;
+    return text;
+}
+
 int command_line(int argc, char** argv) {
     const std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
-        write_out(usage);
+        write_out(usage());
         write_out(batch::fields_and_clicks_help());
         return 0;
     }
@@ -140,7 +126,7 @@ int command_line(int argc, char** argv) {
     if (first == "--help" || first == "--version") error = "takes one option at most";
     else if (first.size() > 1 && first[0] == '-') error = "unknown option \"" + std::string(first) + "\"";
     else error = "no arguments are taken, \"" + std::string(first) + "\" is one";
-    std::fprintf(stderr, "varnholt-batch: %s\n\n%.*s", error.c_str(), static_cast<int>(usage.size()), usage.data());
+    std::fprintf(stderr, "varnholt-batch: %s\n\n%s", error.c_str(), usage().c_str());
     return 2;
 }
 

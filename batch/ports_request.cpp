@@ -36,8 +36,8 @@ answer_json port(const calc::SteuerzeitText& t) {
 }  // namespace
 
 answer_json answer_ports(const Request& request, calc::Separators sep) {
-    const Zusatz zusatz = ports_options(*request.ports);
-    const calc::MemoryFields fields = given_fields(request.fields);
+    const Zusatz zusatz = ports_options(*request.of(Kind::ports));
+    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(fields, sep, zusatz.drehzahl, zusatz.brennraum);
     answer_json out = {{"bdc", t.ut},
                        {"exhaust", port(t.auslass)},

@@ -7,7 +7,7 @@
 namespace batch {
 
 answer_json answer_read(const Request& request, calc::Separators sep) {
-    const auto number = calc::zahl_lesen(string_value(*request.read, "read"), sep);
+    const auto number = calc::zahl_lesen(string_value(*request.of(Kind::read), "read"), sep);
     if (!number) return {{"number", nullptr}};
     return {{"number", extended_hex(*number)}};
 }

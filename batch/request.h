@@ -2,12 +2,14 @@
 // error, the keys of a request, and one answer function a kind (each in a file of its own).
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "calc/fields.h"
 #include "calc/number_text.h"
+#include "kinds.h"
 
 namespace batch {
 
@@ -33,19 +35,16 @@ const std::string& string_value(const json& value, const char* key);
 // Parses one line into a JSON object, refusing what is not one (or holds a key twice).
 json parse_request(std::string_view line);
 
-// The values of a request's keys, null for the keys it does not hold.
+// The values of a request's keys, null for the keys it does not hold: the kinds' keys by Kind,
+// and the keys that go with them.
 struct Request {
-    const json* read = nullptr;
-    const json* write = nullptr;
-    const json* fields = nullptr;
-    const json* table = nullptr;
-    const json* ports = nullptr;
-    const json* edges = nullptr;
-    const json* ignition = nullptr;
+    std::array<const json*, kinds.size()> kind{};
     const json* pattern = nullptr;
     const json* clicks = nullptr;
     const json* decimal = nullptr;
     const json* thousands = nullptr;
+
+    const json* of(Kind k) const { return kind[static_cast<std::size_t>(k)]; }
 };
 
 // Sorts the keys of a request object into a Request; an unknown key is refused.

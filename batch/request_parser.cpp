@@ -119,18 +119,13 @@ Request request_keys(const json& object) {
     Request r;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
-        const json** slot = key == "read"        ? &r.read
-                            : key == "write"     ? &r.write
-                            : key == "fields"    ? &r.fields
-                            : key == "table"     ? &r.table
-                            : key == "ports"     ? &r.ports
-                            : key == "edges"     ? &r.edges
-                            : key == "ignition"  ? &r.ignition
-                            : key == "pattern"   ? &r.pattern
+        const json** slot = key == "pattern"     ? &r.pattern
                             : key == "clicks"    ? &r.clicks
                             : key == "decimal"   ? &r.decimal
                             : key == "thousands" ? &r.thousands
                                                  : nullptr;
+        for (const KindInfo& k : kinds)
+            if (key == k.key) slot = &r.kind[static_cast<std::size_t>(k.kind)];
         if (slot == nullptr) refuse("Unknown key " + cite(key) + ".");
         *slot = &*it;
     }

@@ -54,8 +54,8 @@ private:
 }  // namespace
 
 answer_json answer_table(const Request& request, calc::Separators sep) {
-    const Bereich bereich = table_range(*request.table);
-    const calc::MemoryFields fields = given_fields(request.fields);
+    const Bereich bereich = table_range(*request.of(Kind::table));
+    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     const auto zeilen = calc::gradtabelle(fields, sep, bereich.von, bereich.bis, bereich.schritt);
     const WrittenSize written(sep);
     // {"table":[ and ]}, and each row's [ , , ] with a comma before all but the first.

@@ -27,7 +27,7 @@ std::optional<std::uint64_t> hex64(std::string_view s) {
 }  // namespace
 
 answer_json answer_write(const Request& request, calc::Separators sep) {
-    const auto bits = hex64(string_value(*request.write, "write"));
+    const auto bits = hex64(string_value(*request.of(Kind::write), "write"));
     if (!bits) refuse("The value of \"write\" must be 16 hex digits, the bits of a double.");
     if (request.pattern == nullptr) refuse("A \"write\" request needs a \"pattern\".");
     const std::string& pattern = string_value(*request.pattern, "pattern");

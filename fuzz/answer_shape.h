@@ -1,5 +1,5 @@
 // The shape of every answer varnholt-batch gives: an object with one key, the answer of one
-// request kind or an error. A request kind that is added needs its entry in answer_kinds.
+// request kind of batch/kinds.h or an error.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "batch/kinds.h"
 #include "calc/degree_table.h"
 #include "calc/fields.h"
 
@@ -75,21 +76,26 @@ inline bool edges_value(const json& v) { return texts(v, {}, {"exhaust", "transf
 // {"ignition": the angles before TDC with and without the offset}
 inline bool ignition_value(const json& v) { return texts(v, {"angle", "angle_without_offset"}); }
 
-struct AnswerKind {
-    std::string_view key;
-    bool (*value)(const json&);
-};
-
-// The request kinds, by the key of their answer.
-inline constexpr AnswerKind answer_kinds[] = {
-    {"number", number_value},  // read
-    {"text", is_text},         // write
-    {"fields", fields_value},  // fields
-    {"table", table_value},    // table
-    {"ports", ports_value},    // ports
-    {"edges", edges_value},    // edges
-    {"ignition", ignition_value},  // ignition
-};
+// The shape of a kind's answer; a kind added to the list without one fails to compile here.
+constexpr bool (*answer_shape(batch::Kind kind))(const json&) {
+    switch (kind) {
+    case batch::Kind::read:
+        return number_value;
+    case batch::Kind::write:
+        return is_text;
+    case batch::Kind::fields:
+        return fields_value;
+    case batch::Kind::table:
+        return table_value;
+    case batch::Kind::ports:
+        return ports_value;
+    case batch::Kind::edges:
+        return edges_value;
+    case batch::Kind::ignition:
+        return ignition_value;
+    }
+    return nullptr;
+}
 
 // Whether an answer line is one JSON object of one of the kinds' shapes, or an error: its
 // message, and where a calculation names it, the input it could not take.
@@ -100,8 +106,9 @@ inline bool valid_answer(std::string_view line) {
     if (answer.contains("error")) return texts(answer, {"error"}, {"input"});
     if (answer.size() != 1) return false;
     const std::string& key = answer.begin().key();
-    return std::any_of(std::begin(answer_kinds), std::end(answer_kinds),
-                       [&](const AnswerKind& kind) { return kind.key == key && kind.value(answer.begin().value()); });
+    return std::any_of(batch::kinds.begin(), batch::kinds.end(), [&](const batch::KindInfo& kind) {
+        return kind.answer == key && answer_shape(kind.kind)(answer.begin().value());
+    });
 }
 
 }  // namespace fuzz_batch

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/commands.h"
+#include "batch/kinds.h"
 #include "calc/degree_table.h"
 #include "calc/ignition_angle.h"
 #include "calc/target_edges.h"
@@ -46,18 +47,18 @@ const std::vector<Row>& table() {
     return rows;
 }
 
-// The kind of a request: "read", "write", "table", "ports", or "fields" alone (table and ports
-// requests hold fields too).
-std::string kind_of(const json& request) {
-    for (const char* kind : {"read", "write", "table", "ports", "edges", "ignition"})
-        if (request.contains(kind)) return kind;
-    return "fields";
+// The kind of a request, by varnholt-batch's list of kinds: "fields" alone when it holds no
+// other kind's key (table, ports, edges and ignition requests hold fields too).
+const batch::KindInfo& kind_of(const json& request) {
+    for (const batch::KindInfo& k : batch::kinds)
+        if (k.kind != batch::Kind::fields && request.contains(k.key)) return k;
+    return batch::kind_info(batch::Kind::fields);
 }
 
 std::vector<const Row*> rows_with(const char* kind) {
     std::vector<const Row*> rows;
     for (const Row& row : table())
-        if (kind_of(row.request) == kind) rows.push_back(&row);
+        if (kind_of(row.request).key == kind) rows.push_back(&row);
     EXPECT_FALSE(rows.empty()) << "no \"" << kind << "\" rows in " << VARNHOLT_TABLES;
     return rows;
 }
@@ -93,9 +94,9 @@ bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) ==
 TEST(Tables, EveryRowReadsWritesOrCalculates) {
     ASSERT_GT(table().size(), 100u) << VARNHOLT_TABLES;
     for (const Row& row : table()) {
-        const int kinds = int{row.request.contains("read")} + int{row.request.contains("write")} +
-                          int{row.request.contains("table")} + int{row.request.contains("ports")} +
-                          int{row.request.contains("edges")} + int{row.request.contains("ignition")};
+        int kinds = 0;
+        for (const batch::KindInfo& k : batch::kinds)
+            kinds += k.kind != batch::Kind::fields && row.request.contains(k.key);
         EXPECT_EQ(kinds + int{kinds == 0 && row.request.contains("fields")}, 1) << row.name;
     }
 }
@@ -221,7 +222,7 @@ void check_ignition(const Row& row) {
 }
 
 TEST(Tables, EveryKindHasRows) {
-    for (const char* kind : {"read", "write", "table", "ports", "edges", "ignition", "fields"}) rows_with(kind);
+    for (const batch::KindInfo& k : batch::kinds) rows_with(std::string(k.key).c_str());
 }
 
 // One test a row, named after it, so that one wrong row does not hide the rest.
@@ -230,14 +231,22 @@ class TableRow : public testing::TestWithParam<std::size_t> {};
 TEST_P(TableRow, GetsItsAnswer) {
     const Row& row = table().at(GetParam());
     SCOPED_TRACE(row.name + ": " + row.request.dump());
-    const json& r = row.request;
-    if (r.contains("read")) check_reading(row);
-    else if (r.contains("write")) check_writing(row);
-    else if (r.contains("ports")) check_port_events(row);
-    else if (r.contains("table")) check_degree_table(row);
-    else if (r.contains("edges")) check_edges(row);
-    else if (r.contains("ignition")) check_ignition(row);
-    else check_calculation(row);
+    switch (kind_of(row.request).kind) {
+    case batch::Kind::read:
+        return check_reading(row);
+    case batch::Kind::write:
+        return check_writing(row);
+    case batch::Kind::fields:
+        return check_calculation(row);
+    case batch::Kind::table:
+        return check_degree_table(row);
+    case batch::Kind::ports:
+        return check_port_events(row);
+    case batch::Kind::edges:
+        return check_edges(row);
+    case batch::Kind::ignition:
+        return check_ignition(row);
+    }
 }
 
 // The rows' names as test names: letters and digits, the rest one "_"; a name that comes twice

@@ -1,0 +1,84 @@
+// The request kinds of varnholt-batch in one list: the key that names a kind in a request and in
+// its answer, whether "fields" may come with it, and its lines in the usage. The parser, the
+// dispatch, the usage, the fuzz targets' answer shapes and the tests take the kinds from here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace batch {
+
+enum class Kind { read, write, fields, table, ports, edges, ignition };
+
+struct KindInfo {
+    Kind kind;
+    std::string_view key;     // in the request
+    std::string_view answer;  // the key of its answer
+    bool with_fields;         // a request of this kind may hold "fields" too
+    std::string_view usage;   // its lines in --help, each indented
+};
+
+inline constexpr std::array<KindInfo, 7> kinds = {{
+    {Kind::read, "read", "number", false,
+     R"(  read    the 80-bit value of a number text, as 20 hex digits (null: not a number)
+            {"read": "41,4", "decimal": ",", "thousands": "."}
+)"},
+    {Kind::write, "write", "text", false,
+     R"(  write   the bits of a double as text, with pattern "%5.2f" or "%5.3f"
+            {"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","}
+)"},
+    {Kind::fields, "fields", "fields", false,
+     R"(  fields  texts for any of the 27 fields, then button handlers to run in order; the answer
+          holds all 27 texts
+            {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
+)"},
+    {Kind::table, "table", "table", true,
+     R"(  table   the degree table: for each angle from "from" to "to" by "step" (°KW after TDC),
+          the piston's distance before TDC without and with the offset (mm), as the window
+          shows them for that ignition angle; reads ein_hub, ein_pleuel, ein_schraenkung
+            {"table": {"from": "0", "to": "360", "step": "0,5"}, "fields": {"ein_hub": "44",
+             "ein_pleuel": "85", "ein_schraenkung": "2"}, "decimal": ","}
+            -> {"table": [[" 0,00", "0,000", "0,000"], [" 0,50", "0,001", "0,001"], ...]}
+)"},
+    {Kind::ports, "ports", "ports", true,
+     R"(  ports   the port events with the offset from the edge distances ein_abstand_a/_u/_e and
+          ein_hub, ein_pleuel, ein_kolben, ein_schraenkung, kolbenstand: "bdc", "exhaust",
+          "transfer", "intake" (each "opens", "closes", "duration" in °KW after TDC) and
+          "blowdown"; with "rpm" (1/min) "blowdown_ms", with "clearance" (cm³, and ein_bohr)
+          "compression" and "trapped_compression"
+            {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}, "decimal": ","}
+)"},
+    {Kind::edges, "edges", "edges", true,
+     R"(  edges   the edge distance before TDC (as ein_abstand_*: the intake's with ein_kolben, all
+          less kolbenstand) that gives each target duration (°KW) with the offset
+            {"edges": {"exhaust": "192", "transfer": "130", "intake": "150"}, "fields": {...}}
+            -> {"edges": {"exhaust": "22,570", "transfer": "33,678", "intake": "69,009"}}
+)"},
+    {Kind::ignition, "ignition", "ignition", true,
+     R"(  ignition  the ignition angle before TDC for a distance before TDC (mm), with and without
+          the offset: {"ignition": {"distance": "1,504"}, "fields": {...}}
+            -> {"ignition": {"angle": "19,003", "angle_without_offset": "19,020"}}
+)"},
+}};
+
+constexpr const KindInfo& kind_info(Kind kind) { return kinds[static_cast<std::size_t>(kind)]; }
+
+// "a", "b" and "c", the keys of the kinds with (or without) with_fields.
+inline std::string kind_keys(bool only_with_fields) {
+    std::string out;
+    std::size_t n = 0, count = 0;
+    for (const KindInfo& k : kinds) count += !only_with_fields || k.with_fields;
+    for (const KindInfo& k : kinds) {
+        if (only_with_fields && !k.with_fields) continue;
+        if (n > 0) out += ++n == count ? " and " : ", ";
+        else ++n;
+        out += '"';
+        out += k.key;
+        out += '"';
+    }
+    return out;
+}
+
+}  // namespace batch
