@@ -38,10 +38,14 @@ void schrift(QPainter& p, double hoehe, bool fett = false) {
 // things take a cheaper way to the same pixels.
 bool pixel(const QPainter& p) { return p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster; }
 
-// A line of text as a run of glyphs (see glyphen.h), where the painter paints pixels: PDF and SVG
-// keep real, searchable text.
+bool glyphenlauf_an = true;
+
+// A line of text as a run of glyphs (see glyphen.h), where the painter paints pixels at scale 1:
+// PDF and SVG keep real, searchable text, and on a scaled screen drawText places some glyphs a
+// sub-pixel apart from the run's positions, so it draws there.
 std::optional<Glyphzeile> glyphen(const QPainter& p, const QString& text) {
-    return pixel(p) ? glyphzeile(p.font(), text) : std::nullopt;
+    const bool einfach = p.device() != nullptr && p.device()->devicePixelRatio() == 1;
+    return glyphenlauf_an && einfach && pixel(p) ? glyphzeile(p.font(), text) : std::nullopt;
 }
 
 // The width of a text's longest line.
@@ -179,6 +183,8 @@ void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie
 
 }  // namespace
 
+void glyphenlauf_erlauben(bool ja) { glyphenlauf_an = ja; }
+
 QString qtext(std::string_view text) {
     const auto anfang = text.find_first_not_of(' ');
     if (anfang == std::string_view::npos) return {};
@@ -191,6 +197,8 @@ QColor kanal_farbe(std::size_t kanal) {
     return farben[kanal];
 }
 
+// The circle's ground is drawn from the rectangle and whether the engine can be drawn (its
+// colour): the key is that.
 QString steuerkreis_grund(const Auswertung& a) { return a.triebwerk ? QStringLiteral("1") : QStringLiteral("0"); }
 
 void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {
@@ -223,7 +231,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         p.setPen(linie);
         QString text = QStringLiteral("UT ") + winkel(a.ut_text);
         if (std::abs(ut - 180) > 1e-9)
-            text += QStringLiteral("\n") + QString::fromUtf8(std::abs(ut - 180) >= 0 && ut > 180 ? "+" : "") +
+            text += QStringLiteral("\n") + QString::fromUtf8(ut > 180 ? "+" : "") +
                     winkel(calc::zahl_schreiben(ut - 180, calc::Muster::f5_2, sep)) +
                     QStringLiteral(" durch Schränkung");
         text_aussen(p, punkt(c, R + 1.5 * u, ut), ut, text);
@@ -347,13 +355,18 @@ QString zehnerpotenz(int exponent) {
 
 }  // namespace
 
+// The ground is drawn from the scale alone (and the rectangle, which the kept ground's owner
+// keys): every member of it is in the key, and a member added to Skala does not compile here
+// until it is.
 QString kolbenweg_grund(const Auswertung& a) {
-    const Skala k = kolbenweg_skala(a);
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(int{k.gezeichnet})
-        .arg(k.ziffer)
-        .arg(k.zehner)
-        .arg(QString::number(k.y_max, 'g', 17));
+    const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(int{gezeichnet})
+        .arg(QString::number(raster, 'g', 17))
+        .arg(ziffer)
+        .arg(zehner)
+        .arg(QString::number(y_max, 'g', 17))
+        .arg(schritte);
 }
 
 void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {

@@ -21,6 +21,11 @@ QColor kanal_farbe(std::size_t kanal);
 // rectangle and on the picture's key below) and the figures drawn on it. The window keeps the
 // ground of each picture as a pixmap and paints only the figures at a keystroke.
 enum class Teil { grund = 1, figuren = 2, alles = 3 };
+
+// Whether labels are drawn as runs of the font's glyphs where the painter paints pixels (the
+// default, the cheaper way to the same pixels); off, they take drawText everywhere, as in PDF
+// and SVG. For the test that holds the two to the same pixels.
+void glyphenlauf_erlauben(bool ja);
 constexpr bool hat(Teil teil, Teil gesucht) { return (static_cast<int>(teil) & static_cast<int>(gesucht)) != 0; }
 
 // What the ground of a picture depends on besides its rectangle: equal keys, equal grounds.

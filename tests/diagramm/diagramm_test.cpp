@@ -431,6 +431,38 @@ private slots:
         vergleichen("x");
     }
 
+    // The labels of the pictures, drawn on the screen as runs of the font's glyphs, are pixel for
+    // pixel what drawText makes of them, at scale 1 and 2, for the window's pictures and the wheel.
+    void bildtexte_wie_drawtext_data() {
+        QTest::addColumn<qreal>("skala");
+        QTest::newRow("1") << qreal(1);
+        QTest::newRow("2") << qreal(2);
+    }
+    void bildtexte_wie_drawtext() {
+        QFETCH(qreal, skala);
+        DiagrammFenster f;
+        f.drehzahl->setText(QStringLiteral("9000"));
+        f.ein_abstand_u->setText(QStringLiteral("27"));  // labels close together
+        const QSize groesse(560, 420);
+        const auto malen = [&](int bild) {
+            QImage i(groesse * skala, QImage::Format_ARGB32_Premultiplied);
+            i.setDevicePixelRatio(skala);
+            i.fill(Qt::white);
+            QPainter p(&i);
+            const QRectF r(QPointF(0, 0), groesse);
+            if (bild == 0) diagramm::steuerkreis_malen(p, r, f.auswertung(), f.trennzeichen());
+            else diagramm::kolbenweg_malen(p, r, f.auswertung(), f.trennzeichen());
+            return i;
+        };
+        for (int bild = 0; bild < 2; ++bild) {
+            const QImage glyphen = malen(bild);
+            diagramm::glyphenlauf_erlauben(false);
+            const QImage texte = malen(bild);
+            diagramm::glyphenlauf_erlauben(true);
+            QVERIFY2(glyphen == texte, bild == 0 ? "Steuerkreis" : "Kolbenweg");
+        }
+    }
+
     // The tables' cells look exactly as the style draws them: figures, units, grey dashes for
     // what cannot be computed.
     void zellen_wie_der_stil() {
