@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include "calc/version.h"
 #include "ui/start.h"
 #include "ui/unit1.h"
 
@@ -28,20 +30,14 @@ Numbers are read and written with the decimal and thousands separators of the re
 "man varnholt" tells the whole of it; varnholt-batch is the same calculator without a window.
 )";
 
-constexpr std::string_view version = "varnholt " VARNHOLT_VERSION R"(
-Copyright (C) 2026 the Varnholt developers
-License GPL-3.0-or-later: GNU GPL version 3 or later.
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-)";
 
 // --help and --version print and end the program before Qt opens a display, so they work
 // without one. Every other argument is Qt's.
-std::string_view text_to_print(int argc, char* argv[]) {
+std::string text_to_print(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help") return usage;
+        if (std::string_view(argv[i]) == "--help") return std::string(usage);
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--version") return version;
+        if (std::string_view(argv[i]) == "--version") return calc::version_text("varnholt");
     return {};
 }
 
@@ -60,7 +56,7 @@ int print(std::string_view text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::string_view text = text_to_print(argc, argv); !text.empty()) return print(text);
+    if (const std::string text = text_to_print(argc, argv); !text.empty()) return print(text);
     QApplication application(argc, argv);
     ui::qt_uebersetzung_laden(application);
     // uic compiles the form description into TForm1: a window without its form cannot exist.

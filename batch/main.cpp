@@ -17,6 +17,7 @@
 #include "batch.h"
 #include "kinds.h"
 #include "calc/regional.h"
+#include "calc/version.h"
 #include "help.h"
 #include "session.h"
 
@@ -115,11 +116,7 @@ int command_line(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && first == "--version") {
-        write_out("varnholt-batch " VARNHOLT_VERSION "\n"
-                  "Copyright (C) 2026 the Varnholt developers\n"
-                  "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
-                  "This is free software: you are free to change and redistribute it.\n"
-                  "There is NO WARRANTY, to the extent permitted by law.\n");
+        write_out(calc::version_text("varnholt-batch"));
         return 0;
     }
     std::string error;

@@ -16,15 +16,13 @@
 #include <optional>
 
 #include "calc/commands.h"
+#include "calc/version.h"
 #include "diagramm/bilder.h"
 #include "diagramm/dateien.h"
 #include "diagramm/motordatei.h"
 #include "diagramm/zellen.h"
 #include "ui/platform.h"
 
-#ifndef VARNHOLT_VERSION
-#define VARNHOLT_VERSION "0"
-#endif
 
 using diagramm::Auswertung;
 
@@ -409,7 +407,7 @@ diagramm::Blatt DiagrammFenster::blatt() const {
             auswertung_,
             trennzeichen_,
             schritt_text(),
-            QStringLiteral(VARNHOLT_VERSION),
+            QString::fromUtf8(calc::programm_version().data(), static_cast<qsizetype>(calc::programm_version().size())),
             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
 }
 

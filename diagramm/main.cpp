@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/version.h"
 #include "diagramm/befehlszeile.h"
 #include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
@@ -21,9 +22,6 @@
 #include <windows.h>
 #endif
 
-#ifndef VARNHOLT_VERSION
-#define VARNHOLT_VERSION "0"
-#endif
 
 namespace {
 
@@ -50,12 +48,6 @@ separator of the regional settings. Exit status: 0 on success, 1 when a file can
 written or a calculation fails (no export is then written), 2 for a bad command line.
 )";
 
-constexpr std::string_view version_text =
-    "varnholt-diagramm " VARNHOLT_VERSION "\n"
-    "Copyright (C) 2026 the Varnholt developers\n"
-    "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 using diagramm::Auftrag;
 
@@ -114,7 +106,7 @@ int exportieren(const Auftrag& auftrag) {
                                 a,
                                 sep,
                                 QString::fromStdString(schritt),
-                                QStringLiteral(VARNHOLT_VERSION),
+                                QString::fromUtf8(calc::programm_version().data(), static_cast<qsizetype>(calc::programm_version().size())),
                                 QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
     // All or nothing: every export into its temporary file, and the files renamed onto their
     // targets only when all of them are whole.
@@ -158,7 +150,7 @@ int main(int argc, char* argv[]) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (auftrag.version) {
-        std::fputs(version_text.data(), stdout);
+        std::fputs(calc::version_text("varnholt-diagramm").c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (auftrag.exporte())
