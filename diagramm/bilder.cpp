@@ -20,18 +20,10 @@ namespace diagramm {
 namespace {
 
 constexpr double grad = std::numbers::pi / 180;
-const QColor grau(150, 150, 150);
 
 // The point at the crank angle phi (°KW, clockwise from TDC at the top) and radius r about c.
 QPointF punkt(QPointF c, double r, double phi) {
     return c + QPointF(r * std::sin(phi * grad), -r * std::cos(phi * grad));
-}
-
-void schrift(QPainter& p, double hoehe, bool fett = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(hoehe))));
-    f.setBold(fett);
-    p.setFont(f);
 }
 
 // Whether the painter paints pixels (the window, a pixmap) rather than a vector file: there some
@@ -185,6 +177,13 @@ void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie
 
 void glyphenlauf_erlauben(bool ja) { glyphenlauf_an = ja; }
 
+void schrift(QPainter& p, double hoehe, bool fett) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(hoehe))));
+    f.setBold(fett);
+    p.setFont(f);
+}
+
 QString qtext(std::string_view text) {
     const auto anfang = text.find_first_not_of(' ');
     if (anfang == std::string_view::npos) return {};
@@ -209,7 +208,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
     const QPointF c = r.center();
     const double R = 31 * u;
     const bool gezeichnet = a.triebwerk.has_value();
-    const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
+    const QColor linie = gezeichnet ? QColor(Qt::black) : grau();
 
     if (hat(teil, Teil::grund)) kreis_grund(p, c, R, u, linie);
     if (!hat(teil, Teil::figuren)) {
@@ -222,7 +221,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
     if (a.ut) {
         const double ut = *a.ut;
         if (std::abs(ut - 180) > 1e-9) {
-            p.setPen(QPen(grau, 0.3 * u, Qt::DashLine));
+            p.setPen(QPen(grau(), 0.3 * u, Qt::DashLine));
             p.drawLine(c, punkt(c, R, 180));
         }
         p.setPen(QPen(linie, 0.45 * u));
@@ -237,7 +236,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         text_aussen(p, punkt(c, R + 1.5 * u, ut), ut, text);
     } else {
         schrift(p, 3.2 * u, true);
-        p.setPen(grau);
+        p.setPen(grau());
         text_aussen(p, punkt(c, R + 1.5 * u, 180), 180, QStringLiteral("UT"));
     }
 
@@ -290,10 +289,10 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
     const QFontMetricsF m(p.font());
     double y = r.bottom() - 3 * m.height() - u;
     for (std::size_t k = 0; k < 3; ++k, y += m.height()) {
-        const QColor farbe = a.kanaele[k] ? kanal_farbe(k) : grau;
+        const QColor farbe = a.kanaele[k] ? kanal_farbe(k) : grau();
         p.setPen(QPen(farbe, 1.6 * u, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(r.left() + u, y + m.height() / 2), QPointF(r.left() + 5 * u, y + m.height() / 2));
-        p.setPen(a.kanaele[k] ? QColor(Qt::black) : grau);
+        p.setPen(a.kanaele[k] ? QColor(Qt::black) : grau());
         QString text = QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size()));
         if (a.kanaele[k]) text += QStringLiteral(" ") + winkel(a.kanaele[k]->text.dauer);
         schreiben(p, QPointF(r.left() + 6.5 * u, y + m.ascent()), text);
@@ -375,7 +374,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
     const double u = std::min(r.width(), 1.8 * r.height()) / 100;
     const QRectF feld = r.adjusted(8 * u, 5 * u, -3 * u, -7 * u);
     const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
-    const QColor linie = gezeichnet ? QColor(Qt::black) : grau;
+    const QColor linie = gezeichnet ? QColor(Qt::black) : grau();
     const auto x = [&](double phi) { return feld.left() + phi / 360 * feld.width(); };
     const auto y = [&](double s) { return feld.top() + s / y_max * feld.height(); };
 
@@ -482,13 +481,13 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                 p.setBrush(Qt::NoBrush);
                 p.setRenderHint(QPainter::Antialiasing);
             }
-            p.setPen(QPen(a.kanaele[k] ? kanal_farbe(k) : grau, 0.35 * u));
+            p.setPen(QPen(a.kanaele[k] ? kanal_farbe(k) : grau(), 0.35 * u));
             p.drawLine(QPointF(feld.left(), ky), QPointF(feld.right(), ky));
         }
         p.restore();
         for (std::size_t k = 0; k < 3; ++k) {
             if (!a.kanten[k] || *a.kanten[k] < 0 || *a.kanten[k] > y_max) continue;
-            p.setPen(a.kanaele[k] ? kanal_farbe(k) : grau);
+            p.setPen(a.kanaele[k] ? kanal_farbe(k) : grau());
             schrift(p, 2.4 * u);
             const QString text =
                 QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size())) +
@@ -506,11 +505,11 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                 strich << ohne[i];
             } else if (!strich.isEmpty()) {
                 strich << ohne[i];
-                band_malen(p, strich, 0.3 * u, grau);
+                band_malen(p, strich, 0.3 * u, grau());
                 strich.clear();
             }
         }
-        band_malen(p, strich, 0.3 * u, grau);
+        band_malen(p, strich, 0.3 * u, grau());
         band_malen(p, mit, 0.45 * u, Qt::black);
         if (a.ut) {
             p.setPen(QPen(Qt::black, 0.2 * u, Qt::DotLine));
@@ -524,7 +523,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         p.drawLine(QPointF(lx, ly), QPointF(lx + 6 * u, ly));
         p.setPen(Qt::black);
         schreiben(p, QPointF(lx + 7 * u, ly + m.ascent() / 2.5), QStringLiteral("mit Schränkung"));
-        p.setPen(QPen(grau, 0.3 * u, Qt::DashLine));
+        p.setPen(QPen(grau(), 0.3 * u, Qt::DashLine));
         p.drawLine(QPointF(lx, ly + 3.5 * u), QPointF(lx + 6 * u, ly + 3.5 * u));
         p.setPen(Qt::black);
         schreiben(p, QPointF(lx + 7 * u, ly + 3.5 * u + m.ascent() / 2.5), QStringLiteral("ohne Schränkung"));

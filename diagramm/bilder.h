@@ -22,6 +22,14 @@ QColor kanal_farbe(std::size_t kanal);
 // ground of each picture as a pixmap and paints only the figures at a keystroke.
 enum class Teil { grund = 1, figuren = 2, alles = 3 };
 
+// The grey of what cannot be computed or drawn, in the pictures, the exports and the window's
+// figures: Windows' default grey text (clGrayText), readable on white.
+inline QColor grau() { return {109, 109, 109}; }
+
+// Arial of a height in the painter's units (at least one), bold where asked, for every text of
+// the pictures and the exports.
+void schrift(QPainter& p, double hoehe, bool fett = false);
+
 // Whether labels are drawn as runs of the font's glyphs where the painter paints pixels (the
 // default, the cheaper way to the same pixels); off, they take drawText everywhere, as in PDF
 // and SVG. For the test that holds the two to the same pixels.

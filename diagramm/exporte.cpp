@@ -32,12 +32,6 @@ QString ergebnis(const GepruefteAusgabe& aus, bool beendet, const QString& sonst
     return beendet ? QString() : sonst;
 }
 
-void schrift(QPainter& p, int hoehe, bool fett = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(hoehe);
-    f.setBold(fett);
-    p.setFont(f);
-}
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 

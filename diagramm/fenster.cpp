@@ -227,7 +227,7 @@ void DiagrammFenster::neu_berechnen() {
                                   &a.zzp_ms,        &a.ut_text,     &a.vorauslass,
                                   &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
     const QColor text = palette().color(QPalette::Text);
-    const QColor grau(128, 128, 128);
+    const QColor grau = diagramm::grau();
     // Each cell only where it changes: every change costs the view a repaint of the cell.
     const auto zelle = [&](QTableWidget* t, int r, int c, const QString& wert, bool da) {
         QTableWidgetItem* item = t->item(r, c);
