@@ -88,7 +88,7 @@ std::string antworten(std::string_view line, calc::Separators defaults) {
         return answer_line(answer(line, defaults));
     } catch (const Refusal& r) {
         return answer_line(answer_json{{"error", r.what}});
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         // A calculation that fails answers with its message and, where known, the input.
         answer_json out{{"error", f.what()}};
         if (!f.eingabe.empty()) out["input"] = f.eingabe;

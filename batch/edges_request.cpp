@@ -50,7 +50,7 @@ answer_json answer_edges(const Request& request, calc::Separators sep) {
             const double d = calc::kante_fuer_steuerzeit(fields, sep, ports[i].kanal, *dauer[i]);
             out[ports[i].key] = calc::zahl_schreiben(d, calc::Muster::f5_3, sep);
         }
-    } catch (calc::KennzahlFehler& f) {
+    } catch (calc::BenchFault& f) {
         f.eingabe = request_name(f.eingabe);
         throw;
     }

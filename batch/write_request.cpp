@@ -31,7 +31,7 @@ answer_json answer_write(const Request& request, calc::Separators sep) {
     if (!bits) refuse("The value of \"write\" must be 16 hex digits, the bits of a double.");
     if (request.pattern == nullptr) refuse("A \"write\" request needs a \"pattern\".");
     const std::string& pattern = string_value(*request.pattern, "pattern");
-    const auto muster = calc::muster_by_name(pattern);
+    const auto muster = calc::muster_nach_name(pattern);
     if (!muster) refuse("Unknown pattern " + cite(pattern) + ": use \"%5.2f\" or \"%5.3f\".");
     double value = 0;
     std::memcpy(&value, &*bits, sizeof value);

@@ -16,10 +16,10 @@ inline constexpr std::string_view laenge_meldung = "Bitte eine Länge über 0 ei
 inline constexpr std::string_view pleuel_zu_lang_meldung =
     "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für diesen Hub zu lang";
 
-struct KennzahlFehler : CalculationFault {
+struct BenchFault : CalculationFault {
     // eingabe: a field name ("ein_hub"), or one of the inputs beside the fields ("from", "to",
     // "step", "rpm", "clearance"); empty when the failure has no one input (an arithmetic fault).
-    KennzahlFehler(std::string_view meldung, std::string_view name)
+    BenchFault(std::string_view meldung, std::string_view name)
         : CalculationFault(std::string(meldung)), eingabe(name) {}
     std::string eingabe;
 };

@@ -21,19 +21,19 @@ constexpr long double auf_dem_raster = 1e-9L;
 }  // namespace
 
 std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     const long double v = von.value();
     const long double b = bis.value();
     const long double s = schritt.value();
-    if (!std::isfinite(v)) throw KennzahlFehler(gradtabelle_meldung, "from");
-    if (!std::isfinite(b)) throw KennzahlFehler(gradtabelle_meldung, "to");
-    if (!std::isfinite(s) || !(s > 0)) throw KennzahlFehler(schritt_meldung, "step");
-    if (b < v) throw KennzahlFehler(ende_meldung, "to");
+    if (!std::isfinite(v)) throw BenchFault(gradtabelle_meldung, "from");
+    if (!std::isfinite(b)) throw BenchFault(gradtabelle_meldung, "to");
+    if (!std::isfinite(s) || !(s > 0)) throw BenchFault(schritt_meldung, "step");
+    if (b < v) throw BenchFault(ende_meldung, "to");
 
     // The number of steps from von to bis; an infinite quotient (a tiny step) is too many too.
     const long double schritte = (b - v) / s;
     if (!(schritte < static_cast<long double>(gradtabelle_max_zeilen - 1) + 1 - auf_dem_raster)) {
-        throw KennzahlFehler(zeilen_meldung, "step");
+        throw BenchFault(zeilen_meldung, "step");
     }
     const auto zeilen = static_cast<std::size_t>(std::floor(schritte + auf_dem_raster)) + 1;
 
@@ -45,7 +45,7 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
             winkel.push_back(speichern(von + Ext(static_cast<long double>(i)) * schritt));
         }
     } catch (const CalculationFault&) {
-        throw KennzahlFehler(gradtabelle_meldung, "from");  // beyond the double range
+        throw BenchFault(gradtabelle_meldung, "from");  // beyond the double range
     }
     return winkel;
 }
@@ -69,7 +69,7 @@ Ext beta_pruefen(Ext H, Ext L, Ext e) {
         hub_effektiv(H, L, e);
         return beta_winkel(H, L, e);
     } catch (const CalculationFault&) {
-        throw KennzahlFehler(basis_meldung, "");
+        throw BenchFault(basis_meldung, "");
     }
 }
 
@@ -94,19 +94,19 @@ Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, s
               std::string_view schritt) {
     const auto feld = [&](Field f) {
         const auto zahl = zahl_lesen(fields.text(f), sep);
-        if (!zahl) throw KennzahlFehler(basis_meldung, field_name(f));
+        if (!zahl) throw BenchFault(basis_meldung, field_name(f));
         return Ext(*zahl);
     };
     const auto bereich = [&](std::string_view text, std::string_view name) {
         const auto zahl = zahl_lesen(text, sep);
-        if (!zahl) throw KennzahlFehler(gradtabelle_meldung, name);
+        if (!zahl) throw BenchFault(gradtabelle_meldung, name);
         return Ext(*zahl);
     };
     const Ext L = feld(Field::ein_pleuel);
     const Ext H = feld(Field::ein_hub);
     const Ext e = feld(Field::ein_schraenkung);
-    if (!(H.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_hub));
-    if (!(L.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_pleuel));
+    if (!(H.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_hub));
+    if (!(L.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_pleuel));
     const Ext v = bereich(von, "from");
     const Ext b = bereich(bis, "to");
     const Ext s = bereich(schritt, "step");
@@ -116,14 +116,14 @@ Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, s
 }  // namespace
 
 std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     const Ext beta = beta_pruefen(H, L, e);
     std::vector<GradZeile> zeilen;
     zeilen.reserve(winkel.size());
     try {
         for (const double phi : winkel) zeilen.push_back(zeile(H, L, e, beta, phi));
     } catch (const CalculationFault&) {
-        throw KennzahlFehler(basis_meldung, "");
+        throw BenchFault(basis_meldung, "");
     }
     return zeilen;
 }
@@ -136,7 +136,7 @@ std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, st
 
 Gradtabelle::Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel)
     : H_(H), L_(L), e_(e), winkel_(std::move(winkel)) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     if (!ohne_fehler(H, L, e)) {
         zeilen_ = gradtabelle(H, L, e, winkel_);
         da_.assign(zeilen_.size(), true);
@@ -156,7 +156,7 @@ Gradtabelle::Gradtabelle(const FieldHolder& fields, Separators sep, std::string_
 
 const GradZeile& Gradtabelle::operator[](std::size_t i) const {
     if (!da_[i]) {
-        extended_mode_herstellen();
+        enter_extended_mode();
         zeilen_[i] = zeile(H_, L_, e_, beta_, winkel_[i]);
         da_[i] = true;
     }

@@ -28,15 +28,15 @@ struct GradZeile {
 // The angles von, von + schritt, ... up to bis: angle i is von + i·schritt in extended precision,
 // stored; bis is included when it lies on the grid within a relative 1e-9 of schritt. Needs
 // schritt > 0, bis >= von, all three finite, and at most gradtabelle_max_zeilen rows.
-// Throws KennzahlFehler naming "from", "to" or "step".
+// Throws BenchFault naming "from", "to" or "step".
 std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt);
 
-// The rows for H, L, e (as read, in extended precision). Throws KennzahlFehler where the base
+// The rows for H, L, e (as read, in extended precision). Throws BenchFault where the base
 // calculation would fail: the effective stroke or a row's formula faults.
 std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel);
 
 // Reads ein_hub, ein_pleuel and ein_schraenkung from the fields and the three range texts, then
-// computes the rows. Throws KennzahlFehler naming the input that is not a number.
+// computes the rows. Throws BenchFault naming the input that is not a number.
 std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
                                    std::string_view bis, std::string_view schritt);
 
@@ -48,7 +48,7 @@ std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, st
 class Gradtabelle {
 public:
     Gradtabelle() = default;
-    // Throws KennzahlFehler as gradtabelle.
+    // Throws BenchFault as gradtabelle.
     Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel);
     // Reads the fields and the range texts as gradtabelle does.
     Gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,

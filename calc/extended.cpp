@@ -54,7 +54,7 @@ double speichern(Ext x) {
     return d;
 }
 
-void extended_mode_herstellen() {
+void enter_extended_mode() {
 #if defined(__x86_64__) || defined(__i386__)
     unsigned short cw = 0;
     __asm__ volatile("fnstcw %0" : "=m"(cw));

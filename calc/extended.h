@@ -70,6 +70,6 @@ double speichern(Ext x);
 
 // Sets the x87 control word to 64-bit precision and round-to-nearest. The calculations call it
 // before they compute, so that no start-up code of a platform can leave a narrower mode behind.
-void extended_mode_herstellen();
+void enter_extended_mode();
 
 }  // namespace calc

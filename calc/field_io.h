@@ -19,7 +19,7 @@ void schreiben(FieldHolder& fields, Field field, double wert, Muster muster, Sep
 // the failure stay.
 template <typename Steps>
 void run_calculation(FieldHolder& fields, std::string_view meldung, Steps steps) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     try {
         steps();
         fields.set_text(Field::hinweis, hinweis_text);

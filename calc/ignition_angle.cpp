@@ -6,10 +6,10 @@
 namespace calc {
 
 Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     const long double s = abstand.value();
     const double h_eff = hub_effektiv_pruefen(t);
-    if (!(s >= 0 && s <= h_eff && s <= t.H.value())) throw KennzahlFehler(zuendabstand_meldung, "distance");
+    if (!(s >= 0 && s <= h_eff && s <= t.H.value())) throw BenchFault(zuendabstand_meldung, "distance");
 
     return kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);
@@ -25,7 +25,7 @@ Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand) {
 }
 
 Zuendwinkel zuendwinkel_fuer_abstand(const FieldHolder& fields, Separators sep, std::string_view abstand) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const Ext s = endlich_lesen(abstand, sep, zuendabstand_meldung, "distance");
     return zuendwinkel_fuer_abstand(t, s);

@@ -136,7 +136,7 @@ std::optional<long double> exact_product(std::string_view digits, long scale) {
     if (digits.size() > 19 || scale < -27 || scale > 27) return std::nullopt;
     std::uint64_t m = 0;
     for (const char c : digits) m = m * 10 + static_cast<std::uint64_t>(c - '0');
-    extended_mode_herstellen();
+    enter_extended_mode();
     const auto x = static_cast<long double>(m);
     return scale >= 0 ? x * powers[scale] : x / powers[-scale];
 }

@@ -49,7 +49,7 @@ std::optional<long double> zahl_lesen(std::string_view text, Separators sep);
 
 enum class Muster { f5_2, f5_3 };  // the patterns "%5.2f" and "%5.3f"
 
-std::optional<Muster> muster_by_name(std::string_view name);
+std::optional<Muster> muster_nach_name(std::string_view name);
 
 // Writes a double with 2 ("%5.2f") or 3 ("%5.3f") decimals and the decimal separator D, at
 // least 5 characters wide (blanks in front). The digits are the exact expansion rounded to 21

@@ -10,7 +10,7 @@
 
 namespace calc {
 
-std::optional<Muster> muster_by_name(std::string_view name) {
+std::optional<Muster> muster_nach_name(std::string_view name) {
     if (name == "%5.2f") return Muster::f5_2;
     if (name == "%5.3f") return Muster::f5_3;
     return std::nullopt;

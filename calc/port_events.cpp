@@ -70,7 +70,7 @@ double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
 
 Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name) {
     const auto zahl = zahl_lesen(text, sep);
-    if (!zahl || !std::isfinite(*zahl)) throw KennzahlFehler(meldung, name);
+    if (!zahl || !std::isfinite(*zahl)) throw BenchFault(meldung, name);
     return Ext(*zahl);
 }
 
@@ -78,25 +78,25 @@ Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
     const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
     const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
     const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
-    if (!(H.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_hub));
-    if (!(L.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_pleuel));
+    if (!(H.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_hub));
+    if (!(L.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_pleuel));
     return {H, L, e};
 }
 
 double hub_effektiv_pruefen(const Triebwerk& t) {
     const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
     // Positive lengths that the arithmetic cannot tell apart: the stroke is lost beside the rod.
-    if (!(h_eff > 0)) throw KennzahlFehler(pleuel_zu_lang_meldung, field_name(Field::ein_pleuel));
+    if (!(h_eff > 0)) throw BenchFault(pleuel_zu_lang_meldung, field_name(Field::ein_pleuel));
     return h_eff;
 }
 
 Ext kolbenweg(const Triebwerk& t, long double phi) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     return weg(t, beta_winkel(t.H, t.L, t.e), phi);
 }
 
 double ut_winkel(const Triebwerk& t) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     // The crank pin opposite the piston pin lies at the crank position pi + arccos(e/(L - H/2))
     // before TDC, counted as beta is; after TDC, in the direction of rotation, that is a whole
     // turn less it, plus beta, the position at TDC.
@@ -105,15 +105,15 @@ double ut_winkel(const Triebwerk& t) {
     return speichern(ut * (Ext(180) / exact_pi));
 }
 
-Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
-    extended_mode_herstellen();
+Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
+    enter_extended_mode();
     const KanalText text = kanal_text(kanal);
     const long double ziel = x.value();
     const bool einlass = kanal == Kanal::einlass;
     // The crown opens exhaust and transfer at a travel x on its way down; the skirt opens the
     // intake at x on its way up. Outside (0, h_eff) the piston never reaches the edge.
-    if (!(ziel > 0)) throw KennzahlFehler(einlass ? text.nie_offen : text.nie_geschlossen, field_name(text.feld));
-    if (!(ziel < h_eff)) throw KennzahlFehler(einlass ? text.nie_geschlossen : text.nie_offen, field_name(text.feld));
+    if (!(ziel > 0)) throw BenchFault(einlass ? text.nie_offen : text.nie_geschlossen, field_name(text.feld));
+    if (!(ziel < h_eff)) throw BenchFault(einlass ? text.nie_geschlossen : text.nie_offen, field_name(text.feld));
 
     return kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);
@@ -129,10 +129,10 @@ Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, 
     });
 }
 
-Steuerzeiten steuerzeiten(const FieldHolder& fields, Separators sep) {
+Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep) {
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const double K = speichern(feld_lesen(fields, Field::ein_kolben, sep, basis_meldung));
-    if (!(K > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_kolben));
+    if (!(K > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_kolben));
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
     const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
     const double x_E = weg_lesen(fields, Field::ein_abstand_e, sep);
@@ -141,42 +141,42 @@ Steuerzeiten steuerzeiten(const FieldHolder& fields, Separators sep) {
     const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
     Steuerzeiten z{};
     z.ut = ut;
-    z.auslass = steuerzeit(Kanal::auslass, t, h_eff, ut, x_A);
-    z.ueberstroemer = steuerzeit(Kanal::ueberstroemer, t, h_eff, ut, x_U);
+    z.auslass = steuerzeit_berechnen(Kanal::auslass, t, h_eff, ut, x_A);
+    z.ueberstroemer = steuerzeit_berechnen(Kanal::ueberstroemer, t, h_eff, ut, x_U);
     // The skirt's lower edge reaches the intake port one piston length lower.
-    z.einlass = steuerzeit(Kanal::einlass, t, h_eff, ut, Ext(x_E) - K);
+    z.einlass = steuerzeit_berechnen(Kanal::einlass, t, h_eff, ut, Ext(x_E) - K);
     z.vorauslass = speichern(Ext(z.ueberstroemer.oeffnet) - z.auslass.oeffnet);
     return z;
 }
 
 std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep) {
     if (leer(drehzahl)) return std::nullopt;
-    extended_mode_herstellen();
+    enter_extended_mode();
     const Ext n = endlich_lesen(drehzahl, sep, drehzahl_meldung, "rpm");
-    if (!(n.value() > 0)) throw KennzahlFehler(drehzahl_meldung, "rpm");
+    if (!(n.value() > 0)) throw BenchFault(drehzahl_meldung, "rpm");
     // n turns a minute are 6·n °KW a second; a speed so small that the time overflows is the
     // speed's fault.
     try {
         return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000);
     } catch (const CalculationFault&) {
-        throw KennzahlFehler(drehzahl_meldung, "rpm");
+        throw BenchFault(drehzahl_meldung, "rpm");
     }
 }
 
 std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum) {
     if (leer(brennraum)) return std::nullopt;
-    extended_mode_herstellen();
+    enter_extended_mode();
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
-    if (!(B.value() > 0)) throw KennzahlFehler(laenge_meldung, field_name(Field::ein_bohr));
+    if (!(B.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_bohr));
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
     const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, "clearance");
-    if (!(V_c.value() > 0)) throw KennzahlFehler(brennraum_meldung, "clearance");
+    if (!(V_c.value() > 0)) throw BenchFault(brennraum_meldung, "clearance");
 
     const double h_eff = hub_effektiv_pruefen(t);
     const KanalText auslass = kanal_text(Kanal::auslass);
-    if (!(x_A > 0)) throw KennzahlFehler(auslass.nie_geschlossen, field_name(auslass.feld));
-    if (!(x_A < h_eff)) throw KennzahlFehler(auslass.nie_offen, field_name(auslass.feld));
+    if (!(x_A > 0)) throw BenchFault(auslass.nie_geschlossen, field_name(auslass.feld));
+    if (!(x_A < h_eff)) throw BenchFault(auslass.nie_offen, field_name(auslass.feld));
 
     const auto [V, V_t] = kurbeltrieb_schritt([&] {
         // The swept volume, and the one swept from TDC to the exhaust edge.
@@ -186,13 +186,13 @@ std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep
     try {
         return Verdichtung{speichern((Ext(V) + V_c) / V_c), speichern((Ext(V_t) + V_c) / V_c)};
     } catch (const CalculationFault&) {
-        throw KennzahlFehler(brennraum_meldung, "clearance");
+        throw BenchFault(brennraum_meldung, "clearance");
     }
 }
 
 SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,
                                          std::string_view brennraum) {
-    const Steuerzeiten z = steuerzeiten(fields, sep);
+    const Steuerzeiten z = steuerzeiten_berechnen(fields, sep);
     const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_3, sep); };
     const auto kanal = [&](const Steuerzeit& s) {
         return SteuerzeitText{grad(s.oeffnet), grad(s.schliesst), grad(s.dauer)};

@@ -43,28 +43,28 @@ struct Triebwerk {
 // TDC), the angle converted with the exact pi and kept in extended precision.
 Ext kolbenweg(const Triebwerk& t, long double phi);
 
-// Reads ein_hub, ein_pleuel and ein_schraenkung; throws KennzahlFehler naming the one that is not
+// Reads ein_hub, ein_pleuel and ein_schraenkung; throws BenchFault naming the one that is not
 // a finite number, or a stroke or rod that is not above 0.
 Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep);
 
-// The effective stroke; a crank drive the base calculation refuses throws its KennzahlFehler, and
+// The effective stroke; a crank drive the base calculation refuses throws its BenchFault, and
 // one whose stroke vanishes beside the rod in the arithmetic names the rod.
 double hub_effektiv_pruefen(const Triebwerk& t);
 
 // Reads a number that the bench figures take: a text that is not a number, or an infinity or NaN,
-// throws KennzahlFehler with the message, naming the input.
+// throws BenchFault with the message, naming the input.
 Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name);
 
 // Runs a step whose arithmetic faults are those of an impossible crank drive: a CalculationFault
-// becomes the base calculation's KennzahlFehler.
+// becomes the base calculation's BenchFault.
 template <typename Schritt>
 auto kurbeltrieb_schritt(Schritt schritt) {
     try {
         return schritt();
-    } catch (const KennzahlFehler&) {
+    } catch (const BenchFault&) {
         throw;
     } catch (const CalculationFault&) {
-        throw KennzahlFehler(basis_meldung, "");
+        throw BenchFault(basis_meldung, "");
     }
 }
 
@@ -75,8 +75,8 @@ double ut_winkel(const Triebwerk& t);
 // The events of one port whose edge the crown (exhaust, transfer) or the skirt's lower edge
 // (intake) passes at the travel x (mm below TDC: d + k, for the intake d + k - K). h_eff and ut
 // as hub_effektiv and ut_winkel give them. A port that never opens or never closes throws
-// KennzahlFehler naming the port's distance field.
-Steuerzeit steuerzeit(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x);
+// BenchFault naming the port's distance field.
+Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x);
 
 struct Steuerzeiten {
     double ut;
@@ -93,18 +93,18 @@ struct Verdichtung {
 
 // Reads ein_hub, ein_pleuel, ein_schraenkung, ein_kolben, kolbenstand and the three distances
 // ein_abstand_a, ein_abstand_u, ein_abstand_e (before TDC, the intake one including K, less k).
-// Throws KennzahlFehler.
-Steuerzeiten steuerzeiten(const FieldHolder& fields, Separators sep);
+// Throws BenchFault.
+Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep);
 
 // The exhaust lead in ms at the engine speed in the text drehzahl (1/min): °KW / (6·n) s.
 // Nothing when the text is empty or blank; a text that is not a number, or a speed that is not
-// above 0, throws KennzahlFehler naming "rpm".
+// above 0, throws BenchFault naming "rpm".
 std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep);
 
 // Geometric and trapped compression with the clearance volume (cm³) in the text brennraum.
 // Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a and kolbenstand. Nothing
 // when the text is empty or blank; a text that is not a number or a volume not above 0 throws
-// KennzahlFehler naming "clearance".
+// BenchFault naming "clearance".
 std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum);
 
 // Everything of a ports request, as the texts the window and varnholt-batch show: angles,

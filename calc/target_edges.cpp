@@ -54,10 +54,10 @@ std::string_view steuerzeit_ziel_meldung(Kanal kanal) {
 }
 
 Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     const std::string_view name = field_name(ziel_feld(kanal));
     const long double d = dauer.value();
-    if (!(d > 0 && d < 360)) throw KennzahlFehler(steuerzeit_ziel_meldung(kanal), name);
+    if (!(d > 0 && d < 360)) throw BenchFault(steuerzeit_ziel_meldung(kanal), name);
 
     const Ext x = kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);
@@ -80,12 +80,12 @@ Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer) {
     });
     // A duration so near 0 or a whole turn that the edge falls onto a dead centre opens nothing.
     const double h_eff = hub_effektiv_pruefen(t);
-    if (!(x.value() > 0 && x.value() < h_eff)) throw KennzahlFehler(unerreichbar(kanal), name);
+    if (!(x.value() > 0 && x.value() < h_eff)) throw BenchFault(unerreichbar(kanal), name);
     return x;
 }
 
 double kante_fuer_steuerzeit(const FieldHolder& fields, Separators sep, Kanal kanal, std::string_view dauer) {
-    extended_mode_herstellen();
+    enter_extended_mode();
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const std::string_view name = field_name(ziel_feld(kanal));
     const Ext k = endlich_lesen(fields.text(Field::kolbenstand), sep, abstand_meldung, field_name(Field::kolbenstand));

@@ -20,7 +20,7 @@ std::string_view steuerzeit_ziel_meldung(Kanal kanal);
 
 // The travel below TDC (mm, unstored) at which the crown (exhaust, transfer) or the skirt's lower
 // edge (intake) opens and closes the port exactly dauer °KW apart, with ut as ut_winkel gives it.
-// Throws KennzahlFehler naming the port's target field (ein_SZ_A, ein_SZ_U, ein_SZ_E).
+// Throws BenchFault naming the port's target field (ein_SZ_A, ein_SZ_U, ein_SZ_E).
 Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer);
 
 // The edge distance before TDC for the duration in the text dauer, as ein_abstand_* holds it: the

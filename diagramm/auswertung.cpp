@@ -135,7 +135,7 @@ constexpr std::array<Field, 3> abstaende = {Field::ein_abstand_a, Field::ein_abs
 // a failing input takes only the figures that need it: the bore only the displacement, the
 // ignition angle only the two ignition points.
 void basis(const Motor& motor, calc::Separators sep, Auswertung& a, Fehlerliste& fehler) {
-    calc::extended_mode_herstellen();
+    calc::enter_extended_mode();
     const auto lies = [&](Field f) {
         const auto z = lesen(motor, f, sep);
         if (!z) fehler.melden(calc::field_name(f), calc::basis_meldung);
@@ -180,7 +180,7 @@ void triebwerk(const Motor& motor, calc::Separators sep, Auswertung& a) {
     if (!H || !L || !e || !(*H > 0) || !(*L > 0)) return;
     const calc::Triebwerk t{*H, *L, *e};
     try {
-        calc::extended_mode_herstellen();
+        calc::enter_extended_mode();
         a.h_eff = calc::hub_effektiv_pruefen(t);
         if (std::isfinite(a.h_eff)) a.triebwerk = t;
     } catch (const calc::CalculationFault&) {
@@ -202,8 +202,8 @@ void steuerzeiten(const Motor& motor, calc::Separators sep, Auswertung& a, Fehle
     std::optional<calc::Steuerzeiten> z;
     for (int versuch = 0; versuch < 4 && !z; ++versuch) {
         try {
-            z = calc::steuerzeiten(felder, sep);
-        } catch (const calc::KennzahlFehler& f) {
+            z = calc::steuerzeiten_berechnen(felder, sep);
+        } catch (const calc::BenchFault& f) {
             fehler.melden(f.eingabe, f.what());
             const auto feld = calc::field_by_name(f.eingabe);
             const auto it = feld ? std::find(abstaende.begin(), abstaende.end(), *feld) : abstaende.end();
@@ -228,7 +228,7 @@ void steuerzeiten(const Motor& motor, calc::Separators sep, Auswertung& a, Fehle
     try {
         const auto ms = calc::vorauslass_ms(z->vorauslass, motor.drehzahl, sep);
         if (ms && vorauslass) a.vorauslass_ms = winkel_text(*ms, sep);
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         fehler.melden(f.eingabe, f.what());
     }
 }
@@ -239,7 +239,7 @@ void verdichtung(const Motor& motor, calc::Separators sep, Auswertung& a, Fehler
             a.verdichtung = calc::zahl_schreiben(v->geometrisch, calc::Muster::f5_2, sep);
             a.verdichtung_effektiv = calc::zahl_schreiben(v->effektiv, calc::Muster::f5_2, sep);
         }
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         fehler.melden(f.eingabe, f.what());
     }
 }
@@ -248,7 +248,7 @@ void gradtabelle(const Motor& motor, calc::Separators sep, std::string_view schr
                  Fehlerliste& fehler) {
     try {
         a.gradtabelle = calc::Gradtabelle(motor.felder, sep, "0", "360", schritt);
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         fehler.melden(f.eingabe, f.what());
     }
     if (!a.triebwerk) return;
@@ -267,7 +267,7 @@ bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::
 void fragen_beantworten(const Motor& motor, calc::Separators sep, Auswertung& a, Fehlerliste& fehler) {
     constexpr calc::Kanal kanaele[] = {calc::Kanal::auslass, calc::Kanal::ueberstroemer, calc::Kanal::einlass};
     // The target fields name themselves: the calculator names the main window's timing fields.
-    const auto melden = [&](const calc::KennzahlFehler& f, std::string_view frage) {
+    const auto melden = [&](const calc::BenchFault& f, std::string_view frage) {
         const bool ziel = f.eingabe.starts_with("ein_SZ_") || f.eingabe == "distance";
         fehler.melden(ziel ? frage : std::string_view(f.eingabe), f.what());
     };
@@ -277,13 +277,13 @@ void fragen_beantworten(const Motor& motor, calc::Separators sep, Auswertung& a,
             const double kante = calc::kante_fuer_steuerzeit(motor.felder, sep, kanaele[i], motor.soll[i]);
             Auswertung::Sollkante s{calc::zahl_schreiben(kante, calc::Muster::f5_3, sep), {}, false};
             if (const auto jetzt = lesen(motor, abstaende[i], sep); jetzt && std::isfinite(*jetzt)) {
-                calc::extended_mode_herstellen();
+                calc::enter_extended_mode();
                 const double weiter = calc::speichern(calc::Ext(*jetzt) - kante);
                 s.aenderung = calc::zahl_schreiben(std::abs(weiter), calc::Muster::f5_3, sep);
                 s.hoeher = weiter > 0;
             }
             a.sollkanten[i] = s;
-        } catch (const calc::KennzahlFehler& f) {
+        } catch (const calc::BenchFault& f) {
             melden(f, fragen[i]);
         } catch (const calc::CalculationFault&) {
             fehler.melden(fragen[i], calc::steuerzeit_ziel_meldung(kanaele[i]));
@@ -294,7 +294,7 @@ void fragen_beantworten(const Motor& motor, calc::Separators sep, Auswertung& a,
         const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(motor.felder, sep, motor.zuendabstand);
         a.zuendwinkel_mit = calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep);
         a.zuendwinkel_ohne = calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep);
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         melden(f, "zuendabstand");
     }
 }

@@ -105,20 +105,20 @@ TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
         std::vector<calc::GradZeile> ganz;
         try {
             ganz = calc::gradtabelle(fields, calc::englisch, "0", "360", "1");
-        } catch (const calc::KennzahlFehler& f) {
+        } catch (const calc::BenchFault& f) {
             ganz_meldung = f.what();
         }
         try {
             const calc::Gradtabelle bei_bedarf(fields, calc::englisch, "0", "360", "1");
             ASSERT_EQ(bei_bedarf.zeilen().size(), ganz.size()) << r.L;
             for (std::size_t i = 0; i < ganz.size(); ++i) ASSERT_EQ(bei_bedarf[i].s_e, ganz[i].s_e) << r.L;
-        } catch (const calc::KennzahlFehler& f) {
+        } catch (const calc::BenchFault& f) {
             bei_bedarf_meldung = f.what();
         }
         EXPECT_EQ(bei_bedarf_meldung, ganz_meldung) << r.H << " " << r.L << " " << r.e;
     }
     EXPECT_THROW(calc::Gradtabelle(crank_fields({"44", "10", "0"}), calc::englisch, "0", "360", "1"),
-                 calc::KennzahlFehler);
+                 calc::BenchFault);
 }
 
 TEST(DegreeTable, AnglesComeFromTheirIndex) {
@@ -131,8 +131,8 @@ TEST(DegreeTable, AnglesComeFromTheirIndex) {
     EXPECT_EQ(calc::gradtabelle_winkel(0.0L, 1.0L - 1e-10L, 0.1L).size(), 11u);
     EXPECT_EQ(calc::gradtabelle_winkel(0.0L, 1.0L - 1e-8L, 0.1L).size(), 10u);
     EXPECT_EQ(calc::gradtabelle_winkel(5.0L, 5.0L, 1.0L).size(), 1u);
-    EXPECT_THROW(calc::gradtabelle_winkel(0.0L, 1e30L, 1.0L), calc::KennzahlFehler);
-    EXPECT_THROW(calc::gradtabelle_winkel(0.0L, 1e300L, 1e296L), calc::KennzahlFehler);
+    EXPECT_THROW(calc::gradtabelle_winkel(0.0L, 1e30L, 1.0L), calc::BenchFault);
+    EXPECT_THROW(calc::gradtabelle_winkel(0.0L, 1e300L, 1e296L), calc::BenchFault);
 }
 
 // The lower group's exhaust and transfer timings are low by 360·(1 - P/π) through its working pi.
@@ -145,12 +145,12 @@ TEST(PortEvents, WithoutOffsetTheLowerGroupBarItsShift) {
         const double ut = calc::ut_winkel(t);
         EXPECT_EQ(ut, 180.0);
         for (double x = 0.05; x < H; x += 0.37) {
-            const auto port = calc::steuerzeit(calc::Kanal::auslass, t, h_eff, ut, x);
+            const auto port = calc::steuerzeit_berechnen(calc::Kanal::auslass, t, h_eff, ut, x);
             const double lower = calc::steuerzeit_auslass(calc::pi_wert_abstand, calc::kosinus_aus_weg(L, H, x));
             EXPECT_NEAR(port.dauer - lower, lower_group_shift, 1e-8) << H << " at " << x;
             EXPECT_NEAR(port.oeffnet + port.schliesst, 360.0, 1e-8) << "symmetric about BDC at " << x;
 
-            const auto intake = calc::steuerzeit(calc::Kanal::einlass, t, h_eff, ut, x);
+            const auto intake = calc::steuerzeit_berechnen(calc::Kanal::einlass, t, h_eff, ut, x);
             EXPECT_NEAR(intake.dauer, calc::steuerzeit_einlass(calc::kosinus_aus_weg(L, H, x)), 1e-8) << x;
             EXPECT_NEAR(intake.oeffnet + intake.schliesst, 360.0, 1e-8) << "symmetric about TDC at " << x;
         }
@@ -176,7 +176,7 @@ TEST(PortEvents, TheUpperGroupsEdgesCloseWhereItPlacedThem) {
                 if (180 + timing / 2 > ut) {
                     const double m = calc::abstand_mit_schraenkung(L, H, e, k, P_basis, calc::winkel_auslass(timing), 0,
                                                                    beta);
-                    const auto port = calc::steuerzeit(calc::Kanal::auslass, t, h_eff, ut, calc::Ext(m) + k);
+                    const auto port = calc::steuerzeit_berechnen(calc::Kanal::auslass, t, h_eff, ut, calc::Ext(m) + k);
                     EXPECT_EQ(grad(port.schliesst), grad(180 + timing / 2)) << e << " " << k << " " << timing;
                     // Away from TDC, where the offset tilts the rod most, the opening is not mirrored.
                     if (timing > 60 && timing < 300) {
@@ -186,7 +186,7 @@ TEST(PortEvents, TheUpperGroupsEdgesCloseWhereItPlacedThem) {
                 if (360 - timing / 2 > ut) {
                     const double m = calc::abstand_mit_schraenkung(L, H, e, k, P_basis, calc::winkel_einlass(timing), K,
                                                                    beta);
-                    const auto intake = calc::steuerzeit(calc::Kanal::einlass, t, h_eff, ut, calc::Ext(m) + k - K);
+                    const auto intake = calc::steuerzeit_berechnen(calc::Kanal::einlass, t, h_eff, ut, calc::Ext(m) + k - K);
                     EXPECT_EQ(grad(intake.oeffnet), grad(360 - timing / 2)) << e << " " << k << " " << timing;
                 }
             }
@@ -216,7 +216,7 @@ TEST(PortEvents, OptionalFiguresOnlyWithTheirInputs) {
     // 20 °KW at 10000/min: 60000 °KW a second, a third of a millisecond.
     EXPECT_EQ(grad(*calc::vorauslass_ms(20, "10000", calc::deutsch)), "0,333");
     for (const char* bad : {"0", "-9000", "inf", "nan", "9000x"}) {
-        EXPECT_THROW(calc::vorauslass_ms(20, bad, calc::deutsch), calc::KennzahlFehler) << bad;
+        EXPECT_THROW(calc::vorauslass_ms(20, bad, calc::deutsch), calc::BenchFault) << bad;
     }
 }
 

@@ -99,7 +99,7 @@ TEST(FaultRule, StoringAsDouble) {
 }
 
 TEST(FaultRule, ExtendedPrecisionIsInForce) {
-    calc::extended_mode_herstellen();
+    calc::enter_extended_mode();
     // 1 + 2^-63 exists in extended, not in double.
     const Ext sum = Ext(opaque(1)) + Ext(opaque(0x1p-63L));
     EXPECT_EQ(sum.value(), 1.0L + 0x1p-63L);

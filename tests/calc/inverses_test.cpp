@@ -56,7 +56,7 @@ TEST(TargetEdges, RoundTripThroughThePortEvents) {
                     fields.set_text(Field::ein_abstand_a, kante(calc::Kanal::auslass, a));
                     fields.set_text(Field::ein_abstand_u, kante(calc::Kanal::ueberstroemer, u));
                     fields.set_text(Field::ein_abstand_e, kante(calc::Kanal::einlass, ein));
-                    const calc::Steuerzeiten z = calc::steuerzeiten(fields, calc::deutsch);
+                    const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(fields, calc::deutsch);
                     EXPECT_NEAR(z.auslass.dauer, a, 0.005) << m.H << " " << m.e << " " << m.k;
                     EXPECT_NEAR(z.ueberstroemer.dauer, u, 0.005) << m.H << " " << m.e << " " << m.k;
                     EXPECT_NEAR(z.einlass.dauer, ein, 0.005) << m.H << " " << m.e << " " << m.k;
@@ -77,7 +77,7 @@ TEST(TargetEdges, TheEdgesTravelGivesTheDurationToTheLastDigits) {
         for (const calc::Kanal kanal : {calc::Kanal::auslass, calc::Kanal::ueberstroemer, calc::Kanal::einlass}) {
             for (const double dauer : {20.0, 95.5, 174.0, 200.25, 300.0}) {
                 const calc::Ext x = calc::weg_fuer_dauer(kanal, t, ut, dauer);
-                EXPECT_NEAR(calc::steuerzeit(kanal, t, h_eff, ut, x).dauer, dauer, 1e-9) << m.e << " " << dauer;
+                EXPECT_NEAR(calc::steuerzeit_berechnen(kanal, t, h_eff, ut, x).dauer, dauer, 1e-9) << m.e << " " << dauer;
             }
         }
     }
@@ -92,7 +92,7 @@ TEST(TargetEdges, DurationsNoEdgeGivesNameThePort) {
             try {
                 calc::kante_fuer_steuerzeit(fields, calc::deutsch, kanal, dauer);
                 ADD_FAILURE() << name << " " << dauer;
-            } catch (const calc::KennzahlFehler& f) {
+            } catch (const calc::BenchFault& f) {
                 EXPECT_EQ(f.eingabe, name) << dauer;
                 EXPECT_NE(std::string(f.what()).find(calc::steuerzeit_ziel_meldung(kanal).substr(0, 20)),
                           std::string::npos);
@@ -128,7 +128,7 @@ TEST(IgnitionAngle, RoundTripThroughTheBaseCalculation) {
 TEST(IgnitionAngle, DistancesOutsideTheStrokeAreRefused) {
     const calc::MemoryFields fields = engine_fields(engines[0]);
     for (const char* abstand : {"-0,001", "44,02", "1e300", "inf", "nan", "", "1.5"}) {
-        EXPECT_THROW(calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, abstand), calc::KennzahlFehler) << abstand;
+        EXPECT_THROW(calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, abstand), calc::BenchFault) << abstand;
     }
     // The whole stroke is BDC, both ways.
     const calc::Zuendwinkel ut = calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, "44");

@@ -115,7 +115,7 @@ void check_writing(const Row& row) {
     const std::string hex = text(row.request, "write");
     std::uint64_t bits = 0;
     std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16);
-    const auto muster = calc::muster_by_name(text(row.request, "pattern"));
+    const auto muster = calc::muster_nach_name(text(row.request, "pattern"));
     ASSERT_TRUE(muster.has_value());
     EXPECT_EQ(calc::zahl_schreiben(std::bit_cast<double>(bits), *muster, separators(row.request)),
               text(row.expect, "text"));
@@ -138,7 +138,7 @@ void check_calculation(const Row& row) {
 }
 
 // A failed bench figure as varnholt-batch answers it: the message, and the input where known.
-json failure(const calc::KennzahlFehler& f) {
+json failure(const calc::BenchFault& f) {
     json out{{"error", f.what()}};
     if (!f.eingabe.empty()) out["input"] = f.eingabe;
     return out;
@@ -160,7 +160,7 @@ void check_port_events(const Row& row) {
         if (t.verdichtung) got["compression"] = *t.verdichtung;
         if (t.verdichtung_effektiv) got["trapped_compression"] = *t.verdichtung_effektiv;
         got = {{"ports", got}};
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);
@@ -178,7 +178,7 @@ void check_degree_table(const Row& row) {
             rows.push_back({t.winkel, t.s_0, t.s_e});
         }
         got = {{"table", rows}};
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);
@@ -196,7 +196,7 @@ void check_edges(const Row& row) {
         try {
             got[key] = calc::zahl_schreiben(calc::kante_fuer_steuerzeit(fields, sep, kanal, text(row.request.at("edges"), key)),
                                             calc::Muster::f5_3, sep);
-        } catch (const calc::KennzahlFehler& f) {
+        } catch (const calc::BenchFault& f) {
             got = failure(f);
             if (f.eingabe.starts_with("ein_SZ_")) got["input"] = key;
             break;
@@ -215,7 +215,7 @@ void check_ignition(const Row& row) {
         got = {{"ignition",
                 {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
                  {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};
-    } catch (const calc::KennzahlFehler& f) {
+    } catch (const calc::BenchFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);

@@ -22,7 +22,7 @@ constexpr Engine engines[] = {{41.4, 91, 50}, {73, 153, 88.6}, {39.5, 95, 57}, {
 // the offset formulas turn angles with the working pi 3.1415926535, 9e-11 short of pi, which
 // moves the intake edge of a 124.5° timing by 1.0e-9 mm.)
 TEST(TimingsToDistances, WithoutOffsetBothColumnsAgree) {
-    calc::extended_mode_herstellen();
+    calc::enter_extended_mode();
     for (const Engine& m : engines) {
         const calc::Ext beta = calc::beta_winkel(m.H, m.L, 0);
         for (const double k : {0.0, 0.5, -1.0}) {
