@@ -10,6 +10,9 @@ set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
 install(TARGETS varnholt varnholt-diagramm varnholt-batch RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${VARNHOLT_MINGW_RUNTIME} DESTINATION .)
+# Qt SVG where Qt for Windows has it (varnholt-diagramm then links it): found again here, since
+# the target that diagramm/ found is seen only in that folder.
+find_package(Qt6 6.4 QUIET COMPONENTS Svg)
 if(TARGET Qt6::Svg)
     install(FILES $<TARGET_FILE:Qt6::Svg> DESTINATION .)
 endif()
