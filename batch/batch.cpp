@@ -79,6 +79,23 @@ std::string one_line(std::string text) {
 
 }  // namespace
 
+std::string_view input_key(calc::Eingabe eingabe) {
+    using calc::Eingabe;
+    if (const auto feld = calc::eingabe_feld(eingabe)) return calc::field_name(*feld);
+    switch (eingabe) {
+    case Eingabe::drehzahl: return "rpm";
+    case Eingabe::brennraum: return "clearance";
+    case Eingabe::soll_a: return "exhaust";
+    case Eingabe::soll_u: return "transfer";
+    case Eingabe::soll_e: return "intake";
+    case Eingabe::zuendabstand: return "distance";
+    case Eingabe::von: return "from";
+    case Eingabe::bis: return "to";
+    case Eingabe::schritt: return "step";
+    default: return {};
+    }
+}
+
 std::string answer_line(const answer_json& answer) {
     return one_line(answer.dump(-1, ' ', false, answer_json::error_handler_t::replace));
 }
@@ -91,7 +108,7 @@ std::string antworten(std::string_view line, calc::Separators defaults) {
     } catch (const calc::BenchFault& f) {
         // A calculation that fails answers with its message and, where known, the input.
         answer_json out{{"error", f.what()}};
-        if (!f.eingabe.empty()) out["input"] = f.eingabe;
+        if (const std::string_view key = input_key(f.eingabe); !key.empty()) out["input"] = key;
         return answer_line(out);
     } catch (const std::bad_alloc&) {
         // Not the request's fault: the next line would need memory as well.

@@ -20,14 +20,6 @@ constexpr Port ports[] = {{"exhaust", calc::Kanal::auslass},
                           {"transfer", calc::Kanal::ueberstroemer},
                           {"intake", calc::Kanal::einlass}};
 
-// The input a failure names, as the request names it: the port's key for its duration.
-std::string request_name(const std::string& eingabe) {
-    if (eingabe == calc::field_name(calc::Field::ein_SZ_A)) return "exhaust";
-    if (eingabe == calc::field_name(calc::Field::ein_SZ_U)) return "transfer";
-    if (eingabe == calc::field_name(calc::Field::ein_SZ_E)) return "intake";
-    return eingabe;
-}
-
 }  // namespace
 
 answer_json answer_edges(const Request& request, calc::Separators sep) {
@@ -44,15 +36,10 @@ answer_json answer_edges(const Request& request, calc::Separators sep) {
     }
     const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     answer_json out = answer_json::object();
-    try {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!dauer[i]) continue;
-            const double d = calc::kante_fuer_steuerzeit(fields, sep, ports[i].kanal, *dauer[i]);
-            out[ports[i].key] = calc::zahl_schreiben(d, calc::Muster::f5_3, sep);
-        }
-    } catch (calc::BenchFault& f) {
-        f.eingabe = request_name(f.eingabe);
-        throw;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!dauer[i]) continue;
+        const double d = calc::kante_fuer_steuerzeit(fields, sep, ports[i].kanal, *dauer[i]);
+        out[ports[i].key] = calc::zahl_schreiben(d, calc::Muster::f5_3, sep);
     }
     return {{"edges", std::move(out)}};
 }

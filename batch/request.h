@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/bench_fault.h"
 #include "calc/fields.h"
 #include "calc/number_text.h"
 #include "kinds.h"
@@ -69,6 +70,11 @@ calc::MemoryFields given_fields(const json* fields);
 // An answer as its line is written, without the newline: JSON in UTF-8, with U+0085, U+2028
 // and U+2029 as escapes.
 std::string answer_line(const answer_json& answer);
+
+// The key by which an error answer names the input a calculation could not take: a field's name
+// ("ein_hub"), or the key of the request that holds it ("rpm", "from", "exhaust", "distance");
+// empty for none.
+std::string_view input_key(calc::Eingabe eingabe);
 
 // One answer function a request kind.
 answer_json answer_read(const Request& request, calc::Separators sep);

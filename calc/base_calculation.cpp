@@ -31,4 +31,30 @@ void basis_berechnen(FieldHolder& fields, Separators sep) {
     });
 }
 
+Basiswerte basiswerte(std::optional<Ext> H, std::optional<Ext> L, std::optional<Ext> B, std::optional<Ext> e,
+                      std::optional<Ext> z) {
+    enter_extended_mode();
+    Basiswerte w;
+    const auto schritt = [&](auto rechnen) {
+        try {
+            rechnen();
+        } catch (const CalculationFault&) {
+            w.fehler = true;
+        }
+    };
+    const double P = pi_wert_basis;
+    if (L && H && e)
+        schritt([&] {
+            w.hub_effektiv = hub_effektiv(*H, *L, *e);
+            if (B) w.hubraum = hubvolumen(P, *w.hub_effektiv, *B);
+        });
+    if (L && H && z)
+        schritt([&] {
+            const double a = winkel_rad(*z);
+            w.zzp = zuendpunkt_ohne_schraenkung(*H, *L, a);
+            if (e) w.zzp_ms = zuendpunkt_mit_schraenkung(*H, *L, *e, P, a);
+        });
+    return w;
+}
+
 }  // namespace calc

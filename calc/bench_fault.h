@@ -1,11 +1,13 @@
-// The failure of a bench figure (degree table, port events, blowdown, compression): its German
-// message, and the input that caused it where that is known.
+// The failure of a bench figure (degree table, port events, blowdown, compression, the inverses):
+// its German message, and the input that caused it where that is known.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "extended.h"
+#include "fields.h"
 
 namespace calc {
 
@@ -16,12 +18,69 @@ inline constexpr std::string_view laenge_meldung = "Bitte eine Länge über 0 ei
 inline constexpr std::string_view pleuel_zu_lang_meldung =
     "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für diesen Hub zu lang";
 
+// The inputs of the bench figures: the ten engine fields of the main window, and the inputs
+// beside them. A failure names one of them; the callers name them in their own words (a
+// request's key, a window's caption).
+enum class Eingabe : unsigned char {
+    keine,  // the failure has no one input (an arithmetic fault)
+    hub,
+    bohrung,
+    pleuel,
+    kolben,
+    schraenkung,
+    zuendwinkel,
+    kolbenstand,
+    abstand_a,
+    abstand_u,
+    abstand_e,
+    drehzahl,      // 1/min
+    brennraum,     // cm³
+    soll_a,        // target durations, °KW
+    soll_u,
+    soll_e,
+    zuendabstand,  // an ignition point as a distance before TDC, mm
+    von,           // the degree table's range and step
+    bis,
+    schritt,
+};
+
+// The engine field that holds an input, or nothing for an input beside the fields.
+constexpr std::optional<Field> eingabe_feld(Eingabe e) {
+    switch (e) {
+    case Eingabe::hub: return Field::ein_hub;
+    case Eingabe::bohrung: return Field::ein_bohr;
+    case Eingabe::pleuel: return Field::ein_pleuel;
+    case Eingabe::kolben: return Field::ein_kolben;
+    case Eingabe::schraenkung: return Field::ein_schraenkung;
+    case Eingabe::zuendwinkel: return Field::ein_zuendwinkel;
+    case Eingabe::kolbenstand: return Field::kolbenstand;
+    case Eingabe::abstand_a: return Field::ein_abstand_a;
+    case Eingabe::abstand_u: return Field::ein_abstand_u;
+    case Eingabe::abstand_e: return Field::ein_abstand_e;
+    default: return std::nullopt;
+    }
+}
+
+// The input an engine field holds, or keine for a field that is none of them.
+constexpr Eingabe feld_eingabe(Field f) {
+    switch (f) {
+    case Field::ein_hub: return Eingabe::hub;
+    case Field::ein_bohr: return Eingabe::bohrung;
+    case Field::ein_pleuel: return Eingabe::pleuel;
+    case Field::ein_kolben: return Eingabe::kolben;
+    case Field::ein_schraenkung: return Eingabe::schraenkung;
+    case Field::ein_zuendwinkel: return Eingabe::zuendwinkel;
+    case Field::kolbenstand: return Eingabe::kolbenstand;
+    case Field::ein_abstand_a: return Eingabe::abstand_a;
+    case Field::ein_abstand_u: return Eingabe::abstand_u;
+    case Field::ein_abstand_e: return Eingabe::abstand_e;
+    default: return Eingabe::keine;
+    }
+}
+
 struct BenchFault : CalculationFault {
-    // eingabe: a field name ("ein_hub"), or one of the inputs beside the fields ("from", "to",
-    // "step", "rpm", "clearance"); empty when the failure has no one input (an arithmetic fault).
-    BenchFault(std::string_view meldung, std::string_view name)
-        : CalculationFault(std::string(meldung)), eingabe(name) {}
-    std::string eingabe;
+    BenchFault(std::string_view meldung, Eingabe e) : CalculationFault(std::string(meldung)), eingabe(e) {}
+    Eingabe eingabe;
 };
 
 }  // namespace calc

@@ -25,15 +25,15 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
     const long double v = von.value();
     const long double b = bis.value();
     const long double s = schritt.value();
-    if (!std::isfinite(v)) throw BenchFault(gradtabelle_meldung, "from");
-    if (!std::isfinite(b)) throw BenchFault(gradtabelle_meldung, "to");
-    if (!std::isfinite(s) || !(s > 0)) throw BenchFault(schritt_meldung, "step");
-    if (b < v) throw BenchFault(ende_meldung, "to");
+    if (!std::isfinite(v)) throw BenchFault(gradtabelle_meldung, Eingabe::von);
+    if (!std::isfinite(b)) throw BenchFault(gradtabelle_meldung, Eingabe::bis);
+    if (!std::isfinite(s) || !(s > 0)) throw BenchFault(schritt_meldung, Eingabe::schritt);
+    if (b < v) throw BenchFault(ende_meldung, Eingabe::bis);
 
     // The number of steps from von to bis; an infinite quotient (a tiny step) is too many too.
     const long double schritte = (b - v) / s;
     if (!(schritte < static_cast<long double>(gradtabelle_max_zeilen - 1) + 1 - auf_dem_raster)) {
-        throw BenchFault(zeilen_meldung, "step");
+        throw BenchFault(zeilen_meldung, Eingabe::schritt);
     }
     const auto zeilen = static_cast<std::size_t>(std::floor(schritte + auf_dem_raster)) + 1;
 
@@ -45,7 +45,7 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
             winkel.push_back(speichern(von + Ext(static_cast<long double>(i)) * schritt));
         }
     } catch (const CalculationFault&) {
-        throw BenchFault(gradtabelle_meldung, "from");  // beyond the double range
+        throw BenchFault(gradtabelle_meldung, Eingabe::von);  // beyond the double range
     }
     return winkel;
 }
@@ -69,7 +69,7 @@ Ext beta_pruefen(Ext H, Ext L, Ext e) {
         hub_effektiv(H, L, e);
         return beta_winkel(H, L, e);
     } catch (const CalculationFault&) {
-        throw BenchFault(basis_meldung, "");
+        throw BenchFault(basis_meldung, Eingabe::keine);
     }
 }
 
@@ -94,10 +94,10 @@ Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, s
               std::string_view schritt) {
     const auto feld = [&](Field f) {
         const auto zahl = zahl_lesen(fields.text(f), sep);
-        if (!zahl) throw BenchFault(basis_meldung, field_name(f));
+        if (!zahl) throw BenchFault(basis_meldung, feld_eingabe(f));
         return Ext(*zahl);
     };
-    const auto bereich = [&](std::string_view text, std::string_view name) {
+    const auto bereich = [&](std::string_view text, Eingabe name) {
         const auto zahl = zahl_lesen(text, sep);
         if (!zahl) throw BenchFault(gradtabelle_meldung, name);
         return Ext(*zahl);
@@ -105,11 +105,11 @@ Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, s
     const Ext L = feld(Field::ein_pleuel);
     const Ext H = feld(Field::ein_hub);
     const Ext e = feld(Field::ein_schraenkung);
-    if (!(H.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_hub));
-    if (!(L.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_pleuel));
-    const Ext v = bereich(von, "from");
-    const Ext b = bereich(bis, "to");
-    const Ext s = bereich(schritt, "step");
+    if (!(H.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::hub);
+    if (!(L.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::pleuel);
+    const Ext v = bereich(von, Eingabe::von);
+    const Ext b = bereich(bis, Eingabe::bis);
+    const Ext s = bereich(schritt, Eingabe::schritt);
     return {H, L, e, gradtabelle_winkel(v, b, s)};
 }
 
@@ -123,7 +123,7 @@ std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double
     try {
         for (const double phi : winkel) zeilen.push_back(zeile(H, L, e, beta, phi));
     } catch (const CalculationFault&) {
-        throw BenchFault(basis_meldung, "");
+        throw BenchFault(basis_meldung, Eingabe::keine);
     }
     return zeilen;
 }

@@ -28,7 +28,7 @@ struct GradZeile {
 // The angles von, von + schritt, ... up to bis: angle i is von + i·schritt in extended precision,
 // stored; bis is included when it lies on the grid within a relative 1e-9 of schritt. Needs
 // schritt > 0, bis >= von, all three finite, and at most gradtabelle_max_zeilen rows.
-// Throws BenchFault naming "from", "to" or "step".
+// Throws BenchFault naming the start, the end or the step.
 std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt);
 
 // The rows for H, L, e (as read, in extended precision). Throws BenchFault where the base

@@ -19,7 +19,7 @@ struct Zuendwinkel {
 // The angles before TDC, each the root (to the nearest double) of the base calculation's formula
 // for the ignition point, unstored, on the half turn from TDC back to BDC: up to 360° less BDC
 // with the offset, 180° without. A distance below 0, or beyond the stroke or the effective
-// stroke, throws BenchFault naming "distance".
+// stroke, throws BenchFault naming the distance.
 Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand);
 
 // Reads ein_hub, ein_pleuel and ein_schraenkung, and the distance (mm) from its text.

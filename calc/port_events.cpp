@@ -12,11 +12,9 @@ namespace calc {
 
 namespace {
 
-constexpr std::string_view drehzahl_meldung = "Bitte eine (korrekte) Drehzahl über 0 eingeben";
-constexpr std::string_view brennraum_meldung = "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben";
 
 struct KanalText {
-    Field feld;
+    Eingabe abstand;
     std::string_view nie_offen;      // the edge lies beyond the travel at BDC
     std::string_view nie_geschlossen;  // the edge lies above the crown (or skirt) at TDC
 };
@@ -24,13 +22,13 @@ struct KanalText {
 KanalText kanal_text(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
-        return {Field::ein_abstand_a,
+        return {Eingabe::abstand_a,
                 "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt unter dem Kolben in UT, "
                 "der Auslass öffnet nie",
                 "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt über dem Kolben in OT, "
                 "der Auslass schließt nie"};
     case Kanal::ueberstroemer:
-        return {Field::ein_abstand_u,
+        return {Eingabe::abstand_u,
                 "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt unter dem Kolben in UT, "
                 "der Überströmer öffnet nie",
                 "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt über dem Kolben in OT, "
@@ -38,7 +36,7 @@ KanalText kanal_text(Kanal kanal) {
     case Kanal::einlass:
         break;
     }
-    return {Field::ein_abstand_e,
+    return {Eingabe::abstand_e,
             "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft gibt die Kante nie frei, "
             "der Einlass öffnet nie",
             "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft deckt die Kante nie ab, "
@@ -54,39 +52,61 @@ Ext weg(const Triebwerk& t, Ext beta, long double phi) {
 double in_der_umdrehung(double phi) { return phi >= 360 ? phi - 360 : phi; }
 
 Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_view meldung) {
-    return endlich_lesen(fields.text(f), sep, meldung, field_name(f));
+    return endlich_lesen(fields.text(f), sep, meldung, feld_eingabe(f));
 }
 
 bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
-// A distance before TDC turned into the travel from TDC: d + k, stored.
+// A distance before TDC read and turned into the travel from TDC: d + k, stored.
 double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
     const Ext d = feld_lesen(fields, abstand, sep, abstand_meldung);
     const Ext k = feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung);
-    return kurbeltrieb_schritt([&] { return speichern(d + k); });
+    return static_cast<double>(kantenweg(Kanal::auslass, d, k, 0).value());
 }
+
 
 }  // namespace
 
-Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name) {
+Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe) {
     const auto zahl = zahl_lesen(text, sep);
-    if (!zahl || !std::isfinite(*zahl)) throw BenchFault(meldung, name);
+    if (!zahl || !std::isfinite(*zahl)) throw BenchFault(meldung, eingabe);
     return Ext(*zahl);
+}
+
+Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e) {
+    if (!(H.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::hub);
+    if (!(L.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::pleuel);
+    return {H, L, e};
 }
 
 Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
     const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
     const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
     const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
-    if (!(H.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_hub));
-    if (!(L.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_pleuel));
-    return {H, L, e};
+    return triebwerk_pruefen(H, L, e);
 }
+
+Ext kantenweg(Kanal kanal, Ext d, Ext k, Ext K) {
+    enter_extended_mode();
+    // A travel or a piston length beyond the double range is its input's fault.
+    const auto gespeichert = [](Ext wert, std::string_view meldung, Eingabe eingabe) {
+        try {
+            return speichern(wert);
+        } catch (const CalculationFault&) {
+            throw BenchFault(meldung, eingabe);
+        }
+    };
+    const double x = gespeichert(d + k, abstand_meldung, abstand_eingabe(kanal));
+    // The skirt's lower edge reaches the intake port one piston length lower.
+    return kanal == Kanal::einlass ? Ext(x) - Ext(gespeichert(K, basis_meldung, Eingabe::kolben)) : Ext(x);
+}
+
+Eingabe abstand_eingabe(Kanal kanal) { return kanal_text(kanal).abstand; }
 
 double hub_effektiv_pruefen(const Triebwerk& t) {
     const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
     // Positive lengths that the arithmetic cannot tell apart: the stroke is lost beside the rod.
-    if (!(h_eff > 0)) throw BenchFault(pleuel_zu_lang_meldung, field_name(Field::ein_pleuel));
+    if (!(h_eff > 0)) throw BenchFault(pleuel_zu_lang_meldung, Eingabe::pleuel);
     return h_eff;
 }
 
@@ -112,8 +132,8 @@ Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, d
     const bool einlass = kanal == Kanal::einlass;
     // The crown opens exhaust and transfer at a travel x on its way down; the skirt opens the
     // intake at x on its way up. Outside (0, h_eff) the piston never reaches the edge.
-    if (!(ziel > 0)) throw BenchFault(einlass ? text.nie_offen : text.nie_geschlossen, field_name(text.feld));
-    if (!(ziel < h_eff)) throw BenchFault(einlass ? text.nie_geschlossen : text.nie_offen, field_name(text.feld));
+    if (!(ziel > 0)) throw BenchFault(einlass ? text.nie_offen : text.nie_geschlossen, text.abstand);
+    if (!(ziel < h_eff)) throw BenchFault(einlass ? text.nie_geschlossen : text.nie_offen, text.abstand);
 
     return kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);
@@ -131,11 +151,12 @@ Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, d
 
 Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep) {
     const Triebwerk t = triebwerk_lesen(fields, sep);
-    const double K = speichern(feld_lesen(fields, Field::ein_kolben, sep, basis_meldung));
-    if (!(K > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_kolben));
+    const Ext K = feld_lesen(fields, Field::ein_kolben, sep, basis_meldung);
+    if (!(K.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::kolben);
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
     const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
-    const double x_E = weg_lesen(fields, Field::ein_abstand_e, sep);
+    const Ext x_E = kantenweg(Kanal::einlass, feld_lesen(fields, Field::ein_abstand_e, sep, abstand_meldung),
+                              feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung), K);
 
     const double h_eff = hub_effektiv_pruefen(t);
     const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
@@ -143,24 +164,67 @@ Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep) {
     z.ut = ut;
     z.auslass = steuerzeit_berechnen(Kanal::auslass, t, h_eff, ut, x_A);
     z.ueberstroemer = steuerzeit_berechnen(Kanal::ueberstroemer, t, h_eff, ut, x_U);
-    // The skirt's lower edge reaches the intake port one piston length lower.
-    z.einlass = steuerzeit_berechnen(Kanal::einlass, t, h_eff, ut, Ext(x_E) - K);
-    z.vorauslass = speichern(Ext(z.ueberstroemer.oeffnet) - z.auslass.oeffnet);
+    z.einlass = steuerzeit_berechnen(Kanal::einlass, t, h_eff, ut, x_E);
+    z.vorauslass = vorauslass(z.auslass, z.ueberstroemer);
     return z;
 }
 
-std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep) {
-    if (leer(drehzahl)) return std::nullopt;
+double vorauslass(const Steuerzeit& auslass, const Steuerzeit& ueberstroemer) {
     enter_extended_mode();
-    const Ext n = endlich_lesen(drehzahl, sep, drehzahl_meldung, "rpm");
-    if (!(n.value() > 0)) throw BenchFault(drehzahl_meldung, "rpm");
+    return speichern(Ext(ueberstroemer.oeffnet) - auslass.oeffnet);
+}
+
+double vorauslass_ms(double vorauslass, Ext n) {
+    enter_extended_mode();
+    if (!(n.value() > 0)) throw BenchFault(drehzahl_meldung, Eingabe::drehzahl);
     // n turns a minute are 6·n °KW a second; a speed so small that the time overflows is the
     // speed's fault.
     try {
         return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000);
     } catch (const CalculationFault&) {
-        throw BenchFault(drehzahl_meldung, "rpm");
+        throw BenchFault(drehzahl_meldung, Eingabe::drehzahl);
     }
+}
+
+std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep) {
+    if (leer(drehzahl)) return std::nullopt;
+    return vorauslass_ms(vorauslass, endlich_lesen(drehzahl, sep, drehzahl_meldung, Eingabe::drehzahl));
+}
+
+namespace {
+
+// The swept volume of the effective stroke and the one swept from TDC to the travel x.
+Ext hubvolumen_pruefen(Ext h, Ext B) {
+    if (!(B.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::bohrung);
+    return kurbeltrieb_schritt([&] { return Ext(hubvolumen(pi_wert_basis, h, B)); });
+}
+
+// (V + V_c) / V_c; a clearance so small beside the swept volume that the ratio overflows is the
+// clearance's fault.
+double verdichtung_aus(Ext V, Ext V_c) {
+    if (!(V_c.value() > 0)) throw BenchFault(brennraum_meldung, Eingabe::brennraum);
+    try {
+        return speichern((V + V_c) / V_c);
+    } catch (const CalculationFault&) {
+        throw BenchFault(brennraum_meldung, Eingabe::brennraum);
+    }
+}
+
+}  // namespace
+
+double verdichtung_geometrisch(double h_eff, Ext B, Ext V_c) {
+    enter_extended_mode();
+    const Ext V = hubvolumen_pruefen(h_eff, B);
+    return verdichtung_aus(V, V_c);
+}
+
+double verdichtung_effektiv(double h_eff, Ext B, Ext V_c, Ext x_A) {
+    enter_extended_mode();
+    const KanalText auslass = kanal_text(Kanal::auslass);
+    if (!(x_A.value() > 0)) throw BenchFault(auslass.nie_geschlossen, auslass.abstand);
+    if (!(x_A.value() < h_eff)) throw BenchFault(auslass.nie_offen, auslass.abstand);
+    const Ext V_t = hubvolumen_pruefen(x_A, B);
+    return verdichtung_aus(V_t, V_c);
 }
 
 std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum) {
@@ -168,26 +232,15 @@ std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep
     enter_extended_mode();
     const Triebwerk t = triebwerk_lesen(fields, sep);
     const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
-    if (!(B.value() > 0)) throw BenchFault(laenge_meldung, field_name(Field::ein_bohr));
+    if (!(B.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::bohrung);
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
-    const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, "clearance");
-    if (!(V_c.value() > 0)) throw BenchFault(brennraum_meldung, "clearance");
+    const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, Eingabe::brennraum);
+    if (!(V_c.value() > 0)) throw BenchFault(brennraum_meldung, Eingabe::brennraum);
 
     const double h_eff = hub_effektiv_pruefen(t);
-    const KanalText auslass = kanal_text(Kanal::auslass);
-    if (!(x_A > 0)) throw BenchFault(auslass.nie_geschlossen, field_name(auslass.feld));
-    if (!(x_A < h_eff)) throw BenchFault(auslass.nie_offen, field_name(auslass.feld));
-
-    const auto [V, V_t] = kurbeltrieb_schritt([&] {
-        // The swept volume, and the one swept from TDC to the exhaust edge.
-        return std::pair{hubvolumen(pi_wert_basis, h_eff, B), hubvolumen(pi_wert_basis, x_A, B)};
-    });
-    // A clearance so small beside the swept volume that the ratio overflows is the clearance's fault.
-    try {
-        return Verdichtung{speichern((Ext(V) + V_c) / V_c), speichern((Ext(V_t) + V_c) / V_c)};
-    } catch (const CalculationFault&) {
-        throw BenchFault(brennraum_meldung, "clearance");
-    }
+    // The exhaust edge is checked first: a clearance that fails the trapped ratio fails both.
+    const double effektiv = verdichtung_effektiv(h_eff, B, V_c, x_A);
+    return Verdichtung{verdichtung_geometrisch(h_eff, B, V_c), effektiv};
 }
 
 SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,

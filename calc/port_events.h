@@ -25,6 +25,9 @@ namespace calc {
 
 enum class Kanal { auslass, ueberstroemer, einlass };
 
+inline constexpr std::string_view drehzahl_meldung = "Bitte eine (korrekte) Drehzahl über 0 eingeben";
+inline constexpr std::string_view brennraum_meldung = "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben";
+
 struct Steuerzeit {
     double oeffnet;    // °KW after TDC
     double schliesst;  // °KW after TDC
@@ -43,6 +46,10 @@ struct Triebwerk {
 // TDC), the angle converted with the exact pi and kept in extended precision.
 Ext kolbenweg(const Triebwerk& t, long double phi);
 
+// The crank drive of a stroke, rod and offset as read: a stroke or rod that is not above 0
+// throws BenchFault naming it.
+Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e);
+
 // Reads ein_hub, ein_pleuel and ein_schraenkung; throws BenchFault naming the one that is not
 // a finite number, or a stroke or rod that is not above 0.
 Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep);
@@ -53,7 +60,7 @@ double hub_effektiv_pruefen(const Triebwerk& t);
 
 // Reads a number that the bench figures take: a text that is not a number, or an infinity or NaN,
 // throws BenchFault with the message, naming the input.
-Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name);
+Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe);
 
 // Runs a step whose arithmetic faults are those of an impossible crank drive: a CalculationFault
 // becomes the base calculation's BenchFault.
@@ -64,7 +71,7 @@ auto kurbeltrieb_schritt(Schritt schritt) {
     } catch (const BenchFault&) {
         throw;
     } catch (const CalculationFault&) {
-        throw BenchFault(basis_meldung, "");
+        throw BenchFault(basis_meldung, Eingabe::keine);
     }
 }
 
@@ -72,10 +79,19 @@ auto kurbeltrieb_schritt(Schritt schritt) {
 // converted with the exact pi; 180 without offset, after 180 for a positive offset.
 double ut_winkel(const Triebwerk& t);
 
+// The travel below TDC (mm) at which a port's edge lies for the edge distance d before TDC, the
+// piston's stand k and its length K: d + k, stored, where the crown opens the port (exhaust,
+// transfer); for the intake, opened by the skirt's lower edge, that less the stored K. A sum or a
+// length beyond the double range throws BenchFault naming the distance or the piston length.
+Ext kantenweg(Kanal kanal, Ext d, Ext k, Ext K);
+
+// The input that holds a port's edge distance.
+Eingabe abstand_eingabe(Kanal kanal);
+
 // The events of one port whose edge the crown (exhaust, transfer) or the skirt's lower edge
 // (intake) passes at the travel x (mm below TDC: d + k, for the intake d + k - K). h_eff and ut
 // as hub_effektiv and ut_winkel give them. A port that never opens or never closes throws
-// BenchFault naming the port's distance field.
+// BenchFault naming the port's distance.
 Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x);
 
 struct Steuerzeiten {
@@ -91,20 +107,36 @@ struct Verdichtung {
     double effektiv;     // (V_t + V_c) / V_c, V_t swept from TDC to the exhaust edge
 };
 
+// The transfer opening less the exhaust opening, °KW, stored.
+double vorauslass(const Steuerzeit& auslass, const Steuerzeit& ueberstroemer);
+
 // Reads ein_hub, ein_pleuel, ein_schraenkung, ein_kolben, kolbenstand and the three distances
 // ein_abstand_a, ein_abstand_u, ein_abstand_e (before TDC, the intake one including K, less k).
 // Throws BenchFault.
 Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep);
 
-// The exhaust lead in ms at the engine speed in the text drehzahl (1/min): °KW / (6·n) s.
-// Nothing when the text is empty or blank; a text that is not a number, or a speed that is not
-// above 0, throws BenchFault naming "rpm".
+// The exhaust lead in ms at the engine speed n (1/min): °KW / (6·n) s. A speed that is not above
+// 0, or so small that the time overflows, throws BenchFault naming the speed.
+double vorauslass_ms(double vorauslass, Ext n);
+
+// The same with the speed in a text: nothing when the text is empty or blank; a text that is not
+// a number throws BenchFault naming the speed.
 std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep);
+
+// The geometric compression (V + V_c) / V_c of the effective stroke h_eff, the bore B and the
+// clearance volume V_c (cm³). A bore or a volume not above 0, or a clearance so small beside the
+// swept volume that the ratio overflows, throws BenchFault naming it.
+double verdichtung_geometrisch(double h_eff, Ext B, Ext V_c);
+
+// The trapped compression (V_t + V_c) / V_c, V_t swept from TDC to the exhaust edge at the travel
+// x_A (as kantenweg gives it). An edge outside the stroke throws BenchFault naming the exhaust's
+// distance, and the failures of verdichtung_geometrisch as there.
+double verdichtung_effektiv(double h_eff, Ext B, Ext V_c, Ext x_A);
 
 // Geometric and trapped compression with the clearance volume (cm³) in the text brennraum.
 // Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a and kolbenstand. Nothing
 // when the text is empty or blank; a text that is not a number or a volume not above 0 throws
-// BenchFault naming "clearance".
+// BenchFault naming the clearance volume.
 std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum);
 
 // Everything of a ports request, as the texts the window and varnholt-batch show: angles,

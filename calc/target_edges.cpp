@@ -8,16 +8,16 @@ namespace calc {
 
 namespace {
 
-Field ziel_feld(Kanal kanal) {
+Eingabe ziel_eingabe(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
-        return Field::ein_SZ_A;
+        return Eingabe::soll_a;
     case Kanal::ueberstroemer:
-        return Field::ein_SZ_U;
+        return Eingabe::soll_u;
     case Kanal::einlass:
         break;
     }
-    return Field::ein_SZ_E;
+    return Eingabe::soll_e;
 }
 
 constexpr std::string_view unerreichbar_auslass =
@@ -41,21 +41,9 @@ std::string_view unerreichbar(Kanal kanal) {
 
 }  // namespace
 
-std::string_view steuerzeit_ziel_meldung(Kanal kanal) {
-    switch (kanal) {
-    case Kanal::auslass:
-        return "Bitte bei \"Auslass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
-    case Kanal::ueberstroemer:
-        return "Bitte bei \"Überströmer\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
-    case Kanal::einlass:
-        break;
-    }
-    return "Bitte bei \"Einlass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
-}
-
 Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer) {
     enter_extended_mode();
-    const std::string_view name = field_name(ziel_feld(kanal));
+    const Eingabe name = ziel_eingabe(kanal);
     const long double d = dauer.value();
     if (!(d > 0 && d < 360)) throw BenchFault(steuerzeit_ziel_meldung(kanal), name);
 
@@ -84,19 +72,23 @@ Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer) {
     return x;
 }
 
+double kante_fuer_steuerzeit(Kanal kanal, const Triebwerk& t, Ext k, Ext K, Ext dauer) {
+    enter_extended_mode();
+    const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
+    const Ext x = weg_fuer_dauer(kanal, t, ut, dauer);
+    // The intake's edge lies one piston length below the skirt's lower edge.
+    return kurbeltrieb_schritt([&] { return speichern(x + (kanal == Kanal::einlass ? K : Ext(0)) - k); });
+}
+
 double kante_fuer_steuerzeit(const FieldHolder& fields, Separators sep, Kanal kanal, std::string_view dauer) {
     enter_extended_mode();
     const Triebwerk t = triebwerk_lesen(fields, sep);
-    const std::string_view name = field_name(ziel_feld(kanal));
-    const Ext k = endlich_lesen(fields.text(Field::kolbenstand), sep, abstand_meldung, field_name(Field::kolbenstand));
+    const Ext k = endlich_lesen(fields.text(Field::kolbenstand), sep, abstand_meldung, Eingabe::kolbenstand);
     const Ext K = kanal == Kanal::einlass
-                      ? endlich_lesen(fields.text(Field::ein_kolben), sep, basis_meldung, field_name(Field::ein_kolben))
+                      ? endlich_lesen(fields.text(Field::ein_kolben), sep, basis_meldung, Eingabe::kolben)
                       : Ext(0);
-    const Ext t_ziel = endlich_lesen(dauer, sep, steuerzeit_ziel_meldung(kanal), name);
-    const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
-    const Ext x = weg_fuer_dauer(kanal, t, ut, t_ziel);
-    // The intake's edge lies one piston length below the skirt's lower edge.
-    return kurbeltrieb_schritt([&] { return speichern(x + K - k); });
+    const Ext t_ziel = endlich_lesen(dauer, sep, steuerzeit_ziel_meldung(kanal), ziel_eingabe(kanal));
+    return kante_fuer_steuerzeit(kanal, t, k, K, t_ziel);
 }
 
 }  // namespace calc

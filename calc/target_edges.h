@@ -16,14 +16,29 @@ namespace calc {
 
 // The message for a duration that is not a number, not above 0 or not below a whole turn, and
 // for one no edge can give on this crank drive, naming the port.
-std::string_view steuerzeit_ziel_meldung(Kanal kanal);
+constexpr std::string_view steuerzeit_ziel_meldung(Kanal kanal) {
+    switch (kanal) {
+    case Kanal::auslass:
+        return "Bitte bei \"Auslass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
+    case Kanal::ueberstroemer:
+        return "Bitte bei \"Überströmer\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
+    case Kanal::einlass:
+        break;
+    }
+    return "Bitte bei \"Einlass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
+}
 
 // The travel below TDC (mm, unstored) at which the crown (exhaust, transfer) or the skirt's lower
 // edge (intake) opens and closes the port exactly dauer °KW apart, with ut as ut_winkel gives it.
-// Throws BenchFault naming the port's target field (ein_SZ_A, ein_SZ_U, ein_SZ_E).
+// Throws BenchFault naming the port's target duration.
 Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer);
 
-// The edge distance before TDC for the duration in the text dauer, as ein_abstand_* holds it: the
+// The edge distance before TDC for the duration dauer (°KW) with the piston's stand k and length
+// K (taken for the intake only), as ein_abstand_* holds it: the travel less k, the intake's plus
+// K; stored.
+double kante_fuer_steuerzeit(Kanal kanal, const Triebwerk& t, Ext k, Ext K, Ext dauer);
+
+// The same for the duration in the text dauer, as ein_abstand_* holds it: the
 // travel less k, the intake's plus K; stored. Reads ein_hub, ein_pleuel, ein_schraenkung,
 // kolbenstand and, for the intake, ein_kolben.
 double kante_fuer_steuerzeit(const FieldHolder& fields, Separators sep, Kanal kanal, std::string_view dauer);

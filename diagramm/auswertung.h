@@ -14,34 +14,9 @@
 #include "calc/fields.h"
 #include "calc/number_text.h"
 #include "calc/port_events.h"
+#include "diagramm/beschreibung.h"
 
 namespace diagramm {
-
-// The engine as the window holds it: the ten input fields of the main window's names, and the
-// two inputs beside them, all as typed.
-struct Motor {
-    calc::MemoryFields felder;
-    std::string drehzahl;   // 1/min, optional
-    std::string brennraum;  // cm³, optional
-    // The tuner's questions beside the engine, not kept in its file: a target duration (°KW)
-    // for each port, whose edge the window gives, and an ignition point as a distance before
-    // TDC (mm), whose angle it gives. Empty: not asked.
-    std::array<std::string, 3> soll;
-    std::string zuendabstand;
-};
-
-// Those inputs by name, in the form's order: target durations of Auslass, Überströmer, Einlass,
-// and the ignition distance.
-inline constexpr std::array<std::string_view, 4> fragen = {"soll_a", "soll_u", "soll_e", "zuendabstand"};
-
-// The window's inputs, in the order of the form: the field names, then "rpm" and "clearance".
-inline constexpr std::array<std::string_view, 12> eingaben = {
-    "ein_hub",         "ein_bohr",        "ein_pleuel",  "ein_kolben",
-    "ein_schraenkung", "ein_zuendwinkel", "kolbenstand", "ein_abstand_a",
-    "ein_abstand_u",   "ein_abstand_e",   "rpm",         "clearance"};
-
-// The caption of an input ("Hub", "Drehzahl"), empty for a name that is none.
-std::string_view eingabe_name(std::string_view eingabe);
 
 // S51 with the lower group's example distances: what the window shows when it knows no engine.
 Motor start_motor(calc::Separators sep);
@@ -55,8 +30,12 @@ struct Kanalbild {
 };
 
 struct Auswertung {
-    // As the main window's base calculation writes them; empty where it stopped short.
-    std::string hub_effektiv, hubraum, zzp, zzp_ms;
+    // Every figure of the lists in beschreibung.h where it is computed, and the separators its
+    // texts are written with.
+    Kennwerte werte;
+    calc::Separators sep;
+    // A figure's text by its pattern; empty where it is not computed.
+    std::string text(Kennzahl k) const { return kennzahl_text(werte, k, sep); }
 
     // The crank drive, where stroke, rod and offset read and fit together: the effective stroke,
     // and the piston's travel below TDC (mm) without and with the offset from 0 to 360 °KW by 2°.
@@ -71,7 +50,6 @@ struct Auswertung {
     // at which its edge lies (crown for the first two, skirt for the intake), where it reads.
     std::array<std::optional<Kanalbild>, 3> kanaele;
     std::array<std::optional<double>, 3> kanten;
-    std::string vorauslass, vorauslass_ms, verdichtung, verdichtung_effektiv;
 
     // For each target duration asked for: the edge before TDC as ein_abstand_* holds it, and how
     // far the present edge must move to get there (positive: towards TDC, the port raised).
@@ -91,7 +69,7 @@ struct Auswertung {
     // "Hinweise", or the message for the first input that fails, naming it.
     std::string hinweis;
     // The inputs that fail, in the form's order.
-    std::vector<std::string> fehler;
+    std::vector<Eingabe> fehler;
 };
 
 inline constexpr std::array<std::string_view, 3> kanal_namen = {"Auslass", "Überströmer", "Einlass"};

@@ -42,30 +42,22 @@ struct Zeile {
     QString name, wert, einheit;
 };
 
+// The engine's inputs, those its file keeps, in the form's order.
 std::vector<Zeile> eingabe_zeilen(const Blatt& b) {
-    static constexpr std::array<std::string_view, 12> einheiten = {"mm", "mm", "mm", "mm", "mm", "°KW v. OT",
-                                                                   "mm", "mm", "mm", "mm", "1/min", "cm³"};
     std::vector<Zeile> zeilen;
-    for (std::size_t i = 0; i < eingaben.size(); ++i) {
-        std::string text;
-        if (eingaben[i] == "rpm") text = b.motor.drehzahl;
-        else if (eingaben[i] == "clearance") text = b.motor.brennraum;
-        else text = b.motor.felder.text(*calc::field_by_name(eingaben[i]));
-        zeilen.push_back({q(eingabe_name(eingaben[i])), text.empty() ? QStringLiteral("–") : q(text), q(einheiten[i])});
+    for (const EingabeInfo& e : eingaben) {
+        if (e.ablage == Ablage::keine) continue;
+        const std::string& text = b.motor[e.id];
+        zeilen.push_back({q(e.caption), text.empty() ? QStringLiteral("–") : q(text), q(e.einheit)});
     }
     return zeilen;
 }
 
 std::vector<Zeile> kennwert_zeilen(const Auswertung& a) {
-    return {{QStringLiteral("Hub effektiv"), zahl(a.hub_effektiv), QStringLiteral("mm")},
-            {QStringLiteral("Hubraum"), zahl(a.hubraum), QStringLiteral("cm³")},
-            {QStringLiteral("ZZP ohne Schränkung"), zahl(a.zzp), QStringLiteral("mm v. OT")},
-            {QStringLiteral("ZZP mit Schränkung"), zahl(a.zzp_ms), QStringLiteral("mm v. OT")},
-            {QStringLiteral("UT"), zahl(a.ut_text), QStringLiteral("°KW n. OT")},
-            {QStringLiteral("Vorauslass"), zahl(a.vorauslass), QStringLiteral("°KW")},
-            {QStringLiteral("Vorauslass"), zahl(a.vorauslass_ms), QStringLiteral("ms")},
-            {QStringLiteral("Verdichtung geometrisch"), zahl(a.verdichtung), QStringLiteral("")},
-            {QStringLiteral("Verdichtung effektiv"), zahl(a.verdichtung_effektiv), QStringLiteral("")}};
+    std::vector<Zeile> zeilen;
+    for (const KennzahlInfo& k : kennzahlen)
+        if (k.tafel == Tafel::kennwerte) zeilen.push_back({q(k.zeile), zahl(a.text(k.id)), q(k.einheit)});
+    return zeilen;
 }
 
 // Rows of name, value (right-aligned) and unit from the top at y; returns the y below them.
@@ -88,22 +80,24 @@ double steuerzeiten_malen(QPainter& p, double x, double y, double breite, const 
     p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Steuerzeiten mit Schränkung (°KW)"));
     y += 50;
     const double spalte = breite * 0.2;
+    const Tafelform form = tafelform(Tafel::steuerzeiten);
     schrift(p, 28, true);
-    const QString kopf[] = {QStringLiteral("öffnet"), QStringLiteral("schließt"), QStringLiteral("Dauer")};
-    for (int i = 0; i < 3; ++i)
-        p.drawText(QRectF(x + breite * 0.35 + i * spalte, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter, kopf[i]);
+    for (std::size_t i = 0; i < form.spalten.size(); ++i)
+        p.drawText(QRectF(x + breite * 0.35 + static_cast<double>(i) * spalte, y, spalte, 38),
+                   Qt::AlignRight | Qt::AlignVCenter, q(form.spalten[i]));
     y += 38;
     schrift(p, 28);
-    for (std::size_t k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < form.zeilen.size(); ++k) {
         p.setPen(kanal_farbe(k));
-        p.drawText(QRectF(x, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter, q(kanal_namen[k]));
+        p.drawText(QRectF(x, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter, q(form.zeilen[k]));
         p.setPen(Qt::black);
-        const auto& b = a.kanaele[k];
-        const QString werte[] = {b ? qtext(b->text.oeffnet) : QStringLiteral("–"),
-                                 b ? qtext(b->text.schliesst) : QStringLiteral("–"),
-                                 b ? qtext(b->text.dauer) : QStringLiteral("–")};
-        for (int i = 0; i < 3; ++i)
-            p.drawText(QRectF(x + breite * 0.35 + i * spalte, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter, werte[i]);
+        for (const KennzahlInfo& info : kennzahlen) {
+            if (info.tafel != Tafel::steuerzeiten) continue;
+            const Tafelplatz platz = tafelplatz(info.id);
+            if (platz.zeile != k) continue;
+            p.drawText(QRectF(x + breite * 0.35 + static_cast<double>(platz.spalte) * spalte, y, spalte, 38),
+                       Qt::AlignRight | Qt::AlignVCenter, zahl(a.text(info.id)));
+        }
         y += 38;
     }
     return y + 20;

@@ -81,7 +81,11 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 QSettings einstellungen() { return QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")); }
 
-const char* const einheiten[] = {"mm", "cm³", "mm v. OT", "mm v. OT", "°KW n. OT", "°KW", "ms", "", ""};
+QStringList texte(const std::vector<std::string_view>& liste) {
+    QStringList out;
+    for (const std::string_view s : liste) out << q(s);
+    return out;
+}
 
 }  // namespace
 
@@ -105,6 +109,17 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit +
                                      9 * m.averageCharWidth());
     }
+    // The figure tables' rows and columns, as the list of figures gives them.
+    {
+        const diagramm::Tafelform form = diagramm::tafelform(diagramm::Tafel::kennwerte);
+        kennwerte->setRowCount(static_cast<int>(form.zeilen.size()));
+        kennwerte->setVerticalHeaderLabels(texte(form.zeilen));
+        const diagramm::Tafelform zeiten = diagramm::tafelform(diagramm::Tafel::steuerzeiten);
+        steuerzeiten->setRowCount(static_cast<int>(zeiten.zeilen.size()));
+        steuerzeiten->setColumnCount(static_cast<int>(zeiten.spalten.size()));
+        steuerzeiten->setVerticalHeaderLabels(texte(zeiten.zeilen));
+        steuerzeiten->setHorizontalHeaderLabels(texte(zeiten.spalten));
+    }
     for (QTableWidget* t : {kennwerte, steuerzeiten}) {
         // Sized once for the widest figure, rather than measured again at every keystroke.
         const QFontMetrics m(t->font());
@@ -124,7 +139,9 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
                 t->setItem(r, c, item);
             }
     }
-    for (int r = 0; r < kennwerte->rowCount(); ++r) kennwerte->item(r, 1)->setText(QString::fromUtf8(einheiten[r]));
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+        if (k.tafel == diagramm::Tafel::kennwerte)
+            kennwerte->item(static_cast<int>(diagramm::tafelplatz(k.id).zeile), 1)->setText(q(k.einheit));
     for (QTableWidget* t : {kennwerte, steuerzeiten}) {
         // As large as their fixed rows and columns, taken once: sized to their contents, they
         // would lay out the whole window again at every changed figure.
@@ -149,10 +166,8 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         },
         [this] { return diagramm::kolbenweg_grund(auswertung_); });
 
-    for (const std::string_view name : diagramm::eingaben)
-        connect(eingabe(name), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
-    for (const std::string_view name : diagramm::fragen)
-        connect(eingabe(name), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben)
+        connect(eingabe(e.id), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
     connect(schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
     connect(button_NS1, &QPushButton::clicked, this, &DiagrammFenster::button_NS1Click);
     connect(button_601, &QPushButton::clicked, this, &DiagrammFenster::button_601Click);
@@ -173,33 +188,24 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
 
 DiagrammFenster::~DiagrammFenster() = default;
 
-QLineEdit* DiagrammFenster::eingabe(std::string_view name) const {
-    if (name == "rpm") return drehzahl;
-    if (name == "clearance") return brennraum;
-    return findChild<QLineEdit*>(q(name));
+QLineEdit* DiagrammFenster::eingabe(diagramm::Eingabe e) const {
+    const diagramm::EingabeInfo* info = diagramm::eingabe_info(e);
+    return info != nullptr ? findChild<QLineEdit*>(q(info->name)) : nullptr;
 }
 
 diagramm::Motor DiagrammFenster::motor() const {
     diagramm::Motor m;
-    for (const std::string_view name : diagramm::eingaben) {
-        const std::string text = eingabe(name)->text().toStdString();
-        if (name == "rpm") m.drehzahl = text;
-        else if (name == "clearance") m.brennraum = text;
-        else m.felder.set_text(*calc::field_by_name(name), text);
-    }
-    for (std::size_t i = 0; i < 3; ++i) m.soll[i] = eingabe(diagramm::fragen[i])->text().toStdString();
-    m.zuendabstand = zuendabstand->text().toStdString();
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) m[e.id] = eingabe(e.id)->text().toStdString();
     return m;
 }
 
 void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name) {
     setzt_ = true;
-    for (const std::string_view e : diagramm::eingaben) {
-        const std::string text = e == "rpm"         ? m.drehzahl
-                                 : e == "clearance" ? m.brennraum
-                                                    : m.felder.text(*calc::field_by_name(e));
-        QLineEdit* edit = eingabe(e);
-        edit->setText(QString::fromStdString(text));
+    // The engine's inputs; the questions asked beside it stay as typed.
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        if (e.ablage == diagramm::Ablage::keine) continue;
+        QLineEdit* edit = eingabe(e.id);
+        edit->setText(QString::fromStdString(m[e.id]));
         edit->setCursorPosition(0);
     }
     setzt_ = false;
@@ -223,9 +229,6 @@ void DiagrammFenster::neu_berechnen() {
     auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
     const Auswertung& a = auswertung_;
 
-    const std::string* werte[] = {&a.hub_effektiv,  &a.hubraum,     &a.zzp,
-                                  &a.zzp_ms,        &a.ut_text,     &a.vorauslass,
-                                  &a.vorauslass_ms, &a.verdichtung, &a.verdichtung_effektiv};
     const QColor text = palette().color(QPalette::Text);
     const QColor grau = diagramm::grau();
     // Each cell only where it changes: every change costs the view a repaint of the cell.
@@ -234,17 +237,18 @@ void DiagrammFenster::neu_berechnen() {
         if (item->text() != wert) item->setText(wert);
         if (item->foreground().color() != (da ? text : grau)) item->setForeground(da ? text : grau);
     };
-    for (int r = 0; r < 9; ++r) {
-        const bool da = !werte[r]->empty();
-        zelle(kennwerte, r, 0, da ? diagramm::qtext(*werte[r]) : QStringLiteral("–"), da);
-        zelle(kennwerte, r, 1, kennwerte->item(r, 1)->text(), da);
-    }
-    for (int k = 0; k < 3; ++k) {
-        const auto& b = a.kanaele[static_cast<std::size_t>(k)];
-        const std::string* t[] = {b ? &b->text.oeffnet : nullptr, b ? &b->text.schliesst : nullptr,
-                                  b ? &b->text.dauer : nullptr};
-        for (int c = 0; c < 3; ++c)
-            zelle(steuerzeiten, k, c, b ? diagramm::qtext(*t[c]) : QStringLiteral("–"), b.has_value());
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
+        const std::string wert = a.text(k.id);
+        const bool da = !wert.empty();
+        const diagramm::Tafelplatz platz = diagramm::tafelplatz(k.id);
+        const int r = static_cast<int>(platz.zeile);
+        const QString zahl = da ? diagramm::qtext(wert) : QStringLiteral("–");
+        if (k.tafel == diagramm::Tafel::kennwerte) {
+            zelle(kennwerte, r, 0, zahl, da);
+            zelle(kennwerte, r, 1, kennwerte->item(r, 1)->text(), da);
+        } else {
+            zelle(steuerzeiten, r, static_cast<int>(platz.spalte), zahl, da);
+        }
     }
     QLabel* const sollkanten[] = {kante_soll_a, kante_soll_u, kante_soll_e};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -273,11 +277,9 @@ void DiagrammFenster::neu_berechnen() {
     // Only when it changes: every setText repaints the label.
     if (const QString neu = q(a.hinweis); hinweis->text() != neu) hinweis->setText(neu);
     // The inputs that fail, marked for the eye and for a screen reader.
-    std::vector<std::string_view> alle(diagramm::eingaben.begin(), diagramm::eingaben.end());
-    alle.insert(alle.end(), diagramm::fragen.begin(), diagramm::fragen.end());
-    for (const std::string_view e : alle) {
-        const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end();
-        QLineEdit* edit = eingabe(e);
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e.id) != a.fehler.end();
+        QLineEdit* edit = eingabe(e.id);
         const QString beschreibung = falsch ? q(a.hinweis) : QString();
         if (edit->accessibleDescription() != beschreibung) edit->setAccessibleDescription(beschreibung);
         if (edit->property("falsch").toBool() != falsch) {
@@ -302,7 +304,9 @@ void DiagrammFenster::changeEvent(QEvent* event) {
 
 void DiagrammFenster::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
     diagramm::Motor m = motor();
-    befehl(m.felder, trennzeichen_);
+    calc::MemoryFields felder = m.felder();
+    befehl(felder, trennzeichen_);
+    m.felder_setzen(felder);
     motor_setzen(m, name);
 }
 

@@ -30,8 +30,8 @@ public:
     diagramm::Motor motor() const;
     // The texts of an engine in the window, with its name; recomputes once.
     void motor_setzen(const diagramm::Motor& motor, const QString& name);
-    // The edit field of an input by its name in diagramm::eingaben.
-    QLineEdit* eingabe(std::string_view name) const;
+    // The edit field of an input.
+    QLineEdit* eingabe(diagramm::Eingabe e) const;
     QString schritt_text() const;
     // Everything an export needs, as the window shows it now.
     diagramm::Blatt blatt() const;

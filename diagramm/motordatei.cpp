@@ -1,5 +1,6 @@
 #include "motordatei.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -47,11 +48,17 @@ std::string aus_datei(const json& wert, std::string_view schluessel, calc::Separ
 }
 
 // A text of the window as the file's text.
-std::string in_datei(const std::string& text, std::string_view eingabe, calc::Separators sep) {
+std::string in_datei(const std::string& text, const EingabeInfo& eingabe, calc::Separators sep) {
     if (leer(text)) return {};
-    if (!calc::zahl_lesen(text, sep))
-        ablehnen(std::string(eingabe_name(eingabe)) + ": " + zitat(text) + " ist keine Zahl");
+    if (!calc::zahl_lesen(text, sep)) ablehnen(std::string(eingabe.caption) + ": " + zitat(text) + " ist keine Zahl");
     return ersetzen(text, sep.dezimal.utf8(), ".");
+}
+
+// The input the file keeps under a key, in "fields" or beside it.
+const EingabeInfo* abgelegt(std::string_view schluessel, Ablage ablage) {
+    for (const EingabeInfo& e : eingaben)
+        if (e.ablage == ablage && e.schluessel == schluessel) return &e;
+    return nullptr;
 }
 
 }  // namespace
@@ -86,24 +93,19 @@ Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
 
     // Every input empty until the file gives it: the kolbenstand's "0" at start included.
     Motordatei datei{{}, Motor{}};
-    for (const std::string_view e : eingaben)
-        if (const auto f = calc::field_by_name(e)) datei.motor.felder.set_text(*f, "");
     for (const auto& [schluessel, wert] : j.items()) {
         if (schluessel == "varnholt") continue;
         if (schluessel == "name") {
             if (!wert.is_string()) ablehnen("„name“ ist kein Text");
             datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
-        } else if (schluessel == "rpm") {
-            datei.motor.drehzahl = aus_datei(wert, schluessel, sep);
-        } else if (schluessel == "clearance") {
-            datei.motor.brennraum = aus_datei(wert, schluessel, sep);
+        } else if (const EingabeInfo* e = abgelegt(schluessel, Ablage::schluessel)) {
+            datei.motor[e->id] = aus_datei(wert, schluessel, sep);
         } else if (schluessel == "fields") {
             if (!wert.is_object()) ablehnen("„fields“ ist kein Objekt");
             for (const auto& [feld, text] : wert.items()) {
-                const auto f = calc::field_by_name(feld);
-                const bool eingabe = std::find(eingaben.begin(), eingaben.end(), feld) != eingaben.end();
-                if (!f || !eingabe) ablehnen("unbekanntes Feld " + zitat(feld));
-                datei.motor.felder.set_text(*f, aus_datei(text, feld, sep));
+                const EingabeInfo* f = abgelegt(feld, Ablage::felder);
+                if (f == nullptr) ablehnen("unbekanntes Feld " + zitat(feld));
+                datei.motor[f->id] = aus_datei(text, feld, sep);
             }
         } else {
             ablehnen("unbekannter Schlüssel " + zitat(schluessel));
@@ -117,14 +119,11 @@ std::string motordatei_schreiben(const Motordatei& datei, calc::Separators sep) 
     j["varnholt"] = motordatei_version;
     j["name"] = datei.name;
     nlohmann::ordered_json felder = nlohmann::ordered_json::object();
-    for (const std::string_view eingabe : eingaben) {
-        const auto f = calc::field_by_name(eingabe);
-        if (!f) continue;
-        felder[std::string(eingabe)] = in_datei(datei.motor.felder.text(*f), eingabe, sep);
-    }
+    for (const EingabeInfo& e : eingaben)
+        if (e.ablage == Ablage::felder) felder[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
     j["fields"] = std::move(felder);
-    j["rpm"] = in_datei(datei.motor.drehzahl, "rpm", sep);
-    j["clearance"] = in_datei(datei.motor.brennraum, "clearance", sep);
+    for (const EingabeInfo& e : eingaben)
+        if (e.ablage == Ablage::schluessel) j[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
     try {
         return j.dump(2) + "\n";
     } catch (const nlohmann::json::exception&) {

@@ -1,7 +1,8 @@
 // The engine file: a JSON object {"varnholt": 1, "name": "S51", "fields": {"ein_hub": "44", ...},
-// "rpm": "9000", "clearance": "5.8"}. Its number texts have "." as the decimal separator and no
-// thousands separator whatever the user's settings, so that a file reads the same on every
-// machine; the window's texts are converted to and from the regional separators.
+// "rpm": "9000", "clearance": "5.8"}, its keys as beschreibung.h gives them. Its number texts
+// have "." as the decimal separator and no thousands separator whatever the user's settings, so
+// that a file reads the same on every machine; the window's texts are converted to and from the
+// regional separators.
 #pragma once
 
 #include <stdexcept>

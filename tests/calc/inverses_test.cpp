@@ -85,13 +85,14 @@ TEST(TargetEdges, TheEdgesTravelGivesTheDurationToTheLastDigits) {
 
 TEST(TargetEdges, DurationsNoEdgeGivesNameThePort) {
     const calc::MemoryFields fields = engine_fields(engines[0]);
-    const std::pair<calc::Kanal, const char*> ports[] = {
-        {calc::Kanal::auslass, "ein_SZ_A"}, {calc::Kanal::ueberstroemer, "ein_SZ_U"}, {calc::Kanal::einlass, "ein_SZ_E"}};
+    const std::pair<calc::Kanal, calc::Eingabe> ports[] = {{calc::Kanal::auslass, calc::Eingabe::soll_a},
+                                                           {calc::Kanal::ueberstroemer, calc::Eingabe::soll_u},
+                                                           {calc::Kanal::einlass, calc::Eingabe::soll_e}};
     for (const auto& [kanal, name] : ports) {
         for (const char* dauer : {"0", "-10", "360", "400", "inf", "nan", ""}) {
             try {
                 calc::kante_fuer_steuerzeit(fields, calc::deutsch, kanal, dauer);
-                ADD_FAILURE() << name << " " << dauer;
+                ADD_FAILURE() << static_cast<int>(name) << " " << dauer;
             } catch (const calc::BenchFault& f) {
                 EXPECT_EQ(f.eingabe, name) << dauer;
                 EXPECT_NE(std::string(f.what()).find(calc::steuerzeit_ziel_meldung(kanal).substr(0, 20)),

@@ -137,10 +137,23 @@ void check_calculation(const Row& row) {
         EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>()) << name;
 }
 
+// The key by which a request holds an input: a field's name, or the request's own key.
+std::string input_key(calc::Eingabe e) {
+    using calc::Eingabe;
+    if (const auto feld = calc::eingabe_feld(e)) return std::string(calc::field_name(*feld));
+    const std::pair<Eingabe, const char*> keys[] = {
+        {Eingabe::drehzahl, "rpm"},    {Eingabe::brennraum, "clearance"}, {Eingabe::soll_a, "exhaust"},
+        {Eingabe::soll_u, "transfer"}, {Eingabe::soll_e, "intake"},       {Eingabe::zuendabstand, "distance"},
+        {Eingabe::von, "from"},        {Eingabe::bis, "to"},              {Eingabe::schritt, "step"}};
+    for (const auto& [eingabe, key] : keys)
+        if (eingabe == e) return key;
+    return {};
+}
+
 // A failed bench figure as varnholt-batch answers it: the message, and the input where known.
 json failure(const calc::BenchFault& f) {
     json out{{"error", f.what()}};
-    if (!f.eingabe.empty()) out["input"] = f.eingabe;
+    if (const std::string key = input_key(f.eingabe); !key.empty()) out["input"] = key;
     return out;
 }
 
@@ -198,7 +211,6 @@ void check_edges(const Row& row) {
                                             calc::Muster::f5_3, sep);
         } catch (const calc::BenchFault& f) {
             got = failure(f);
-            if (f.eingabe.starts_with("ein_SZ_")) got["input"] = key;
             break;
         }
     }

@@ -61,14 +61,37 @@ QJsonObject batch(const QJsonObject& anfrage) {
 
 QJsonObject felder_json(const DiagrammFenster& f) {
     QJsonObject o;
-    for (const std::string_view e : diagramm::eingaben) {
-        if (e == "rpm" || e == "clearance") continue;
-        o.insert(QString::fromUtf8(e.data(), static_cast<qsizetype>(e.size())), f.eingabe(e)->text());
-    }
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben)
+        if (e.ablage == diagramm::Ablage::felder)
+            o.insert(QString::fromUtf8(e.schluessel.data(), static_cast<qsizetype>(e.schluessel.size())),
+                     f.eingabe(e.id)->text());
     return o;
 }
 
 QString zelle(const QTableWidget* t, int r, int c) { return t->item(r, c)->text(); }
+
+using K = diagramm::Kennzahl;
+
+// A figure's cell in the window, where the list of figures puts it.
+QString kennwert(const DiagrammFenster& f, K k) {
+    const diagramm::Tafelplatz platz = diagramm::tafelplatz(k);
+    const bool kennwerte = diagramm::kennzahl_info(k).tafel == diagramm::Tafel::kennwerte;
+    return zelle(kennwerte ? f.kennwerte : f.steuerzeiten, static_cast<int>(platz.zeile),
+                 kennwerte ? 0 : static_cast<int>(platz.spalte));
+}
+
+// The figures of the ports given, each port's opening, closing and duration.
+QList<int> kanal_zahlen(std::initializer_list<int> kanaele) {
+    QList<int> out;
+    for (const int k : kanaele)
+        for (int e = 0; e < 3; ++e) out << static_cast<int>(K::auslass_oeffnet) + 3 * k + e;
+    return out;
+}
+QList<int> zahlen(std::initializer_list<K> kennwerte, std::initializer_list<int> kanaele) {
+    QList<int> out = kanal_zahlen(kanaele);
+    for (const K k : kennwerte) out << static_cast<int>(k);
+    return out;
+}
 QString trimmed(const QJsonValue& v) { return v.toString().trimmed(); }
 
 // Runs varnholt-diagramm; its exit code, and its output and error streams.
@@ -284,25 +307,26 @@ private slots:
         const QJsonObject felder = felder_json(f);
         const QJsonObject basis = batch({{"fields", felder}, {"clicks", QJsonArray{"button_HubraumClick"}}, {"decimal", ","},
                                          {"thousands", "."}})["fields"].toObject();
-        QCOMPARE(zelle(f.kennwerte, 0, 0), trimmed(basis["aus_hub_effektiv"]));
-        QCOMPARE(zelle(f.kennwerte, 1, 0), trimmed(basis["aus_hubraum"]));
-        QCOMPARE(zelle(f.kennwerte, 2, 0), trimmed(basis["aus_zzp"]));
-        QCOMPARE(zelle(f.kennwerte, 3, 0), trimmed(basis["aus_zzp_ms"]));
+        QCOMPARE(kennwert(f, K::hub_effektiv), trimmed(basis["aus_hub_effektiv"]));
+        QCOMPARE(kennwert(f, K::hubraum), trimmed(basis["aus_hubraum"]));
+        QCOMPARE(kennwert(f, K::zzp), trimmed(basis["aus_zzp"]));
+        QCOMPARE(kennwert(f, K::zzp_ms), trimmed(basis["aus_zzp_ms"]));
 
         const QJsonObject ports = batch({{"ports", QJsonObject{{"rpm", "9000"}, {"clearance", "5,8"}}}, {"fields", felder},
                                          {"decimal", ","}, {"thousands", "."}})["ports"].toObject();
         QVERIFY2(!ports.isEmpty(), "varnholt-batch answered no ports");
-        QCOMPARE(zelle(f.kennwerte, 4, 0), trimmed(ports["bdc"]));
-        QCOMPARE(zelle(f.kennwerte, 5, 0), trimmed(ports["blowdown"]));
-        QCOMPARE(zelle(f.kennwerte, 6, 0), trimmed(ports["blowdown_ms"]));
-        QCOMPARE(zelle(f.kennwerte, 7, 0), trimmed(ports["compression"]));
-        QCOMPARE(zelle(f.kennwerte, 8, 0), trimmed(ports["trapped_compression"]));
+        QCOMPARE(kennwert(f, K::ut), trimmed(ports["bdc"]));
+        QCOMPARE(kennwert(f, K::vorauslass), trimmed(ports["blowdown"]));
+        QCOMPARE(kennwert(f, K::vorauslass_ms), trimmed(ports["blowdown_ms"]));
+        QCOMPARE(kennwert(f, K::verdichtung), trimmed(ports["compression"]));
+        QCOMPARE(kennwert(f, K::verdichtung_effektiv), trimmed(ports["trapped_compression"]));
         const char* kanaele[] = {"exhaust", "transfer", "intake"};
         for (int k = 0; k < 3; ++k) {
             const QJsonObject p = ports[QLatin1String(kanaele[k])].toObject();
-            QCOMPARE(zelle(f.steuerzeiten, k, 0), trimmed(p["opens"]));
-            QCOMPARE(zelle(f.steuerzeiten, k, 1), trimmed(p["closes"]));
-            QCOMPARE(zelle(f.steuerzeiten, k, 2), trimmed(p["duration"]));
+            const int erste = static_cast<int>(K::auslass_oeffnet) + 3 * k;
+            QCOMPARE(kennwert(f, K(erste)), trimmed(p["opens"]));
+            QCOMPARE(kennwert(f, K(erste + 1)), trimmed(p["closes"]));
+            QCOMPARE(kennwert(f, K(erste + 2)), trimmed(p["duration"]));
         }
 
         const QJsonArray tabelle = batch({{"table", QJsonObject{{"from", "0"}, {"to", "360"}, {"step", "2"}}}, {"fields", felder},
@@ -489,49 +513,72 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hinweis_enthaelt");
-        QTest::addColumn<QList<int>>("kennwerte_da");  // rows of the figures that stand
-        QTest::addColumn<QList<int>>("kanaele_da");
+        QTest::addColumn<QList<int>>("da");  // the figures that stand
         QTest::addColumn<bool>("tabelle_da");
+        const auto basis = {K::hub_effektiv, K::hubraum, K::zzp, K::zzp_ms};
+        const auto alle = {K::hub_effektiv, K::hubraum,       K::zzp,         K::zzp_ms,
+                           K::ut,           K::vorauslass,    K::vorauslass_ms, K::verdichtung,
+                           K::verdichtung_effektiv};
         QTest::newRow("Bohrung") << "ein_bohr" << "x" << "Bohrung: Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben"
-                                 << QList<int>{0, 2, 3, 4, 5, 6} << QList<int>{0, 1, 2} << true;
+                                 << zahlen({K::hub_effektiv, K::zzp, K::zzp_ms, K::ut, K::vorauslass, K::vorauslass_ms},
+                                           {0, 1, 2})
+                                 << true;
         QTest::newRow("Zündwinkel") << "ein_zuendwinkel" << "" << "Zündwinkel: Bitte (korrekte) Werte bei \"Basiseingaben\""
-                                    << QList<int>{0, 1, 4, 5, 6, 7, 8} << QList<int>{0, 1, 2} << true;
-        QTest::newRow("Hub") << "ein_hub" << "4,4,4" << "Hub: " << QList<int>{} << QList<int>{} << false;
+                                    << zahlen({K::hub_effektiv, K::hubraum, K::ut, K::vorauslass, K::vorauslass_ms,
+                                               K::verdichtung, K::verdichtung_effektiv},
+                                              {0, 1, 2})
+                                    << true;
+        QTest::newRow("Hub") << "ein_hub" << "4,4,4" << "Hub: " << zahlen({}, {}) << false;
         // The base figures keep the main window's rules; nothing of the bench takes a negative stroke.
-        QTest::newRow("Hub negativ") << "ein_hub" << "-44" << "Hub: Bitte eine Länge über 0 eingeben" << QList<int>{0, 1, 2, 3}
-                                     << QList<int>{} << false;
+        QTest::newRow("Hub negativ") << "ein_hub" << "-44" << "Hub: Bitte eine Länge über 0 eingeben" << zahlen(basis, {})
+                                     << false;
         QTest::newRow("Einlass") << "ein_abstand_e" << "abc" << "Einlass: Bitte (korrekte) Werte bei \"Abstand von OT in SZ\""
-                                 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{0, 1} << true;
-        QTest::newRow("Auslass über OT") << "ein_abstand_a" << "-1" << "Auslass" << QList<int>{0, 1, 2, 3, 4} << QList<int>{1, 2}
+                                 << zahlen(alle, {0, 1}) << true;
+        // The geometric compression needs no exhaust edge.
+        QTest::newRow("Auslass über OT") << "ein_abstand_a" << "-1" << "Auslass"
+                                         << zahlen({K::hub_effektiv, K::hubraum, K::zzp, K::zzp_ms, K::ut, K::verdichtung},
+                                                   {1, 2})
                                          << true;
-        QTest::newRow("Drehzahl") << "drehzahl" << "-5" << "Drehzahl" << QList<int>{0, 1, 2, 3, 4, 5, 7, 8}
-                                  << QList<int>{0, 1, 2} << true;
+        QTest::newRow("Drehzahl") << "drehzahl" << "-5" << "Drehzahl"
+                                  << zahlen({K::hub_effektiv, K::hubraum, K::zzp, K::zzp_ms, K::ut, K::vorauslass,
+                                             K::verdichtung, K::verdichtung_effektiv},
+                                            {0, 1, 2})
+                                  << true;
+        // The piston's length takes the intake only, which its skirt opens; one beyond the double
+        // range names itself too.
+        QTest::newRow("Kolbenlänge 0") << "ein_kolben" << "0" << "Kolbenlänge: Bitte eine Länge über 0 eingeben"
+                                       << zahlen(alle, {0, 1}) << true;
+        QTest::newRow("Kolbenlänge 1e400") << "ein_kolben" << "1e400" << "Kolbenlänge: " << zahlen(alle, {0, 1}) << true;
+        QTest::newRow("Brennraum 1e-4000") << "brennraum" << "1e-4000" << "Brennraumvolumen"
+                                           << zahlen({K::hub_effektiv, K::hubraum, K::zzp, K::zzp_ms, K::ut,
+                                                      K::vorauslass, K::vorauslass_ms},
+                                                     {0, 1, 2})
+                                           << true;
     }
     void fehlende_eingabe_laesst_den_rest() {
         QFETCH(QString, eingabe);
         QFETCH(QString, text);
         QFETCH(QString, hinweis_enthaelt);
-        QFETCH(QList<int>, kennwerte_da);
-        QFETCH(QList<int>, kanaele_da);
+        QFETCH(QList<int>, da);
         QFETCH(bool, tabelle_da);
         DiagrammFenster f;
         f.drehzahl->setText(QStringLiteral("9000"));
         f.brennraum->setText(QStringLiteral("5,8"));
         QLineEdit* edit = f.findChild<QLineEdit*>(eingabe);
         QVERIFY(edit != nullptr);
+        const QString vorher = edit->text();
         edit->setText(text);
         QVERIFY2(f.hinweis->text().contains(hinweis_enthaelt), qPrintable(f.hinweis->text()));
-        for (int r = 0; r < 9; ++r)
-            QCOMPARE(zelle(f.kennwerte, r, 0) != QStringLiteral("–"), kennwerte_da.contains(r));
-        for (int k = 0; k < 3; ++k) QCOMPARE(zelle(f.steuerzeiten, k, 0) != QStringLiteral("–"), kanaele_da.contains(k));
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+            QVERIFY2((kennwert(f, k.id) != QStringLiteral("–")) == da.contains(static_cast<int>(k.id)),
+                     qPrintable(QString::number(static_cast<int>(k.id))));
         QCOMPARE(f.gradtabelle->model()->rowCount() > 0, tabelle_da);
         QCOMPARE(edit->accessibleDescription(), f.hinweis->text());
+        QVERIFY(edit->property("falsch").toBool());
         // Put right, everything is back.
-        edit->setText(eingabe == QLatin1String("drehzahl") ? QStringLiteral("9000")
-                                                           : QString::fromStdString(diagramm::start_motor(calc::deutsch)
-                                                                                        .felder.text(*calc::field_by_name(eingabe.toStdString()))));
-        if (eingabe == QLatin1String("ein_zuendwinkel")) edit->setText(QStringLiteral("19"));
+        edit->setText(vorher);
         QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
     }
 
     void bedienbar_mit_tastatur() {
@@ -577,22 +624,24 @@ private slots:
     void motordatei_hin_und_zurueck() {
         // Written under German settings, read under English ones: the numbers are the same.
         diagramm::Motordatei m{"NS1 getunt", {}};
-        calc::voreinstellung_NS1(m.motor.felder, calc::deutsch);
-        m.motor.felder.set_text(calc::Field::ein_abstand_a, "27,25");
-        m.motor.drehzahl = "9500";
-        m.motor.brennraum = "6,1";
+        calc::MemoryFields ns1;
+        calc::voreinstellung_NS1(ns1, calc::deutsch);
+        m.motor.felder_setzen(ns1);
+        m.motor[diagramm::Eingabe::abstand_a] = "27,25";
+        m.motor[diagramm::Eingabe::drehzahl] = "9500";
+        m.motor[diagramm::Eingabe::brennraum] = "6,1";
         const std::string text = diagramm::motordatei_schreiben(m, calc::deutsch);
         QVERIFY(text.find("\"ein_hub\": \"41.4\"") != std::string::npos);
         QVERIFY(text.find("\"clearance\": \"6.1\"") != std::string::npos);
         QVERIFY(text.find(',') == text.find(",\n"));  // no comma other than JSON's own
         const auto zurueck = diagramm::motordatei_lesen(text, calc::englisch);
         QCOMPARE(zurueck.name, std::string("NS1 getunt"));
-        QCOMPARE(zurueck.motor.felder.text(calc::Field::ein_hub), std::string("41.4"));
-        QCOMPARE(zurueck.motor.felder.text(calc::Field::ein_abstand_a), std::string("27.25"));
-        QCOMPARE(zurueck.motor.brennraum, std::string("6.1"));
-        QCOMPARE(diagramm::motordatei_lesen(text, calc::deutsch).motor.felder.text(calc::Field::ein_kolben), std::string("50"));
+        QCOMPARE(zurueck.motor[diagramm::Eingabe::hub], std::string("41.4"));
+        QCOMPARE(zurueck.motor[diagramm::Eingabe::abstand_a], std::string("27.25"));
+        QCOMPARE(zurueck.motor[diagramm::Eingabe::brennraum], std::string("6.1"));
+        QCOMPARE(diagramm::motordatei_lesen(text, calc::deutsch).motor[diagramm::Eingabe::kolben], std::string("50"));
         // A text that is not a number is not saved.
-        m.motor.felder.set_text(calc::Field::ein_bohr, "48mm");
+        m.motor[diagramm::Eingabe::bohrung] = "48mm";
         QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::motordatei_schreiben(m, calc::deutsch));
     }
 
@@ -633,8 +682,10 @@ private slots:
     void zuletzt_geoeffnet_beim_start() {
         const QString datei = pfad(QStringLiteral("601.json"));
         diagramm::Motordatei m{"601", {}};
-        calc::voreinstellung_601(m.motor.felder, calc::deutsch);
-        calc::abstand_beispiel(m.motor.felder, calc::deutsch);
+        calc::MemoryFields felder;
+        calc::voreinstellung_601(felder, calc::deutsch);
+        calc::abstand_beispiel(felder, calc::deutsch);
+        m.motor.felder_setzen(felder);
         QFile f(datei);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromStdString(diagramm::motordatei_schreiben(m, calc::deutsch)));
@@ -683,8 +734,8 @@ private slots:
                 drawing_calls([&](QPainter& p) { diagramm::blatt_malen(p, b, [] {}); })};
         };
         diagramm::Motor s51 = diagramm::start_motor(sep);
-        s51.drehzahl = "6500";
-        s51.brennraum = "5,8";
+        s51[diagramm::Eingabe::drehzahl] = "6500";
+        s51[diagramm::Eingabe::brennraum] = "5,8";
         const auto gewohnt = zaehlen(blatt(s51));
 
         diagramm::Motor m = s51;
@@ -695,15 +746,15 @@ private slots:
             const auto laenge = [&](int ziffern, int verschoben) {
                 return QStringLiteral("%1e%2").arg(ziffern).arg(e + verschoben).toStdString();
             };
-            const std::pair<calc::Field, std::string> felder[] = {
-                {calc::Field::ein_hub, laenge(1, 0)},         {calc::Field::ein_bohr, laenge(1, 0)},
-                {calc::Field::ein_pleuel, laenge(2, 0)},      {calc::Field::ein_kolben, laenge(1, 0)},
-                {calc::Field::ein_schraenkung, laenge(5, -2)}, {calc::Field::ein_abstand_a, laenge(6, -1)},
-                {calc::Field::ein_abstand_u, laenge(8, -1)},  {calc::Field::ein_abstand_e, laenge(16, -1)}};
-            for (const auto& [feld, text] : felder) m.felder.set_text(feld, text);
+            using E = diagramm::Eingabe;
+            const std::pair<E, std::string> felder[] = {
+                {E::hub, laenge(1, 0)},         {E::bohrung, laenge(1, 0)},    {E::pleuel, laenge(2, 0)},
+                {E::kolben, laenge(1, 0)},      {E::schraenkung, laenge(5, -2)}, {E::abstand_a, laenge(6, -1)},
+                {E::abstand_u, laenge(8, -1)},  {E::abstand_e, laenge(16, -1)}};
+            for (const auto& [eingabe, text] : felder) m[eingabe] = text;
         }
         for (qsizetype i = 0; i + 1 < abweichend.size(); i += 2)
-            m.felder.set_text(*calc::field_by_name(abweichend[i].toStdString()), abweichend[i + 1].toStdString());
+            m[diagramm::eingabe_info(abweichend[i].toStdString())->id] = abweichend[i + 1].toStdString();
         const diagramm::Blatt b = blatt(m);
         // The crank drive is drawn, the travel plot's scale following the stroke, and so are the
         // ports of edges within the stroke.
@@ -798,9 +849,7 @@ private slots:
         QStringList erwartet = {QStringLiteral("Steuerdiagramm S51"), QStringLiteral("Drucken"), QStringLiteral("Gradtabelle")};
         erwartet.clear();
         erwartet << QStringLiteral("Steuerdiagramm S51") << QStringLiteral("Gradtabelle") << QStringLiteral("Varnholt " VARNHOLT_VERSION);
-        for (int r = 0; r < 9; ++r) erwartet << zelle(f.kennwerte, r, 0);
-        for (int k = 0; k < 3; ++k)
-            for (int c = 0; c < 3; ++c) erwartet << zelle(f.steuerzeiten, k, c);
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) erwartet << kennwert(f, k.id);
         for (const QString& t : erwartet) QVERIFY2(text.contains(t), qPrintable(t));
         // The degree table's last row, on the one page a 1° step needs beyond the first.
         QVERIFY(text.contains(QStringLiteral("360,00")));
@@ -925,7 +974,7 @@ private slots:
         QCOMPARE(csv.readAll().count("\r\n"), 722);
         // An engine that fails a calculation writes nothing.
         auto kaputt = diagramm::start_motor(calc::deutsch);
-        kaputt.felder.set_text(calc::Field::ein_abstand_a, "50");
+        kaputt[diagramm::Eingabe::abstand_a] = "50";
         QFile k(pfad(QStringLiteral("kaputt.json")));
         QVERIFY(k.open(QIODevice::WriteOnly));
         k.write(QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", kaputt}, calc::deutsch)));
@@ -1329,14 +1378,9 @@ private slots:
     // Inputs the file leaves out are empty, the kolbenstand's start text "0" included.
     void motordatei_fehlende_eingaben_leer() {
         const auto m = diagramm::motordatei_lesen(R"({"varnholt": 1, "fields": {"ein_hub": "44"}})", calc::deutsch);
-        QCOMPARE(m.motor.felder.text(calc::Field::ein_hub), std::string("44"));
-        for (const std::string_view e : diagramm::eingaben) {
-            if (e == "ein_hub") continue;
-            const std::string text = e == "rpm"         ? m.motor.drehzahl
-                                     : e == "clearance" ? m.motor.brennraum
-                                                        : m.motor.felder.text(*calc::field_by_name(e));
-            QVERIFY2(text.empty(), e.data());
-        }
+        QCOMPARE(m.motor[diagramm::Eingabe::hub], std::string("44"));
+        for (const diagramm::EingabeInfo& e : diagramm::eingaben)
+            if (e.id != diagramm::Eingabe::hub) QVERIFY2(m.motor[e.id].empty(), e.name.data());
     }
 
     // The file name offered for an engine: what a file name cannot hold becomes "_", NUL too.

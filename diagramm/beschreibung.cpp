@@ -1,0 +1,88 @@
+#include "beschreibung.h"
+
+#include <algorithm>
+
+namespace diagramm {
+
+namespace {
+
+// kennzahl_info indexes the list by the enumeration.
+constexpr bool in_ordnung() {
+    for (std::size_t i = 0; i < kennzahlen.size(); ++i)
+        if (static_cast<std::size_t>(kennzahlen[i].id) != i) return false;
+    return true;
+}
+static_assert(in_ordnung(), "the figures in the order of Kennzahl");
+
+template <typename T>
+std::size_t stelle(std::vector<T>& liste, T wert) {
+    const auto it = std::find(liste.begin(), liste.end(), wert);
+    if (it != liste.end()) return static_cast<std::size_t>(it - liste.begin());
+    liste.push_back(wert);
+    return liste.size() - 1;
+}
+
+}  // namespace
+
+const EingabeInfo* eingabe_info(Eingabe e) {
+    for (const EingabeInfo& i : eingaben)
+        if (i.id == e) return &i;
+    return nullptr;
+}
+
+const EingabeInfo* eingabe_info(std::string_view name) {
+    for (const EingabeInfo& i : eingaben)
+        if (i.name == name) return &i;
+    return nullptr;
+}
+
+calc::MemoryFields Motor::felder() const {
+    calc::MemoryFields f;
+    for (const EingabeInfo& i : eingaben)
+        if (const auto feld = calc::eingabe_feld(i.id)) f.set_text(*feld, (*this)[i.id]);
+    return f;
+}
+
+void Motor::felder_setzen(const calc::FieldHolder& felder) {
+    for (const EingabeInfo& i : eingaben)
+        if (const auto feld = calc::eingabe_feld(i.id)) (*this)[i.id] = felder.text(*feld);
+}
+
+Tafelform tafelform(Tafel tafel) {
+    Tafelform form;
+    for (const KennzahlInfo& k : kennzahlen) {
+        if (k.tafel != tafel) continue;
+        if (tafel == Tafel::kennwerte) {
+            form.zeilen.push_back(k.zeile);
+        } else {
+            stelle(form.zeilen, k.zeile);
+            stelle(form.spalten, k.spalte);
+        }
+    }
+    return form;
+}
+
+Tafelplatz tafelplatz(Kennzahl gesucht) {
+    const KennzahlInfo& info = kennzahl_info(gesucht);
+    Tafelform form;
+    std::size_t zeile = 0;
+    for (const KennzahlInfo& k : kennzahlen) {
+        if (k.tafel != info.tafel) continue;
+        if (info.tafel == Tafel::kennwerte) {
+            if (k.id == gesucht) return {zeile, 0};
+            ++zeile;
+        } else {
+            const std::size_t z = stelle(form.zeilen, k.zeile);
+            const std::size_t s = stelle(form.spalten, k.spalte);
+            if (k.id == gesucht) return {z, s};
+        }
+    }
+    return {0, 0};
+}
+
+std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep) {
+    const auto& wert = werte[static_cast<std::size_t>(k)];
+    return wert ? calc::zahl_schreiben(*wert, kennzahl_info(k).muster, sep) : std::string();
+}
+
+}  // namespace diagramm

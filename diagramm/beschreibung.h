@@ -1,0 +1,172 @@
+// The Steuerdiagramm's inputs and figures in one table each: what an input is called, its unit,
+// where the engine file keeps it and what the hint says when it is not a number; what a figure is
+// called, its unit, the table it stands in and the pattern it is written by. The window's figure
+// tables, the sheet, the engine file, the command line and the tests are built from these lists,
+// so that a new figure is written down once: its value in calc, its place in the evaluation
+// (auswertung.cpp), and its line here. No Qt.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/base_calculation.h"
+#include "calc/bench_fault.h"
+#include "calc/distances_to_timings.h"
+#include "calc/fields.h"
+#include "calc/ignition_angle.h"
+#include "calc/number_text.h"
+#include "calc/target_edges.h"
+
+namespace diagramm {
+
+using calc::Eingabe;
+
+// Where an engine file keeps an input: under its name in "fields" (the main window's fields), as
+// a key of its own beside them, or not at all (the tuner's questions, asked anew each time).
+enum class Ablage { felder, schluessel, keine };
+
+struct EingabeInfo {
+    Eingabe id;
+    std::string_view name;        // the edit's object name in the form
+    std::string_view schluessel;  // the engine file's key, where it keeps the input
+    std::string_view caption;  // as the hint names it
+    std::string_view einheit;
+    // The hint after "caption: " for a text that is not a number; for an input that may stay
+    // empty (frei), its own message, which names it.
+    std::string_view meldung;
+    Ablage ablage;
+    bool frei;  // empty means not asked, rather than missing
+};
+
+// The window's inputs in the order of the form: the hint names the first of them that fails.
+inline constexpr std::array<EingabeInfo, 16> eingaben{{
+    {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", calc::basis_meldung, Ablage::felder, false},
+    {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", calc::basis_meldung, Ablage::felder, false},
+    {Eingabe::pleuel, "ein_pleuel", "ein_pleuel", "Pleuellänge", "mm", calc::basis_meldung, Ablage::felder, false},
+    {Eingabe::kolben, "ein_kolben", "ein_kolben", "Kolbenlänge", "mm", calc::basis_meldung, Ablage::felder, false},
+    {Eingabe::schraenkung, "ein_schraenkung", "ein_schraenkung", "Schränkung", "mm", calc::basis_meldung, Ablage::felder, false},
+    {Eingabe::zuendwinkel, "ein_zuendwinkel", "ein_zuendwinkel", "Zündwinkel", "°KW v. OT", calc::basis_meldung, Ablage::felder, false},
+    {Eingabe::kolbenstand, "kolbenstand", "kolbenstand", "Kolbenüber-/unterstand", "mm", calc::abstand_meldung, Ablage::felder, false},
+    {Eingabe::abstand_a, "ein_abstand_a", "ein_abstand_a", "Auslass", "mm", calc::abstand_meldung, Ablage::felder, false},
+    {Eingabe::abstand_u, "ein_abstand_u", "ein_abstand_u", "Überströmer", "mm", calc::abstand_meldung, Ablage::felder, false},
+    {Eingabe::abstand_e, "ein_abstand_e", "ein_abstand_e", "Einlass", "mm", calc::abstand_meldung, Ablage::felder, false},
+    {Eingabe::drehzahl, "drehzahl", "rpm", "Drehzahl", "1/min", calc::drehzahl_meldung, Ablage::schluessel, true},
+    {Eingabe::brennraum, "brennraum", "clearance", "Brennraumvolumen", "cm³", calc::brennraum_meldung, Ablage::schluessel, true},
+    {Eingabe::soll_a, "soll_a", "", "Soll-Steuerzeit Auslass", "°KW",
+     calc::steuerzeit_ziel_meldung(calc::Kanal::auslass), Ablage::keine, true},
+    {Eingabe::soll_u, "soll_u", "", "Soll-Steuerzeit Überströmer", "°KW",
+     calc::steuerzeit_ziel_meldung(calc::Kanal::ueberstroemer), Ablage::keine, true},
+    {Eingabe::soll_e, "soll_e", "", "Soll-Steuerzeit Einlass", "°KW",
+     calc::steuerzeit_ziel_meldung(calc::Kanal::einlass), Ablage::keine, true},
+    {Eingabe::zuendabstand, "zuendabstand", "", "ZZP-Abstand", "mm v. OT",
+     calc::zuendabstand_meldung, Ablage::keine, true},
+}};
+
+// The description of an input; the degree table's range and step, which the window sets itself,
+// and keine have none.
+const EingabeInfo* eingabe_info(Eingabe e);
+// An input by its object name in the form.
+const EingabeInfo* eingabe_info(std::string_view name);
+
+inline constexpr std::size_t eingabe_anzahl = static_cast<std::size_t>(Eingabe::schritt) + 1;
+
+// The engine as the window holds it: the text of every input as typed, by its identity.
+class Motor {
+public:
+    std::string& operator[](Eingabe e) { return texte_[static_cast<std::size_t>(e)]; }
+    const std::string& operator[](Eingabe e) const { return texte_[static_cast<std::size_t>(e)]; }
+    friend bool operator==(const Motor&, const Motor&) = default;
+
+    // The engine fields as the main window's commands take them, and their texts taken back.
+    calc::MemoryFields felder() const;
+    void felder_setzen(const calc::FieldHolder& felder);
+
+private:
+    std::array<std::string, eingabe_anzahl> texte_;
+};
+
+// The figures. Those of the table "Kennwerte" first, then the port events, port by port.
+enum class Kennzahl : unsigned char {
+    hub_effektiv,
+    hubraum,
+    zzp,
+    zzp_ms,
+    ut,
+    vorauslass,
+    vorauslass_ms,
+    verdichtung,
+    verdichtung_effektiv,
+    auslass_oeffnet,
+    auslass_schliesst,
+    auslass_dauer,
+    ueberstroemer_oeffnet,
+    ueberstroemer_schliesst,
+    ueberstroemer_dauer,
+    einlass_oeffnet,
+    einlass_schliesst,
+    einlass_dauer,
+};
+
+// The tables the figures stand in: "Kennwerte" with a row for each figure (its caption, value and
+// unit), and the port events with a row for each port and a column for each event.
+enum class Tafel { kennwerte, steuerzeiten };
+
+struct KennzahlInfo {
+    Kennzahl id;
+    Tafel tafel;
+    std::string_view zeile;    // the row's caption
+    std::string_view spalte;   // the column's caption in a table of several columns
+    std::string_view einheit;
+    calc::Muster muster;
+};
+
+inline constexpr std::array<KennzahlInfo, 18> kennzahlen{{
+    {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2},
+    {Kennzahl::hubraum, Tafel::kennwerte, "Hubraum", "", "cm³", calc::Muster::f5_2},
+    {Kennzahl::zzp, Tafel::kennwerte, "ZZP ohne Schränkung", "", "mm v. OT", calc::Muster::f5_3},
+    {Kennzahl::zzp_ms, Tafel::kennwerte, "ZZP mit Schränkung", "", "mm v. OT", calc::Muster::f5_3},
+    {Kennzahl::ut, Tafel::kennwerte, "UT", "", "°KW n. OT", calc::Muster::f5_3},
+    {Kennzahl::vorauslass, Tafel::kennwerte, "Vorauslass", "", "°KW", calc::Muster::f5_3},
+    {Kennzahl::vorauslass_ms, Tafel::kennwerte, "Vorauslass", "", "ms", calc::Muster::f5_3},
+    {Kennzahl::verdichtung, Tafel::kennwerte, "Verdichtung geometrisch", "", "", calc::Muster::f5_2},
+    {Kennzahl::verdichtung_effektiv, Tafel::kennwerte, "Verdichtung effektiv", "", "", calc::Muster::f5_2},
+    {Kennzahl::auslass_oeffnet, Tafel::steuerzeiten, "Auslass", "öffnet", "°KW", calc::Muster::f5_3},
+    {Kennzahl::auslass_schliesst, Tafel::steuerzeiten, "Auslass", "schließt", "°KW", calc::Muster::f5_3},
+    {Kennzahl::auslass_dauer, Tafel::steuerzeiten, "Auslass", "Dauer", "°KW", calc::Muster::f5_3},
+    {Kennzahl::ueberstroemer_oeffnet, Tafel::steuerzeiten, "Überströmer", "öffnet", "°KW", calc::Muster::f5_3},
+    {Kennzahl::ueberstroemer_schliesst, Tafel::steuerzeiten, "Überströmer", "schließt", "°KW", calc::Muster::f5_3},
+    {Kennzahl::ueberstroemer_dauer, Tafel::steuerzeiten, "Überströmer", "Dauer", "°KW", calc::Muster::f5_3},
+    {Kennzahl::einlass_oeffnet, Tafel::steuerzeiten, "Einlass", "öffnet", "°KW", calc::Muster::f5_3},
+    {Kennzahl::einlass_schliesst, Tafel::steuerzeiten, "Einlass", "schließt", "°KW", calc::Muster::f5_3},
+    {Kennzahl::einlass_dauer, Tafel::steuerzeiten, "Einlass", "Dauer", "°KW", calc::Muster::f5_3},
+}};
+
+inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();
+
+constexpr const KennzahlInfo& kennzahl_info(Kennzahl k) { return kennzahlen[static_cast<std::size_t>(k)]; }
+
+// A table's layout: its rows' and columns' captions in the order of the list, and where a figure
+// stands in it.
+struct Tafelplatz {
+    std::size_t zeile;
+    std::size_t spalte;
+};
+struct Tafelform {
+    std::vector<std::string_view> zeilen;
+    std::vector<std::string_view> spalten;  // empty for "Kennwerte": one value column
+};
+Tafelform tafelform(Tafel tafel);
+Tafelplatz tafelplatz(Kennzahl k);
+
+// Every figure's value where it is computed.
+using Kennwerte = std::array<std::optional<double>, kennzahl_anzahl>;
+
+// A figure's text by its pattern, as the main window and varnholt-batch write it; empty where it
+// is not computed.
+std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep);
+
+}  // namespace diagramm
