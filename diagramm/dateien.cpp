@@ -177,4 +177,27 @@ QString dateiname(const QString& name, const QString& endung) {
     return stamm + endung;
 }
 
+QString motordatei_laden(const QString& datei, calc::Separators sep, Motordatei& motor) {
+    QByteArray inhalt;
+    if (QString grund = lesen(datei, static_cast<qint64>(motordatei_max_bytes) + 1, inhalt); !grund.isEmpty())
+        return grund;
+    try {
+        motor = motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
+    } catch (const MotordateiFehler& e) {
+        return QString::fromUtf8(e.what());
+    }
+    if (motor.name.empty()) motor.name = QFileInfo(datei).completeBaseName().toStdString();
+    return {};
+}
+
+QString motordatei_speichern(const QString& datei, const Motordatei& motor, calc::Separators sep) {
+    QByteArray inhalt;
+    try {
+        inhalt = QByteArray::fromStdString(motordatei_schreiben(motor, sep));
+    } catch (const MotordateiFehler& e) {
+        return QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return schreiben({{datei, [&](QIODevice& ziel) { return bytes_schreiben(ziel, inhalt); }}});
+}
+
 }  // namespace diagramm

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "diagramm/motordatei.h"
+
 namespace diagramm {
 
 // „S51.csv“ kann nicht geschrieben werden: <grund>
@@ -52,6 +54,14 @@ QString bytes_schreiben(QIODevice& ziel, const QByteArray& bytes);
 // is refused by its type before it is opened, and opened without waiting should it have become
 // one in between. Returns the reason of a refusal or failure, or an empty text.
 QString lesen(const QString& datei, qint64 hoechstens, QByteArray& inhalt);
+
+// Reads an engine file from disk, for the window and the command line alike. An engine file
+// without a name takes the file's base name. Returns the reason of a refusal, or an empty text.
+QString motordatei_laden(const QString& datei, calc::Separators sep, Motordatei& motor);
+
+// Writes an engine into a file, whole or not at all. Returns the reason of a failure naming the
+// file, or why the engine cannot be saved (a text that is not a number), or an empty text.
+QString motordatei_speichern(const QString& datei, const Motordatei& motor, calc::Separators sep);
 
 // The file name offered for an engine's name and an ending such as ".json": characters a file
 // name cannot hold (control characters such as NUL, / \ : * ? " < > |) become "_", and the name

@@ -1,5 +1,6 @@
 #include "exporte.h"
 
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <numbers>
 
+#include "calc/version.h"
 #include "diagramm/bilder.h"
 #include "diagramm/dateien.h"
 
@@ -131,6 +133,16 @@ std::unique_ptr<QPdfWriter> pdf_schreiber(QIODevice& ziel, const QPageSize& seit
 QSizeF seitengroesse(const QPageSize& seite) { return seite.size(QPageSize::Millimeter) * 10; }
 
 }  // namespace
+
+Blatt blatt_fuer(const QString& name, const Motor& motor, const Auswertung& auswertung, const QString& schritt) {
+    return {name,
+            motor,
+            auswertung,
+            auswertung.sep,
+            schritt,
+            q(calc::programm_version()),
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+}
 
 double gradscheibe_passt(double breite_mm, double hoehe_mm) {
     return std::min(breite_mm - 2 * rand_mm, hoehe_mm - 2 * rand_mm - 45);

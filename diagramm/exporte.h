@@ -26,6 +26,10 @@ struct Blatt {
     QString datum;    // the day the sheet is made, e.g. "14.12.2026"
 };
 
+// What the exports need for an engine and its evaluation now, with the program's version and
+// today's date.
+Blatt blatt_fuer(const QString& name, const Motor& motor, const Auswertung& auswertung, const QString& schritt);
+
 inline constexpr double gradscheibe_min_mm = 100;
 inline constexpr double gradscheibe_max_mm = 300;
 

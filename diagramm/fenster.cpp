@@ -1,7 +1,6 @@
 #include "fenster.h"
 
 #include <QAbstractTableModel>
-#include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -10,15 +9,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSettings>
-#include <QStandardPaths>
 #include <array>
 #include <optional>
 
 #include "calc/commands.h"
-#include "calc/version.h"
 #include "diagramm/bilder.h"
 #include "diagramm/dateien.h"
+#include "diagramm/einstellungen.h"
 #include "diagramm/motordatei.h"
 #include "diagramm/zellen.h"
 #include "ui/platform.h"
@@ -75,11 +72,7 @@ private:
 
 namespace {
 
-constexpr int zuletzt_max = 8;
-
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QSettings einstellungen() { return QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")); }
 
 QStringList texte(const std::vector<std::string_view>& liste) {
     QStringList out;
@@ -322,18 +315,11 @@ void DiagrammFenster::fehler_melden(const QString& text) {
 
 // Why an engine file cannot be opened, or empty when it opened.
 QString DiagrammFenster::laden(const QString& datei) {
-    QByteArray inhalt;
-    QString grund = diagramm::lesen(datei, static_cast<qint64>(diagramm::motordatei_max_bytes) + 1, inhalt);
-    if (!grund.isEmpty()) return grund;
-    try {
-        const auto m = diagramm::motordatei_lesen(
-            std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), trennzeichen_);
-        motor_setzen(m.motor, m.name.empty() ? QFileInfo(datei).completeBaseName() : QString::fromStdString(m.name));
-        zuletzt_merken(datei);
-        return {};
-    } catch (const diagramm::MotordateiFehler& e) {
-        return QString::fromUtf8(e.what());
-    }
+    diagramm::Motordatei m;
+    if (const QString grund = diagramm::motordatei_laden(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
+    motor_setzen(m.motor, QString::fromStdString(m.name));
+    zuletzt_merken(datei);
+    return {};
 }
 
 bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
@@ -344,7 +330,7 @@ bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
 }
 
 void DiagrammFenster::zuletzt_oeffnen() {
-    const QStringList zuletzt = zuletzt_geoeffnet();
+    const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
     if (zuletzt.isEmpty()) return;
     if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
         hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
@@ -352,25 +338,17 @@ void DiagrammFenster::zuletzt_oeffnen() {
 }
 
 void DiagrammFenster::aktion_oeffnenTriggered() {
-    auto s = einstellungen();
-    const QString ordner =
-        s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toString();
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), ordner,
+    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), diagramm::ordner(),
                                                        QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
-    s.setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
+    diagramm::ordner_merken(datei);
     motor_oeffnen(datei);
 }
 
 QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
-    auto s = einstellungen();
-    const QString ordner =
-        s.value(QStringLiteral("ordner"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toString();
-    const QString datei =
-        QFileDialog::getSaveFileName(this, titel, QDir(ordner).filePath(diagramm::dateiname(name_, endung)), filter);
-    if (!datei.isEmpty()) s.setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
+    const QString datei = QFileDialog::getSaveFileName(
+        this, titel, QDir(diagramm::ordner()).filePath(diagramm::dateiname(name_, endung)), filter);
+    if (!datei.isEmpty()) diagramm::ordner_merken(datei);
     return datei;
 }
 
@@ -388,15 +366,7 @@ void DiagrammFenster::aktion_speichernTriggered() {
 }
 
 bool DiagrammFenster::motor_speichern(const QString& datei) {
-    QByteArray inhalt;
-    try {
-        inhalt = QByteArray::fromStdString(diagramm::motordatei_schreiben({name_.toStdString(), motor()}, trennzeichen_));
-    } catch (const diagramm::MotordateiFehler& e) {
-        fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
-        return false;
-    }
-    const QString fehler =
-        diagramm::schreiben({{datei, [&](QIODevice& ziel) { return diagramm::bytes_schreiben(ziel, inhalt); }}});
+    const QString fehler = diagramm::motordatei_speichern(datei, {name_.toStdString(), motor()}, trennzeichen_);
     if (!fehler.isEmpty()) {
         fehler_melden(fehler);
         return false;
@@ -405,15 +375,7 @@ bool DiagrammFenster::motor_speichern(const QString& datei) {
     return true;
 }
 
-diagramm::Blatt DiagrammFenster::blatt() const {
-    return {name_,
-            motor(),
-            auswertung_,
-            trennzeichen_,
-            schritt_text(),
-            QString::fromUtf8(calc::programm_version().data(), static_cast<qsizetype>(calc::programm_version().size())),
-            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
-}
+diagramm::Blatt DiagrammFenster::blatt() const { return diagramm::blatt_fuer(name_, motor(), auswertung_, schritt_text()); }
 
 void DiagrammFenster::exportieren(const QString& titel, const QString& endung, const QString& filter,
                                   const std::function<QString(const QString&)>& schreiben) {
@@ -429,13 +391,11 @@ void DiagrammFenster::aktion_blattTriggered() {
 
 void DiagrammFenster::aktion_gradscheibeTriggered() {
     bool ok = false;
-    auto s = einstellungen();
-    const int d = QInputDialog::getInt(
-        this, QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (mm):"),
-        s.value(QStringLiteral("durchmesser"), 200).toInt(), static_cast<int>(diagramm::gradscheibe_min_mm),
-        static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
+    const int d = QInputDialog::getInt(this, QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (mm):"),
+                                       diagramm::durchmesser(), static_cast<int>(diagramm::gradscheibe_min_mm),
+                                       static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
     if (!ok) return;
-    s.setValue(QStringLiteral("durchmesser"), d);
+    diagramm::durchmesser_merken(d);
     exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
                 [this, d](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), d); });
 }
@@ -451,30 +411,17 @@ void DiagrammFenster::aktion_csvTriggered() {
 }
 
 void DiagrammFenster::zuletzt_merken(const QString& datei) {
-    auto s = einstellungen();
-    QStringList liste = zuletzt_geoeffnet();
-    const QString pfad = QFileInfo(datei).absoluteFilePath();
-    liste.removeAll(pfad);
-    liste.prepend(pfad);
-    while (liste.size() > zuletzt_max) liste.removeLast();
-    s.setValue(QStringLiteral("zuletzt"), liste);
+    diagramm::zuletzt_merken(datei);
     zuletzt_menue();
 }
 
 void DiagrammFenster::zuletzt_menue() {
     menu_zuletzt->clear();
-    const QStringList liste = zuletzt_geoeffnet();
+    const QStringList liste = diagramm::zuletzt_geoeffnet();
     int n = 1;
     for (const QString& datei : liste) {
         QAction* a = menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
         connect(a, &QAction::triggered, this, [this, datei] { motor_oeffnen(datei); });
     }
     menu_zuletzt->setEnabled(!liste.isEmpty());
-}
-
-QStringList zuletzt_geoeffnet() {
-    QStringList liste = einstellungen().value(QStringLiteral("zuletzt")).toStringList();
-    liste.removeAll(QString());
-    if (liste.size() > zuletzt_max) liste.resize(zuletzt_max);
-    return liste;
 }

@@ -14,9 +14,6 @@ class QAbstractTableModel;
 class QLineEdit;
 class GradtabellenModell;
 
-// The engine files last opened or saved, the latest first: at most 8, whatever the settings hold.
-QStringList zuletzt_geoeffnet();
-
 class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
     Q_OBJECT
 

@@ -1,7 +1,5 @@
 // varnholt-diagramm: the Steuerdiagramm window, or its exports from the command line.
 #include <QApplication>
-#include <QDate>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -88,26 +86,14 @@ int exportieren(const Auftrag& auftrag) {
     }
 
     const QString motor = datei(*auftrag.motor);
-    QByteArray inhalt;
-    if (const QString grund = diagramm::lesen(motor, static_cast<qint64>(diagramm::motordatei_max_bytes) + 1, inhalt);
-        !grund.isEmpty())
-        return melden(QStringLiteral("%1: %2").arg(motor, grund));
     diagramm::Motordatei m;
-    try {
-        m = diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
-    } catch (const diagramm::MotordateiFehler& e) {
-        return melden(QStringLiteral("%1: %2").arg(motor, QString::fromUtf8(e.what())));
-    }
+    if (const QString grund = diagramm::motordatei_laden(motor, sep, m); !grund.isEmpty())
+        return melden(QStringLiteral("%1: %2").arg(motor, grund));
     const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
     if (a.hinweis != calc::hinweis_text)
         return melden(QStringLiteral("%1: %2").arg(motor, QString::fromStdString(a.hinweis)));
-    const diagramm::Blatt blatt{m.name.empty() ? QFileInfo(motor).completeBaseName() : QString::fromStdString(m.name),
-                                m.motor,
-                                a,
-                                sep,
-                                QString::fromStdString(schritt),
-                                QString::fromUtf8(calc::programm_version().data(), static_cast<qsizetype>(calc::programm_version().size())),
-                                QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))};
+    const diagramm::Blatt blatt =
+        diagramm::blatt_fuer(QString::fromStdString(m.name), m.motor, a, QString::fromStdString(schritt));
     // All or nothing: every export into its temporary file, and the files renamed onto their
     // targets only when all of them are whole.
     std::vector<diagramm::Ausgabe> ausgaben;

@@ -43,6 +43,7 @@
 #include "diagramm/befehlszeile.h"
 #include "diagramm/bildflaeche.h"
 #include "diagramm/dateien.h"
+#include "diagramm/einstellungen.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
 #include "diagramm/motordatei.h"
@@ -695,9 +696,9 @@ private slots:
             QVERIFY(fenster.motor_oeffnen(datei, false));
             QCOMPARE(fenster.ein_kolben->text(), QStringLiteral("88,6"));
         }
-        QCOMPARE(zuletzt_geoeffnet().value(0), QFileInfo(datei).absoluteFilePath());
+        QCOMPARE(diagramm::zuletzt_geoeffnet().value(0), QFileInfo(datei).absoluteFilePath());
         DiagrammFenster danach;
-        QCOMPARE(danach.menu_zuletzt->actions().size(), zuletzt_geoeffnet().size());
+        QCOMPARE(danach.menu_zuletzt->actions().size(), diagramm::zuletzt_geoeffnet().size());
         QVERIFY(danach.menu_zuletzt->actions().value(0)->text().contains(QStringLiteral("601.json")));
     }
 
@@ -1073,7 +1074,7 @@ private slots:
         QVERIFY2(meldung.startsWith(QStringLiteral("„alt.json“ kann nicht geschrieben werden: ")), qPrintable(meldung));
         QVERIFY(diagramm::gradtabelle_csv(in("alt.csv"), fenster.blatt()).startsWith(QStringLiteral("„alt.csv“ kann nicht")));
         unveraendert("Fenster");
-        QCOMPARE(zuletzt_geoeffnet().value(0), QFileInfo(motor).absoluteFilePath());
+        QCOMPARE(diagramm::zuletzt_geoeffnet().value(0), QFileInfo(motor).absoluteFilePath());
     }
 
     // In-process, without a full disk: one export that fails leaves the others' targets as they were.
@@ -1135,13 +1136,13 @@ private slots:
         QVERIFY2(l.fehler.contains(grund), qPrintable(l.fehler));
         QCOMPARE(art(ziel), vorher);
         DiagrammFenster f;
-        const QStringList zuletzt = zuletzt_geoeffnet();
+        const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
         bool gespeichert = true;
         const QString meldung = meldung_bei([&] { gespeichert = f.motor_speichern(ziel); });
         QVERIFY(!gespeichert);
         QVERIFY2(meldung.contains(QFileInfo(ziel).fileName()) && meldung.contains(grund), qPrintable(meldung));
         QCOMPARE(art(ziel), vorher);
-        QCOMPARE(zuletzt_geoeffnet(), zuletzt);
+        QCOMPARE(diagramm::zuletzt_geoeffnet(), zuletzt);
         // Nor is one read as an engine.
         QVERIFY(!f.motor_oeffnen(ziel, false));
     }
@@ -1309,7 +1310,7 @@ private slots:
             QSettings s(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
             s.setValue(QStringLiteral("zuletzt"), viele);
         }
-        QCOMPARE(zuletzt_geoeffnet(), viele.mid(0, 8));
+        QCOMPARE(diagramm::zuletzt_geoeffnet(), viele.mid(0, 8));
         DiagrammFenster f;
         QCOMPARE(f.menu_zuletzt->actions().size(), 8);
         QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")).remove(QStringLiteral("zuletzt"));
