@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "diagramm/glyphen.h"
+#include "diagramm/glyph_line.h"
 
 namespace diagramm {
 
@@ -30,14 +30,14 @@ QPointF punkt(QPointF c, double r, double phi) {
 // things take a cheaper way to the same pixels.
 bool pixel(const QPainter& p) { return p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster; }
 
-bool glyphenlauf_an = true;
+bool glyph_runs_allowed = true;
 
-// A line of text as a run of glyphs (see glyphen.h), where the painter paints pixels at scale 1:
+// A line of text as a run of glyphs (see glyph_line.h), where the painter paints pixels at scale 1:
 // PDF and SVG keep real, searchable text, and on a scaled screen drawText places some glyphs a
 // sub-pixel apart from the run's positions, so it draws there.
-std::optional<Glyphzeile> glyphen(const QPainter& p, const QString& text) {
+std::optional<GlyphLine> glyphen(const QPainter& p, const QString& text) {
     const bool einfach = p.device() != nullptr && p.device()->devicePixelRatio() == 1;
-    return glyphenlauf_an && einfach && pixel(p) ? glyphzeile(p.font(), text) : std::nullopt;
+    return glyph_runs_allowed && einfach && pixel(p) ? glyph_line(p.font(), text) : std::nullopt;
 }
 
 // The width of a text's longest line.
@@ -46,14 +46,14 @@ double breite(const QPainter& p, const QString& text) {
     const QFontMetricsF m(p.font());
     for (const QString& zeile : text.split(QLatin1Char('\n'))) {
         const auto g = glyphen(p, zeile);
-        w = std::max(w, g ? g->breite : m.horizontalAdvance(zeile));
+        w = std::max(w, g ? g->width : m.horizontalAdvance(zeile));
     }
     return w;
 }
 
 // A line of text on its baseline from the point x.
 void schreiben(QPainter& p, QPointF grundlinie, const QString& text) {
-    if (const auto g = glyphen(p, text)) p.drawGlyphRun(grundlinie, g->lauf);
+    if (const auto g = glyphen(p, text)) p.drawGlyphRun(grundlinie, g->run);
     else p.drawText(grundlinie, text);
 }
 
@@ -61,7 +61,7 @@ void schreiben(QPainter& p, QPointF grundlinie, const QString& text) {
 void schreiben_links(QPainter& p, const QRectF& kasten, const QString& text) {
     const QFontMetricsF m(p.font());
     if (const auto g = glyphen(p, text))
-        p.drawGlyphRun(QPointF(kasten.left(), kasten.center().y() - m.height() / 2 + m.ascent()), g->lauf);
+        p.drawGlyphRun(QPointF(kasten.left(), kasten.center().y() - m.height() / 2 + m.ascent()), g->run);
     else p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
@@ -70,7 +70,7 @@ void text_mittig(QPainter& p, QPointF mitte, const QString& text) {
     const QFontMetricsF m(p.font());
     // A single line as glyphs; a text of several lines as drawText sets it.
     if (const auto z = glyphen(p, text); z && !text.contains(QLatin1Char('\n'))) {
-        p.drawGlyphRun(QPointF(mitte.x() - z->breite / 2, mitte.y() - m.height() / 2 + m.ascent()), z->lauf);
+        p.drawGlyphRun(QPointF(mitte.x() - z->width / 2, mitte.y() - m.height() / 2 + m.ascent()), z->run);
         return;
     }
     const QSizeF g(breite(p, text) + 2, m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n'))));
@@ -175,7 +175,7 @@ void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie
 
 }  // namespace
 
-void glyphenlauf_erlauben(bool ja) { glyphenlauf_an = ja; }
+void allow_glyph_runs(bool ja) { glyph_runs_allowed = ja; }
 
 void schrift(QPainter& p, double hoehe, bool fett) {
     QFont f(QStringLiteral("Arial"));
@@ -200,7 +200,7 @@ QColor kanal_farbe(std::size_t kanal) {
 // colour): the key is that.
 QString steuerkreis_grund(const Auswertung& a) { return a.triebwerk ? QStringLiteral("1") : QStringLiteral("0"); }
 
-void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {
+void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double s = std::min(r.width(), r.height());
@@ -210,8 +210,8 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
     const bool gezeichnet = a.triebwerk.has_value();
     const QColor linie = gezeichnet ? QColor(Qt::black) : grau();
 
-    if (hat(teil, Teil::grund)) kreis_grund(p, c, R, u, linie);
-    if (!hat(teil, Teil::figuren)) {
+    if (has(layer, Layer::ground)) kreis_grund(p, c, R, u, linie);
+    if (!has(layer, Layer::figures)) {
         p.restore();
         return;
     }
@@ -368,7 +368,7 @@ QString kolbenweg_grund(const Auswertung& a) {
         .arg(schritte);
 }
 
-void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil) {
+void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double u = std::min(r.width(), 1.8 * r.height()) / 100;
@@ -380,7 +380,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
 
     schrift(p, 2.6 * u);
     const QFontMetricsF m(p.font());
-    if (hat(teil, Teil::grund)) {
+    if (has(layer, Layer::ground)) {
         // Grid and axes.
         p.setPen(QPen(QColor(215, 215, 215), 0.15 * u));
         for (int phi = 30; phi < 360; phi += 30)
@@ -411,7 +411,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                               : QStringLiteral("Kolbenweg unter OT (mm)"));
     }
 
-    if (gezeichnet && hat(teil, Teil::figuren)) {
+    if (gezeichnet && has(layer, Layer::figures)) {
         // The samples drawn: neighbours at least 0.8 u apart across the plot, where a chord
         // strays from the smooth curve by far less than a line's width; the first and last ones,
         // and the first of every 4° of the dashes, always.

@@ -20,7 +20,7 @@ QColor kanal_farbe(std::size_t kanal);
 // The parts of a picture: the ground (frame, scales, grid and fixed labels, which depend only on the
 // rectangle and on the picture's key below) and the figures drawn on it. The window keeps the
 // ground of each picture as a pixmap and paints only the figures at a keystroke.
-enum class Teil { grund = 1, figuren = 2, alles = 3 };
+enum class Layer { ground = 1, figures = 2, all = 3 };
 
 // The grey of what cannot be computed or drawn, in the pictures, the exports and the window's
 // figures: Windows' default grey text (clGrayText), readable on white.
@@ -33,8 +33,8 @@ void schrift(QPainter& p, double hoehe, bool fett = false);
 // Whether labels are drawn as runs of the font's glyphs where the painter paints pixels (the
 // default, the cheaper way to the same pixels); off, they take drawText everywhere, as in PDF
 // and SVG. For the test that holds the two to the same pixels.
-void glyphenlauf_erlauben(bool ja);
-constexpr bool hat(Teil teil, Teil gesucht) { return (static_cast<int>(teil) & static_cast<int>(gesucht)) != 0; }
+void allow_glyph_runs(bool ja);
+constexpr bool has(Layer layer, Layer wanted) { return (static_cast<int>(layer) & static_cast<int>(wanted)) != 0; }
 
 // What the ground of a picture depends on besides its rectangle: equal keys, equal grounds.
 QString steuerkreis_grund(const Auswertung& a);
@@ -44,12 +44,12 @@ QString kolbenweg_grund(const Auswertung& a);
 // true BDC with the offset, an arc per port from opening to closing with its angles at the ends,
 // the ignition point before TDC. What cannot be computed is left out and the circle drawn grey.
 void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep,
-                       Teil teil = Teil::alles);
+                       Layer layer = Layer::all);
 
 // The piston's travel below TDC over one turn, 0 to 360 °KW: with the offset (solid) and without
 // (dashed), the three edges as horizontal lines with the spans where their port is open shaded,
 // axes with units and a grid.
-void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Teil teil = Teil::alles);
+void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer = Layer::all);
 
 // The degree wheel about the centre, in a painter whose unit is 0.1 mm: the outer circle (the
 // wheel's outermost line, its middle at the diameter) of durchmesser_mm, 1° ticks, longer every 5°,

@@ -66,8 +66,8 @@ QString nicht_geschrieben(const QString& datei, const QString& grund) {
     return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
 }
 
-QString schreiben(const std::vector<Ausgabe>& ausgaben) {
-    for (const Ausgabe& a : ausgaben)
+QString schreiben(const std::vector<OutputFile>& ausgaben) {
+    for (const OutputFile& a : ausgaben)
         if (QString fehler = ziel_pruefen(a.datei); !fehler.isEmpty()) return fehler;
     // Each file in its temporary file first; a failure removes them all.
     std::vector<std::unique_ptr<QSaveFile>> dateien;
@@ -77,7 +77,7 @@ QString schreiben(const std::vector<Ausgabe>& ausgaben) {
         if (ausgaben.size() > 1) fehler += QStringLiteral(" (keine der Dateien ist geschrieben)");
         return fehler;
     };
-    for (const Ausgabe& a : ausgaben) {
+    for (const OutputFile& a : ausgaben) {
         dateien.push_back(std::make_unique<QSaveFile>(a.datei));
         QSaveFile& f = *dateien.back();
         if (!f.open(QIODevice::WriteOnly)) return aufgeben(nicht_geschrieben(a.datei, f.errorString()));
@@ -102,13 +102,13 @@ QString schreiben(const std::vector<Ausgabe>& ausgaben) {
     return {};
 }
 
-GepruefteAusgabe::GepruefteAusgabe(QIODevice& ziel) : ziel_(ziel) {
+CheckedDevice::CheckedDevice(QIODevice& ziel) : ziel_(ziel) {
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-qint64 GepruefteAusgabe::readData(char*, qint64) { return -1; }
+qint64 CheckedDevice::readData(char*, qint64) { return -1; }
 
-qint64 GepruefteAusgabe::writeData(const char* daten, qint64 n) {
+qint64 CheckedDevice::writeData(const char* daten, qint64 n) {
     if (!fehler_.isEmpty()) return -1;
     // A short write is tried again for the rest, which then fails with the true reason.
     for (qint64 fertig = 0; fertig < n;) {
@@ -125,7 +125,7 @@ qint64 GepruefteAusgabe::writeData(const char* daten, qint64 n) {
 }
 
 QString bytes_schreiben(QIODevice& ziel, const QByteArray& bytes) {
-    GepruefteAusgabe aus(ziel);
+    CheckedDevice aus(ziel);
     aus.write(bytes);
     return aus.fehler();
 }

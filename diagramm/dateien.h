@@ -16,11 +16,11 @@ namespace diagramm {
 QString nicht_geschrieben(const QString& datei, const QString& grund);
 
 // Writes a file's bytes into an open device; returns the reason of a failure, or an empty text.
-using Schreiber = std::function<QString(QIODevice&)>;
+using Writer = std::function<QString(QIODevice&)>;
 
-struct Ausgabe {
+struct OutputFile {
     QString datei;
-    Schreiber schreiben;
+    Writer schreiben;
 };
 
 // Writes every file under a temporary name beside its target, each write, the flush and the
@@ -28,13 +28,13 @@ struct Ausgabe {
 // failure leaves every target as it was. A target that is there and is no regular file (a
 // folder, a device, a FIFO) is refused before anything is written. Returns the reason of the
 // first failure, naming its file, or an empty text.
-QString schreiben(const std::vector<Ausgabe>& ausgaben);
+QString schreiben(const std::vector<OutputFile>& ausgaben);
 
 // Passes every write on to another device and keeps the reason of the first one that does not
 // go through whole: QPdfWriter, QSvgGenerator and QTextStream do not look at what a write returns.
-class GepruefteAusgabe final : public QIODevice {
+class CheckedDevice final : public QIODevice {
 public:
-    explicit GepruefteAusgabe(QIODevice& ziel);
+    explicit CheckedDevice(QIODevice& ziel);
     // The reason of the first failed write, or an empty text.
     const QString& fehler() const { return fehler_; }
 

@@ -29,7 +29,7 @@ constexpr double einheit = dpi / 254.0;  // device pixels per 0.1 mm
 constexpr double rand_mm = 10;           // a printer's margin
 
 // What a painter's end and the checked device say of a PDF or SVG: the device's reason first.
-QString ergebnis(const GepruefteAusgabe& aus, bool beendet, const QString& sonst) {
+QString ergebnis(const CheckedDevice& aus, bool beendet, const QString& sonst) {
     if (!aus.fehler().isEmpty()) return aus.fehler();
     return beendet ? QString() : sonst;
 }
@@ -224,7 +224,7 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
 }
 
 QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
-    GepruefteAusgabe aus(ziel);
+    CheckedDevice aus(ziel);
     const QPageSize a4(QPageSize::A4);
     auto w = pdf_schreiber(aus, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
     QPainter p;
@@ -243,7 +243,7 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, double d) {
             break;
         }
     }
-    GepruefteAusgabe aus(ziel);
+    CheckedDevice aus(ziel);
     auto w = pdf_schreiber(aus, seite, QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
     QPainter p;
     if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
@@ -273,7 +273,7 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, double d) {
 
 QString steuerkreis_svg(QIODevice& ziel, const Blatt& b) {
 #ifdef VARNHOLT_SVG
-    GepruefteAusgabe aus(ziel);
+    CheckedDevice aus(ziel);
     QSvgGenerator svg;
     svg.setOutputDevice(&aus);
     svg.setSize(QSize(800, 800));

@@ -17,7 +17,7 @@
 #include "diagramm/dateien.h"
 #include "diagramm/einstellungen.h"
 #include "diagramm/motordatei.h"
-#include "diagramm/zellen.h"
+#include "diagramm/cell_delegate.h"
 #include "ui/platform.h"
 
 
@@ -144,18 +144,18 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         t->setMinimumWidth(passend.width());
     }
     for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{kennwerte, steuerzeiten, gradtabelle})
-        t->setItemDelegate(new Zellen(t));
+        t->setItemDelegate(new CellDelegate(t));
     schritte_fuellen();
     schritt->setCurrentIndex(1);
 
-    steuerkreis->setMaler(
-        [this](QPainter& p, const QRectF& r, diagramm::Teil teil) {
-            diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_, teil);
+    steuerkreis->setPainter(
+        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+            diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_, layer);
         },
         [this] { return diagramm::steuerkreis_grund(auswertung_); });
-    kolbenweg->setMaler(
-        [this](QPainter& p, const QRectF& r, diagramm::Teil teil) {
-            diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_, teil);
+    kolbenweg->setPainter(
+        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+            diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_, layer);
         },
         [this] { return diagramm::kolbenweg_grund(auswertung_); });
 

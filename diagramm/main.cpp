@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/version.h"
-#include "diagramm/befehlszeile.h"
+#include "diagramm/command_line.h"
 #include "diagramm/dateien.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
@@ -47,7 +47,7 @@ written or a calculation fails (no export is then written), 2 for a bad command 
 )";
 
 
-using diagramm::Auftrag;
+using diagramm::CommandLine;
 
 [[noreturn]] void falsch(const std::string& grund) {
     std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", grund.c_str());
@@ -61,7 +61,7 @@ int melden(const QString& text) {
     return 1;
 }
 
-int exportieren(const Auftrag& auftrag) {
+int exportieren(const CommandLine& auftrag) {
     const calc::Separators sep = ui::regional_separators();
     // The numbers of the command line, checked before any file is read.
     double durchmesser = 0;
@@ -96,7 +96,7 @@ int exportieren(const Auftrag& auftrag) {
         diagramm::blatt_fuer(QString::fromStdString(m.name), m.motor, a, QString::fromStdString(schritt));
     // All or nothing: every export into its temporary file, and the files renamed onto their
     // targets only when all of them are whole.
-    std::vector<diagramm::Ausgabe> ausgaben;
+    std::vector<diagramm::OutputFile> ausgaben;
     if (auftrag.blatt)
         ausgaben.push_back({datei(*auftrag.blatt), [&](QIODevice& ziel) { return diagramm::blatt_pdf(ziel, blatt); }});
     if (auftrag.scheibe)
@@ -128,8 +128,8 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     if (argc > 1) konsole_anhaengen();
 #endif
-    const Auftrag auftrag =
-        diagramm::befehlszeile_lesen(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
+    const CommandLine auftrag =
+        diagramm::read_command_line(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
     if (!auftrag.fehler.empty()) falsch(auftrag.fehler);
     if (auftrag.hilfe) {
         std::fputs(hilfe.data(), stdout);
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (auftrag.exporte())
-        if (const std::string grund = diagramm::ueberschneidung(auftrag); !grund.empty()) falsch(grund);
+        if (const std::string grund = diagramm::clashing_files(auftrag); !grund.empty()) falsch(grund);
     // Qt sees its own options and nothing else: no file of ours is taken for one of its values.
     std::vector<std::string> qt_args{argc > 0 && argv[0] != nullptr ? argv[0] : "varnholt-diagramm"};
     qt_args.insert(qt_args.end(), auftrag.qt.begin(), auftrag.qt.end());

@@ -40,8 +40,8 @@
 #include "calc/base_calculation.h"
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
-#include "diagramm/befehlszeile.h"
-#include "diagramm/bildflaeche.h"
+#include "diagramm/command_line.h"
+#include "diagramm/picture_view.h"
 #include "diagramm/dateien.h"
 #include "diagramm/einstellungen.h"
 #include "diagramm/exporte.h"
@@ -436,7 +436,7 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const auto vergleichen = [&](const char* fall) {
-            for (Bildflaeche* b : {f.steuerkreis, f.kolbenweg}) {
+            for (PictureView* b : {f.steuerkreis, f.kolbenweg}) {
                 const QImage gezeigt = b->grab().toImage();
                 QImage ganz(gezeigt.size(), gezeigt.format());
                 ganz.setDevicePixelRatio(gezeigt.devicePixelRatio());
@@ -481,9 +481,9 @@ private slots:
         };
         for (int bild = 0; bild < 2; ++bild) {
             const QImage glyphen = malen(bild);
-            diagramm::glyphenlauf_erlauben(false);
+            diagramm::allow_glyph_runs(false);
             const QImage texte = malen(bild);
-            diagramm::glyphenlauf_erlauben(true);
+            diagramm::allow_glyph_runs(true);
             QVERIFY2(glyphen == texte, bild == 0 ? "Steuerkreis" : "Kolbenweg");
         }
     }
@@ -589,8 +589,8 @@ private slots:
         // Every control a user reaches has an accessible name.
         for (QWidget* w : f.findChildren<QWidget*>()) {
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                qobject_cast<QAbstractItemView*>(w) || w->inherits("Bildflaeche"))
-                if (w->focusPolicy() != Qt::NoFocus || w->inherits("Bildflaeche"))
+                qobject_cast<QAbstractItemView*>(w) || w->inherits("PictureView"))
+                if (w->focusPolicy() != Qt::NoFocus || w->inherits("PictureView"))
                     QVERIFY2(!w->accessibleName().isEmpty() || w->window() != &f,
                              qPrintable(w->objectName() + " " + w->metaObject()->className()));
         }
@@ -1218,7 +1218,7 @@ private slots:
         QFETCH(QString, erwartet);
         std::vector<std::string> a;
         for (const QString& s : args) a.push_back(s.toStdString());
-        const diagramm::Auftrag auftrag = diagramm::befehlszeile_lesen(a);
+        const diagramm::CommandLine auftrag = diagramm::read_command_line(a);
         QString gelesen;
         if (!auftrag.fehler.empty()) {
             gelesen = QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);

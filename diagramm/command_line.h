@@ -16,7 +16,7 @@
 
 namespace diagramm {
 
-struct Auftrag {
+struct CommandLine {
     std::optional<std::string> motor;
     std::optional<std::string> blatt, kreis;
     std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
@@ -29,11 +29,11 @@ struct Auftrag {
 };
 
 // The arguments after the program's name.
-Auftrag befehlszeile_lesen(const std::vector<std::string>& args);
+CommandLine read_command_line(const std::vector<std::string>& args);
 
 // Why the exports' files clash, or empty: an export onto the engine file, or two exports onto
 // one file, compared by their canonical paths (for a file not yet there: its folder's canonical
 // path and its name).
-std::string ueberschneidung(const Auftrag& auftrag);
+std::string clashing_files(const CommandLine& auftrag);
 
 }  // namespace diagramm

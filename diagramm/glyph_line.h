@@ -11,12 +11,12 @@
 
 namespace diagramm {
 
-struct Glyphzeile {
-    QGlyphRun lauf;     // the glyphs from the start of the baseline
-    double breite = 0;  // the advance of the whole line
+struct GlyphLine {
+    QGlyphRun run;     // the glyphs from the start of the baseline
+    double width = 0;  // the advance of the whole line
 };
 
 // None for an empty text or one with a character the font lacks: such a text takes drawText.
-std::optional<Glyphzeile> glyphzeile(const QFont& schrift, const QString& text);
+std::optional<GlyphLine> glyph_line(const QFont& schrift, const QString& text);
 
 }  // namespace diagramm

@@ -1,4 +1,4 @@
-#include "glyphen.h"
+#include "glyph_line.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -9,7 +9,7 @@
 
 namespace diagramm {
 
-std::optional<Glyphzeile> glyphzeile(const QFont& schrift, const QString& text) {
+std::optional<GlyphLine> glyph_line(const QFont& schrift, const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     // The glyph tables of the few fonts in use (the tables' font and the pictures' sizes), the
     // latest at the end; let go with the application, while Qt's font engines still exist.
@@ -32,14 +32,14 @@ std::optional<Glyphzeile> glyphzeile(const QFont& schrift, const QString& text) 
     const QList<QPointF> vorschub = roh.advancesForGlyphIndexes(indizes, QRawFont::KernedAdvances);
     QList<QPointF> orte;
     orte.reserve(indizes.size());
-    Glyphzeile z;
+    GlyphLine z;
     for (const QPointF& v : vorschub) {
-        orte.append(QPointF(z.breite, 0));
-        z.breite += v.x();
+        orte.append(QPointF(z.width, 0));
+        z.width += v.x();
     }
-    z.lauf.setRawFont(roh);
-    z.lauf.setGlyphIndexes(indizes);
-    z.lauf.setPositions(orte);
+    z.run.setRawFont(roh);
+    z.run.setGlyphIndexes(indizes);
+    z.run.setPositions(orte);
     return z;
 }
 

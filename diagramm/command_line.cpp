@@ -1,4 +1,4 @@
-#include "befehlszeile.h"
+#include "command_line.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,8 +62,8 @@ bool gleich(const QString& a, const QString& b) {
 
 }  // namespace
 
-Auftrag befehlszeile_lesen(const std::vector<std::string>& args) {
-    Auftrag a;
+CommandLine read_command_line(const std::vector<std::string>& args) {
+    CommandLine a;
     std::vector<std::string> eigene;  // the program's own arguments, to tell --help alone
     bool nur_dateien = false;
     const auto falsch = [&](std::string grund) {
@@ -143,7 +143,7 @@ Auftrag befehlszeile_lesen(const std::vector<std::string>& args) {
     return a;
 }
 
-std::string ueberschneidung(const Auftrag& a) {
+std::string clashing_files(const CommandLine& a) {
     struct Datei {
         std::string option, datei;
         QString pfad;

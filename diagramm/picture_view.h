@@ -13,28 +13,28 @@
 
 class QPainter;
 
-class Bildflaeche : public QWidget {
+class PictureView : public QWidget {
     Q_OBJECT
 
 public:
-    using Maler = std::function<void(QPainter&, const QRectF&, diagramm::Teil)>;
-    using Schluessel = std::function<QString()>;
-    explicit Bildflaeche(QWidget* parent = nullptr);
+    using PaintFunction = std::function<void(QPainter&, const QRectF&, diagramm::Layer)>;
+    using GroundKey = std::function<QString()>;
+    explicit PictureView(QWidget* parent = nullptr);
     // The picture, and what its ground depends on besides the widget's size and background.
-    void setMaler(Maler maler, Schluessel grund);
+    void setPainter(PaintFunction paint, GroundKey ground_key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Grund {
-        QString schluessel;
-        QColor hintergrund;
-        QPixmap bild;
+    struct Ground {
+        QString key;
+        QColor background;
+        QPixmap pixmap;
     };
-    const QPixmap& grund(const QString& schluessel, const QColor& hintergrund);
+    const QPixmap& ground(const QString& key, const QColor& background);
 
-    Maler maler_;
-    Schluessel grund_schluessel_;
-    std::vector<Grund> gruende_;  // the latest first
+    PaintFunction paint_;
+    GroundKey ground_key_;
+    std::vector<Ground> grounds_;  // the latest first
 };

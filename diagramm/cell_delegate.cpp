@@ -1,16 +1,16 @@
-#include "zellen.h"
+#include "cell_delegate.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
 
-#include "diagramm/glyphen.h"
+#include "diagramm/glyph_line.h"
 
-void Zellen::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     // The tables hold texts only: no icons, check boxes or backgrounds of their own.
     const auto zeile = option.state & (QStyle::State_Selected | QStyle::State_HasFocus)
                            ? std::nullopt
-                           : diagramm::glyphzeile(option.font, index.data(Qt::DisplayRole).toString());
+                           : diagramm::glyph_line(option.font, index.data(Qt::DisplayRole).toString());
     if (!zeile) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -26,9 +26,9 @@ void Zellen::paint(QPainter* painter, const QStyleOptionViewItem& option, const 
         QStyle::visualAlignment(option.direction, ausrichtung_wert.isValid() ? Qt::Alignment(ausrichtung_wert.toInt())
                                                                              : option.displayAlignment);
     qreal x = feld.left();
-    if (ausrichtung & Qt::AlignRight) x = feld.left() + feld.width() - zeile->breite;
-    else if (ausrichtung & Qt::AlignHCenter) x = feld.left() + (feld.width() - zeile->breite) / 2;
-    const QRawFont roh = zeile->lauf.rawFont();
+    if (ausrichtung & Qt::AlignRight) x = feld.left() + feld.width() - zeile->width;
+    else if (ausrichtung & Qt::AlignHCenter) x = feld.left() + (feld.width() - zeile->width) / 2;
+    const QRawFont roh = zeile->run.rawFont();
     const int hoehe = static_cast<int>(std::lround(roh.ascent() + roh.descent()));
     const qreal y = feld.top() + (feld.height() - hoehe) / 2 + roh.ascent();
 
@@ -39,5 +39,5 @@ void Zellen::paint(QPainter* painter, const QStyleOptionViewItem& option, const 
     // The view sets its own pen for the grid after the cells.
     painter->setPen(vorne.canConvert<QBrush>() ? vorne.value<QBrush>().color()
                                                : option.palette.color(gruppe, QPalette::Text));
-    painter->drawGlyphRun(QPointF(x, y), zeile->lauf);
+    painter->drawGlyphRun(QPointF(x, y), zeile->run);
 }
