@@ -1,5 +1,5 @@
 // {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
-// -> {"fields": {...all 27 texts...}}: field texts, then the buttons' handlers in order.
+// -> {"fields": {...every field's text...}}: field texts, then the buttons' handlers in order.
 #include <string>
 #include <vector>
 

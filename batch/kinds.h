@@ -30,8 +30,8 @@ inline constexpr std::array<KindInfo, 7> kinds = {{
             {"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","}
 )"},
     {Kind::fields, "fields", "fields", false,
-     R"(  fields  texts for any of the 27 fields, then button handlers to run in order; the answer
-          holds all 27 texts
+     R"(  fields  texts for any of the fields below, then button handlers to run in order; the
+          answer holds the texts of all of them
             {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
 )"},
     {Kind::table, "table", "table", true,

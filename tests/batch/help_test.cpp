@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -125,8 +127,10 @@ TEST(BatchHelp, NamesEveryFieldAndClick) {
     }
     // What reads as a number that one might not expect to.
     const std::string all = run_help();
-    for (const char* words : {"\"inf\" or\n\"nan\" in any case", "infinity and NaN", "lone decimal separator", "is zero"})
-        EXPECT_NE(all.find(words), std::string::npos) << words;
+    std::string one_line = all;
+    std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+    for (const char* words : {"\"inf\" or \"nan\" in any case", "infinity and NaN", "lone decimal separator", "is zero"})
+        EXPECT_NE(one_line.find(words), std::string::npos) << words;
 }
 
 // The man page's number texts, fields and clicks are what the calculator's lists give, and the
