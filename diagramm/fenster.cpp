@@ -1,6 +1,5 @@
 #include "fenster.h"
 
-#include <QAbstractTableModel>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -14,6 +13,7 @@
 
 #include "calc/commands.h"
 #include "diagramm/bilder.h"
+#include "diagramm/degree_table_model.h"
 #include "diagramm/dateien.h"
 #include "diagramm/einstellungen.h"
 #include "diagramm/motordatei.h"
@@ -22,53 +22,6 @@
 
 
 using diagramm::Auswertung;
-
-// The degree table's rows, computed and written as the calculator writes them when a view asks
-// for them; the texts of a row are kept until the table changes.
-class GradtabellenModell final : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    // The same number of rows changes the rows in place, so that the view keeps its place in the
-    // table while the user types; another number is a new table.
-    void setzen(const calc::Gradtabelle& tabelle, calc::Separators sep) {
-        const bool gleich_viele = tabelle.size() == tabelle_.size() && !tabelle_.empty();
-        if (!gleich_viele) beginResetModel();
-        tabelle_ = tabelle;
-        sep_ = sep;
-        texte_.assign(tabelle_.size(), {});
-        if (!gleich_viele) endResetModel();
-        else emit dataChanged(index(0, 0), index(static_cast<int>(tabelle_.size()) - 1, 2));
-    }
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(tabelle_.size());
-    }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-        const auto zeile = static_cast<std::size_t>(index.row());
-        std::optional<std::array<QString, 3>>& texte = texte_[zeile];
-        if (!texte) {
-            const calc::GradZeileText z = calc::gradzeile_text(tabelle_[zeile], sep_);
-            texte = {diagramm::qtext(z.winkel), diagramm::qtext(z.s_0), diagramm::qtext(z.s_e)};
-        }
-        return (*texte)[static_cast<std::size_t>(index.column())];
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == 0)
-            return QStringLiteral("Kurbelwinkel nach OT in Drehrichtung. Das Hauptfenster zeigt dieselben Abstände "
-                                  "vor OT als ZZP ohne Schränkung für diesen Zündwinkel und als ZZP mit Schränkung "
-                                  "für den Zündwinkel 360° weniger diesem Winkel.");
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kopf[] = {"°KW", "ohne Schränkung\nmm vor OT", "mit Schränkung\nmm vor OT"};
-        return QString::fromUtf8(kopf[section]);
-    }
-
-private:
-    calc::Gradtabelle tabelle_;
-    calc::Separators sep_;
-    mutable std::vector<std::optional<std::array<QString, 3>>> texte_;
-};
 
 namespace {
 
@@ -86,7 +39,7 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     setupUi(this);
     // The form's 12 pt are the main window's 16 pixels at 96 dpi, and grow with the screen's dpi.
     ui::formular_vervollstaendigen(this, ui::FontSize::form_points);
-    gradmodell_ = new GradtabellenModell(this);
+    gradmodell_ = new DegreeTableModel(this);
     gradtabelle->setModel(gradmodell_);
     gradtabelle->verticalHeader()->hide();
     // Columns as wide as their headers once, rather than measured over every row at each change.

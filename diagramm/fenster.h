@@ -12,7 +12,7 @@
 
 class QAbstractTableModel;
 class QLineEdit;
-class GradtabellenModell;
+class DegreeTableModel;
 
 class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
     Q_OBJECT
@@ -74,6 +74,6 @@ private:
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
     QString name_;
-    GradtabellenModell* gradmodell_;
+    DegreeTableModel* gradmodell_;
     bool setzt_ = false;
 };
