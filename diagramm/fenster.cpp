@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QPainter>
 #include <array>
 #include <optional>
@@ -94,8 +95,13 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         const QSize passend = t->sizeHint();
         t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
         t->setFixedHeight(passend.height());
-        t->setMinimumWidth(passend.width());
+        int breite = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
+        for (int c = 0; c < t->columnCount(); ++c) breite += t->columnWidth(c);
+        t->setMinimumWidth(std::max(breite, passend.width()));
     }
+    // The inputs scroll up and down, never sideways: their column is as wide as its widest row.
+    eingaben_bereich->setMinimumWidth(eingaben_inhalt->minimumSizeHint().width() +
+                                      eingaben_bereich->verticalScrollBar()->sizeHint().width());
     for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{kennwerte, steuerzeiten, gradtabelle})
         t->setItemDelegate(new CellDelegate(t));
     schritte_fuellen();

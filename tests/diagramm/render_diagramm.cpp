@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     fenster.soll_e->setText(QStringLiteral("150"));
     fenster.zuendabstand->setText(QStringLiteral("1,504"));
     if (argc == 4) fenster.findChild<QLineEdit*>(QString::fromLocal8Bit(argv[2]))->setText(QString::fromLocal8Bit(argv[3]));
-    fenster.resize(1400, 860);
+    fenster.resize(1000, 700);
     fenster.show();
     QApplication::processEvents();
     return fenster.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
