@@ -234,12 +234,16 @@ std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep
     const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
     if (!(B.value() > 0)) throw BenchFault(laenge_meldung, Eingabe::bohrung);
     const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    // Trapped from where the last of exhaust and transfer closes: a transfer edge that lies above
+    // the exhaust edge (and below TDC) closes after it.
+    const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
+    const double x_zu = x_U > 0 && x_U < x_A ? x_U : x_A;
     const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, Eingabe::brennraum);
     if (!(V_c.value() > 0)) throw BenchFault(brennraum_meldung, Eingabe::brennraum);
 
     const double h_eff = hub_effektiv_pruefen(t);
     // The exhaust edge is checked first: a clearance that fails the trapped ratio fails both.
-    const double effektiv = verdichtung_effektiv(h_eff, B, V_c, x_A);
+    const double effektiv = verdichtung_effektiv(h_eff, B, V_c, x_zu);
     return Verdichtung{verdichtung_geometrisch(h_eff, B, V_c), effektiv};
 }
 

@@ -134,7 +134,9 @@ double verdichtung_geometrisch(double h_eff, Ext B, Ext V_c);
 double verdichtung_effektiv(double h_eff, Ext B, Ext V_c, Ext x_A);
 
 // Geometric and trapped compression with the clearance volume (cm³) in the text brennraum.
-// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a and kolbenstand. Nothing
+// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a, ein_abstand_u and
+// kolbenstand; the trapped volume is swept from TDC to the exhaust edge, or to the transfer edge
+// where that lies higher and so closes last. Nothing
 // when the text is empty or blank; a text that is not a number or a volume not above 0 throws
 // BenchFault naming the clearance volume.
 std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum);

@@ -42,10 +42,10 @@ public:
     void melden(Eingabe e, std::string_view meldung) {
         if (meldungen_.count(e) != 0) return;
         const std::string_view name = caption(e);
+        const std::string eigen = in_diesem_fenster(meldung);
         // A message that names its input stands as it is; another is prefixed with the name.
-        std::string text = name.empty() || meldung.find(name) != std::string_view::npos
-                               ? std::string(meldung)
-                               : std::string(name) + ": " + std::string(meldung);
+        std::string text = name.empty() || eigen.find(name) != std::string::npos ? eigen
+                                                                                 : std::string(name) + ": " + eigen;
         meldungen_.emplace(e, std::move(text));
     }
     void melden(const calc::BenchFault& f) { melden(f.eingabe, f.what()); }
@@ -56,12 +56,25 @@ public:
         std::sort(sortiert.begin(), sortiert.end());
         for (const auto& [r, e] : sortiert)
             if (e != Eingabe::keine) a.fehler.push_back(e);
-        a.hinweis = sortiert.empty() ? std::string(calc::hinweis_text) : meldungen_.at(sortiert.front().second);
+        a.hinweis = !sortiert.empty() ? meldungen_.at(sortiert.front().second)
+                    : !a.warnung.empty() ? a.warnung
+                                         : std::string(calc::hinweis_text);
     }
 
 private:
     std::map<Eingabe, std::string> meldungen_;
 };
+
+// For a text that would be a number with the other decimal separator ("39.5" under German
+// settings): the hint that says which one to take.
+std::optional<std::string> falsches_komma(std::string_view text, calc::Separators sep) {
+    const bool komma = sep.dezimal.utf8() == ",";
+    const calc::Separators andere = komma ? calc::englisch : calc::deutsch;
+    if (sep.dezimal.utf8() != "," && sep.dezimal.utf8() != ".") return std::nullopt;
+    if (!calc::zahl_lesen(text, andere)) return std::nullopt;
+    return "„" + std::string(text) + "“ ist hier keine Zahl: bitte „" + std::string(sep.dezimal.utf8()) +
+           "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
+}
 
 // The engine's numbers, each input's text read once. An input left empty that may be is not
 // asked; any other text that is not a number is a failure of its input, in its own words.
@@ -72,11 +85,9 @@ public:
             const std::string& text = motor[i.id];
             if (i.frei && leer(text)) continue;
             if (const auto z = calc::zahl_lesen(text, sep)) zahl_[index(i.id)] = Ext(*z);
-            else fehler.melden(i.id, i.meldung);
+            else fehler.melden(i.id, falsches_komma(text, sep).value_or(std::string(i.meldung)));
         }
     }
-    // As read: what the main window's base calculation takes, infinities included.
-    std::optional<Ext> gelesen(Eingabe e) const { return zahl_[index(e)]; }
     // A finite number, as the bench figures take them; an infinity is its input's failure.
     std::optional<Ext> endlich(Eingabe e) const {
         const auto z = zahl_[index(e)];
@@ -106,16 +117,16 @@ constexpr std::array<std::array<Kennzahl, 3>, 3> ereignisse = {{
 // The base calculation's four figures, each where its inputs read: the bore takes only the
 // displacement, the ignition angle only the two ignition points.
 void basis(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
-    const calc::Basiswerte w = calc::basiswerte(z.gelesen(Eingabe::hub), z.gelesen(Eingabe::pleuel),
-                                                z.gelesen(Eingabe::bohrung), z.gelesen(Eingabe::schraenkung),
-                                                z.gelesen(Eingabe::zuendwinkel));
+    // An infinity or a NaN names its input here, where the base calculation would only fail.
+    const calc::Basiswerte w = calc::basiswerte(z.endlich(Eingabe::hub), z.endlich(Eingabe::pleuel),
+                                                z.endlich(Eingabe::bohrung), z.endlich(Eingabe::schraenkung),
+                                                z.endlich(Eingabe::zuendwinkel));
     if (w.fehler) fehler.melden(Eingabe::keine, calc::basis_meldung);
     setzen(a, Kennzahl::hub_effektiv, w.hub_effektiv);
     setzen(a, Kennzahl::hubraum, w.hubraum);
     setzen(a, Kennzahl::zzp, w.zzp);
     setzen(a, Kennzahl::zzp_ms, w.zzp_ms);
-    if (const auto zw = z.gelesen(Eingabe::zuendwinkel); zw && std::isfinite(zw->value()))
-        a.zuendwinkel = static_cast<double>(zw->value());
+    if (const auto zw = z.endlich(Eingabe::zuendwinkel)) a.zuendwinkel = static_cast<double>(zw->value());
 }
 
 // The bench's crank drive: positive lengths; nothing where stroke, rod or offset fail.
@@ -177,6 +188,11 @@ void steuerzeiten(const Zahlen& z, const calc::Triebwerk& t, Auswertung& a, Fehl
     std::optional<double> vorauslass;
     if (a.kanaele[0] && a.kanaele[1]) vorauslass = calc::vorauslass(a.kanaele[0]->zeit, a.kanaele[1]->zeit);
     setzen(a, Kennzahl::vorauslass, vorauslass);
+    if (vorauslass && *vorauslass < 0)
+        a.warnung = "Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass " + a.text(Kennzahl::vorauslass).substr(
+                        a.text(Kennzahl::vorauslass).find_first_not_of(' ')) +
+                    " °KW): seine Kante liegt über der Auslasskante. Die effektive Verdichtung zählt ab dem Überströmer, "
+                    "der zuletzt schließt.";
     // The speed is checked also where the lead is not known.
     if (const auto n = z.endlich(Eingabe::drehzahl)) try {
             const double ms = calc::vorauslass_ms(vorauslass.value_or(0), *n);
@@ -202,8 +218,14 @@ void verdichtung(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
     const auto k = z.endlich(Eingabe::kolbenstand);
     if (!d || !k) return;
     try {
-        const Ext x_A = calc::kantenweg(Kanal::auslass, *d, *k, 0);
-        setzen(a, Kennzahl::verdichtung_effektiv, calc::verdichtung_effektiv(a.h_eff, *B, *V_c, x_A));
+        Ext x = calc::kantenweg(Kanal::auslass, *d, *k, 0);
+        // Trapped from where the last of exhaust and transfer closes: a transfer edge above the
+        // exhaust edge closes after it.
+        if (a.kanten[1] && *a.kanten[1] < x.value() && a.kanaele[1]) {
+            x = calc::kantenweg(Kanal::ueberstroemer, *z.endlich(Eingabe::abstand_u), *k, 0);
+            a.verdichtung_ab = Kanal::ueberstroemer;
+        }
+        setzen(a, Kennzahl::verdichtung_effektiv, calc::verdichtung_effektiv(a.h_eff, *B, *V_c, x));
     } catch (const calc::BenchFault& f) {
         fehler.melden(f);
     }

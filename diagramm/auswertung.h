@@ -66,7 +66,12 @@ struct Auswertung {
     // calc::gradzeile_text where it is shown: a keystroke computes and writes only the rows in view.
     calc::Gradtabelle gradtabelle;
 
-    // "Hinweise", or the message for the first input that fails, naming it.
+    // Where the trapped compression counts from: the exhaust, or a transfer port that lies higher
+    // and closes after it.
+    calc::Kanal verdichtung_ab = calc::Kanal::auslass;
+    // What is implausible without failing (a negative blowdown), for the hint.
+    std::string warnung;
+    // "Hinweise", the message for the first input that fails, naming it, or else the warning.
     std::string hinweis;
     // The inputs that fail, in the form's order.
     std::vector<Eingabe> fehler;

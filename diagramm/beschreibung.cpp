@@ -82,7 +82,29 @@ Tafelplatz tafelplatz(Kennzahl gesucht) {
 
 std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep) {
     const auto& wert = werte[static_cast<std::size_t>(k)];
-    return wert ? calc::zahl_schreiben(*wert, kennzahl_info(k).muster, sep) : std::string();
+    return wert ? ohne_minus_null(calc::zahl_schreiben(*wert, kennzahl_info(k).muster, sep)) : std::string();
+}
+
+std::string ohne_minus_null(std::string text) {
+    const std::size_t minus = text.find('-');
+    if (minus != std::string::npos && text.find_first_of("123456789") == std::string::npos) {
+        // Where the sign stood a blank, so that the text keeps its width.
+        text.erase(minus, 1);
+        if (minus == 0 || text[minus - 1] == ' ') text.insert(0, " ");
+    }
+    return text;
+}
+
+std::string in_diesem_fenster(std::string_view meldung) {
+    std::string text(meldung);
+    const std::pair<std::string_view, std::string_view> gruppen[] = {
+        {"\"Basiseingaben\"", "\"Motor\""}, {"\"Abstand von OT in SZ\"", "\"Abstand der Kanten vor OT\""}};
+    for (const auto& [von, nach] : gruppen)
+        for (std::size_t i = text.find(von); i != std::string::npos; i = text.find(von, i + nach.size()))
+            text.replace(i, von.size(), nach);
+    // The main window's messages end in a full stop; this window's hints do not.
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 }  // namespace diagramm

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,18 +44,27 @@ struct EingabeInfo {
     bool frei;  // empty means not asked, rather than missing
 };
 
+// This window's groups, as its hints name them.
+inline constexpr std::string_view motor_meldung = "Bitte (korrekte) Werte bei \"Motor\" eingeben";
+inline constexpr std::string_view kanten_meldung = "Bitte (korrekte) Werte bei \"Abstand der Kanten vor OT\" eingeben";
+
+// A message of the calculations in this window's words: its groups named as this window names them.
+std::string in_diesem_fenster(std::string_view meldung);
+
 // The window's inputs in the order of the form: the hint names the first of them that fails.
+// The piston's length and the intake edge may stay empty: an engine whose intake the piston does
+// not control (reed or rotary valve).
 inline constexpr std::array<EingabeInfo, 16> eingaben{{
-    {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", calc::basis_meldung, Ablage::felder, false},
-    {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", calc::basis_meldung, Ablage::felder, false},
-    {Eingabe::pleuel, "ein_pleuel", "ein_pleuel", "Pleuellänge", "mm", calc::basis_meldung, Ablage::felder, false},
-    {Eingabe::kolben, "ein_kolben", "ein_kolben", "Kolbenlänge", "mm", calc::basis_meldung, Ablage::felder, false},
-    {Eingabe::schraenkung, "ein_schraenkung", "ein_schraenkung", "Schränkung", "mm", calc::basis_meldung, Ablage::felder, false},
-    {Eingabe::zuendwinkel, "ein_zuendwinkel", "ein_zuendwinkel", "Zündwinkel", "°KW v. OT", calc::basis_meldung, Ablage::felder, false},
-    {Eingabe::kolbenstand, "kolbenstand", "kolbenstand", "Kolbenüber-/unterstand", "mm", calc::abstand_meldung, Ablage::felder, false},
-    {Eingabe::abstand_a, "ein_abstand_a", "ein_abstand_a", "Auslass", "mm", calc::abstand_meldung, Ablage::felder, false},
-    {Eingabe::abstand_u, "ein_abstand_u", "ein_abstand_u", "Überströmer", "mm", calc::abstand_meldung, Ablage::felder, false},
-    {Eingabe::abstand_e, "ein_abstand_e", "ein_abstand_e", "Einlass", "mm", calc::abstand_meldung, Ablage::felder, false},
+    {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", motor_meldung, Ablage::felder, false},
+    {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", motor_meldung, Ablage::felder, false},
+    {Eingabe::pleuel, "ein_pleuel", "ein_pleuel", "Pleuellänge", "mm", motor_meldung, Ablage::felder, false},
+    {Eingabe::kolben, "ein_kolben", "ein_kolben", "Kolbenlänge", "mm", motor_meldung, Ablage::felder, true},
+    {Eingabe::schraenkung, "ein_schraenkung", "ein_schraenkung", "Schränkung", "mm", motor_meldung, Ablage::felder, false},
+    {Eingabe::zuendwinkel, "ein_zuendwinkel", "ein_zuendwinkel", "Zündwinkel", "°KW v. OT", motor_meldung, Ablage::felder, false},
+    {Eingabe::kolbenstand, "kolbenstand", "kolbenstand", "Kolbenüber-/unterstand", "mm", motor_meldung, Ablage::felder, false},
+    {Eingabe::abstand_a, "ein_abstand_a", "ein_abstand_a", "Auslass", "mm", kanten_meldung, Ablage::felder, false},
+    {Eingabe::abstand_u, "ein_abstand_u", "ein_abstand_u", "Überströmer", "mm", kanten_meldung, Ablage::felder, false},
+    {Eingabe::abstand_e, "ein_abstand_e", "ein_abstand_e", "Einlass", "mm", kanten_meldung, Ablage::felder, true},
     {Eingabe::drehzahl, "drehzahl", "rpm", "Drehzahl", "1/min", calc::drehzahl_meldung, Ablage::schluessel, true},
     {Eingabe::brennraum, "brennraum", "clearance", "Brennraumvolumen", "cm³", calc::brennraum_meldung, Ablage::schluessel, true},
     {Eingabe::soll_a, "soll_a", "", "Soll-Steuerzeit Auslass", "°KW",
@@ -115,6 +126,22 @@ enum class Kennzahl : unsigned char {
 // unit), and the port events with a row for each port and a column for each event.
 enum class Tafel { kennwerte, steuerzeiten };
 
+// A set of inputs, one bit each.
+using Eingabemenge = std::uint32_t;
+constexpr Eingabemenge menge(std::initializer_list<Eingabe> liste) {
+    Eingabemenge m = 0;
+    for (const Eingabe e : liste) m |= Eingabemenge{1} << static_cast<unsigned>(e);
+    return m;
+}
+constexpr bool enthaelt(Eingabemenge m, Eingabe e) { return ((m >> static_cast<unsigned>(e)) & 1U) != 0; }
+
+// What the figures depend on: the crank drive, and what each adds.
+inline constexpr Eingabemenge kurbeltrieb = menge({Eingabe::hub, Eingabe::pleuel, Eingabe::schraenkung});
+inline constexpr Eingabemenge auslass_kante = kurbeltrieb | menge({Eingabe::kolbenstand, Eingabe::abstand_a});
+inline constexpr Eingabemenge ueberstroemer_kante = kurbeltrieb | menge({Eingabe::kolbenstand, Eingabe::abstand_u});
+inline constexpr Eingabemenge einlass_kante =
+    kurbeltrieb | menge({Eingabe::kolbenstand, Eingabe::kolben, Eingabe::abstand_e});
+
 struct KennzahlInfo {
     Kennzahl id;
     Tafel tafel;
@@ -122,27 +149,47 @@ struct KennzahlInfo {
     std::string_view spalte;   // the column's caption in a table of several columns
     std::string_view einheit;
     calc::Muster muster;
+    // The inputs it is computed from: it stands whatever any other input holds.
+    Eingabemenge braucht;
 };
 
 inline constexpr std::array<KennzahlInfo, 18> kennzahlen{{
-    {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2},
-    {Kennzahl::hubraum, Tafel::kennwerte, "Hubraum", "", "cm³", calc::Muster::f5_2},
-    {Kennzahl::zzp, Tafel::kennwerte, "ZZP ohne Schränkung", "", "mm v. OT", calc::Muster::f5_3},
-    {Kennzahl::zzp_ms, Tafel::kennwerte, "ZZP mit Schränkung", "", "mm v. OT", calc::Muster::f5_3},
-    {Kennzahl::ut, Tafel::kennwerte, "UT", "", "°KW n. OT", calc::Muster::f5_3},
-    {Kennzahl::vorauslass, Tafel::kennwerte, "Vorauslass", "", "°KW", calc::Muster::f5_3},
-    {Kennzahl::vorauslass_ms, Tafel::kennwerte, "Vorauslass", "", "ms", calc::Muster::f5_3},
-    {Kennzahl::verdichtung, Tafel::kennwerte, "Verdichtung geometrisch", "", "", calc::Muster::f5_2},
-    {Kennzahl::verdichtung_effektiv, Tafel::kennwerte, "Verdichtung effektiv", "", "", calc::Muster::f5_2},
-    {Kennzahl::auslass_oeffnet, Tafel::steuerzeiten, "Auslass", "öffnet", "°KW", calc::Muster::f5_3},
-    {Kennzahl::auslass_schliesst, Tafel::steuerzeiten, "Auslass", "schließt", "°KW", calc::Muster::f5_3},
-    {Kennzahl::auslass_dauer, Tafel::steuerzeiten, "Auslass", "Dauer", "°KW", calc::Muster::f5_3},
-    {Kennzahl::ueberstroemer_oeffnet, Tafel::steuerzeiten, "Überströmer", "öffnet", "°KW", calc::Muster::f5_3},
-    {Kennzahl::ueberstroemer_schliesst, Tafel::steuerzeiten, "Überströmer", "schließt", "°KW", calc::Muster::f5_3},
-    {Kennzahl::ueberstroemer_dauer, Tafel::steuerzeiten, "Überströmer", "Dauer", "°KW", calc::Muster::f5_3},
-    {Kennzahl::einlass_oeffnet, Tafel::steuerzeiten, "Einlass", "öffnet", "°KW", calc::Muster::f5_3},
-    {Kennzahl::einlass_schliesst, Tafel::steuerzeiten, "Einlass", "schließt", "°KW", calc::Muster::f5_3},
-    {Kennzahl::einlass_dauer, Tafel::steuerzeiten, "Einlass", "Dauer", "°KW", calc::Muster::f5_3},
+    {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2,
+     kurbeltrieb},
+    {Kennzahl::hubraum, Tafel::kennwerte, "Hubraum", "", "cm³", calc::Muster::f5_2,
+     kurbeltrieb | menge({Eingabe::bohrung})},
+    {Kennzahl::zzp, Tafel::kennwerte, "ZZP ohne Schränkung", "", "mm v. OT", calc::Muster::f5_3,
+     menge({Eingabe::hub, Eingabe::pleuel, Eingabe::zuendwinkel})},
+    {Kennzahl::zzp_ms, Tafel::kennwerte, "ZZP mit Schränkung", "", "mm v. OT", calc::Muster::f5_3,
+     kurbeltrieb | menge({Eingabe::zuendwinkel})},
+    {Kennzahl::ut, Tafel::kennwerte, "UT", "", "°KW n. OT", calc::Muster::f5_3,
+     kurbeltrieb},
+    {Kennzahl::vorauslass, Tafel::kennwerte, "Vorauslass", "", "°KW", calc::Muster::f5_3,
+     auslass_kante | ueberstroemer_kante},
+    {Kennzahl::vorauslass_ms, Tafel::kennwerte, "Vorauslass", "", "ms", calc::Muster::f5_3,
+     auslass_kante | ueberstroemer_kante | menge({Eingabe::drehzahl})},
+    {Kennzahl::verdichtung, Tafel::kennwerte, "Verdichtung geometrisch", "", "", calc::Muster::f5_2,
+     kurbeltrieb | menge({Eingabe::bohrung, Eingabe::brennraum})},
+    {Kennzahl::verdichtung_effektiv, Tafel::kennwerte, "Verdichtung effektiv", "", "", calc::Muster::f5_2,
+     auslass_kante | ueberstroemer_kante | menge({Eingabe::bohrung, Eingabe::brennraum})},
+    {Kennzahl::auslass_oeffnet, Tafel::steuerzeiten, "Auslass", "öffnet", "°KW", calc::Muster::f5_3,
+     auslass_kante},
+    {Kennzahl::auslass_schliesst, Tafel::steuerzeiten, "Auslass", "schließt", "°KW", calc::Muster::f5_3,
+     auslass_kante},
+    {Kennzahl::auslass_dauer, Tafel::steuerzeiten, "Auslass", "Dauer", "°KW", calc::Muster::f5_3,
+     auslass_kante},
+    {Kennzahl::ueberstroemer_oeffnet, Tafel::steuerzeiten, "Überströmer", "öffnet", "°KW", calc::Muster::f5_3,
+     ueberstroemer_kante},
+    {Kennzahl::ueberstroemer_schliesst, Tafel::steuerzeiten, "Überströmer", "schließt", "°KW", calc::Muster::f5_3,
+     ueberstroemer_kante},
+    {Kennzahl::ueberstroemer_dauer, Tafel::steuerzeiten, "Überströmer", "Dauer", "°KW", calc::Muster::f5_3,
+     ueberstroemer_kante},
+    {Kennzahl::einlass_oeffnet, Tafel::steuerzeiten, "Einlass", "öffnet", "°KW", calc::Muster::f5_3,
+     einlass_kante},
+    {Kennzahl::einlass_schliesst, Tafel::steuerzeiten, "Einlass", "schließt", "°KW", calc::Muster::f5_3,
+     einlass_kante},
+    {Kennzahl::einlass_dauer, Tafel::steuerzeiten, "Einlass", "Dauer", "°KW", calc::Muster::f5_3,
+     einlass_kante},
 }};
 
 inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();
@@ -165,8 +212,11 @@ Tafelplatz tafelplatz(Kennzahl k);
 // Every figure's value where it is computed.
 using Kennwerte = std::array<std::optional<double>, kennzahl_anzahl>;
 
-// A figure's text by its pattern, as the main window and varnholt-batch write it; empty where it
-// is not computed.
+// A figure's text by its pattern, as the main window and varnholt-batch write it, but never
+// "-0,000"; empty where it is not computed.
 std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep);
+
+// A number text without the sign of a value that rounds to zero ("-0,000" as " 0,000").
+std::string ohne_minus_null(std::string text);
 
 }  // namespace diagramm

@@ -411,7 +411,9 @@ def ports_expect(f, rpm, clearance):
         Vc, B = mpf(ext(clearance)), mpf(ext(f["ein_bohr"]))
         area = P * B * B / 4 / 1000  # cm³ per mm of travel, by the working pi as the displacement
         out["compression"] = fixed((area * c.h_eff + Vc) / Vc, 2)
-        out["trapped_compression"] = fixed((area * mpf(travel["a"]) + Vc) / Vc, 2)
+        # Trapped from the port that closes last: the higher of the exhaust and transfer edges.
+        closed = min(mpf(travel["a"]), mpf(travel["u"]))
+        out["trapped_compression"] = fixed((area * closed + Vc) / Vc, 2)
     return {"ports": out}
 
 
@@ -427,6 +429,7 @@ for name, fields, rpm, clearance in [
     ("ports: over-stand k", {**S51, **EDGES, "kolbenstand": "0,5"}, None, "5,8"),
     ("ports: under-stand k", {**S51, **EDGES, "kolbenstand": "-1"}, None, None),
     ("ports: intake open over 180", {**S51, **EDGES, "ein_abstand_e": "80"}, None, None),
+    ("ports: transfer edge above the exhaust edge", {**S51, **EDGES, "ein_abstand_u": "20"}, "9000", "5,8"),
     ("ports: NS1", {"ein_hub": "41,4", "ein_bohr": "48", "ein_pleuel": "91", "ein_kolben": "50",
                     "ein_schraenkung": "0", "kolbenstand": "0", **EDGES}, "7000", "7,2"),
     ("ports: 601", {"ein_hub": "73", "ein_bohr": "72", "ein_pleuel": "153", "ein_kolben": "88,6",

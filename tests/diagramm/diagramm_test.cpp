@@ -71,6 +71,12 @@ QJsonObject felder_json(const DiagrammFenster& f) {
 
 QString zelle(const QTableWidget* t, int r, int c) { return t->item(r, c)->text(); }
 
+// Brings the tab that holds a widget to the front, as a user's click on it does.
+void zeigen(DiagrammFenster& f, const QWidget* w) {
+    for (int i = 0; i < f.ansichten->count(); ++i)
+        if (f.ansichten->widget(i)->isAncestorOf(w)) f.ansichten->setCurrentIndex(i);
+}
+
 using K = diagramm::Kennzahl;
 
 // A figure's cell in the window, where the list of figures puts it.
@@ -415,6 +421,7 @@ private slots:
         QVERIFY(zelle(f.kennwerte, 0, 0) != vorher);
         QVERIFY(f.gradtabelle->model()->index(10, 2).data().toString() != zeile10);
         // The table keeps its place while the user types.
+        zeigen(f, f.gradtabelle);
         f.gradtabelle->scrollTo(f.gradtabelle->model()->index(180, 0), QAbstractItemView::PositionAtTop);
         const int oben = f.gradtabelle->rowAt(0);
         QVERIFY(oben > 100);
@@ -498,6 +505,7 @@ private slots:
         for (const char* pleuel : {"85", "x"}) {
             f.ein_pleuel->setText(QString::fromLatin1(pleuel));
             for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{f.kennwerte, f.steuerzeiten, f.gradtabelle}) {
+                zeigen(f, t);
                 const QImage eigen = t->viewport()->grab().toImage();
                 QAbstractItemDelegate* zellen = t->itemDelegate();
                 QStyledItemDelegate stil;
@@ -520,11 +528,11 @@ private slots:
         const auto alle = {K::hub_effektiv, K::hubraum,       K::zzp,         K::zzp_ms,
                            K::ut,           K::vorauslass,    K::vorauslass_ms, K::verdichtung,
                            K::verdichtung_effektiv};
-        QTest::newRow("Bohrung") << "ein_bohr" << "x" << "Bohrung: Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben"
+        QTest::newRow("Bohrung") << "ein_bohr" << "x" << "Bohrung: Bitte (korrekte) Werte bei \"Motor\" eingeben"
                                  << zahlen({K::hub_effektiv, K::zzp, K::zzp_ms, K::ut, K::vorauslass, K::vorauslass_ms},
                                            {0, 1, 2})
                                  << true;
-        QTest::newRow("Zündwinkel") << "ein_zuendwinkel" << "" << "Zündwinkel: Bitte (korrekte) Werte bei \"Basiseingaben\""
+        QTest::newRow("Zündwinkel") << "ein_zuendwinkel" << "" << "Zündwinkel: Bitte (korrekte) Werte bei \"Motor\""
                                     << zahlen({K::hub_effektiv, K::hubraum, K::ut, K::vorauslass, K::vorauslass_ms,
                                                K::verdichtung, K::verdichtung_effektiv},
                                               {0, 1, 2})
@@ -533,7 +541,7 @@ private slots:
         // The base figures keep the main window's rules; nothing of the bench takes a negative stroke.
         QTest::newRow("Hub negativ") << "ein_hub" << "-44" << "Hub: Bitte eine Länge über 0 eingeben" << zahlen(basis, {})
                                      << false;
-        QTest::newRow("Einlass") << "ein_abstand_e" << "abc" << "Einlass: Bitte (korrekte) Werte bei \"Abstand von OT in SZ\""
+        QTest::newRow("Einlass") << "ein_abstand_e" << "abc" << "Einlass: Bitte (korrekte) Werte bei \"Abstand der Kanten vor OT\""
                                  << zahlen(alle, {0, 1}) << true;
         // The geometric compression needs no exhaust edge.
         QTest::newRow("Auslass über OT") << "ein_abstand_a" << "-1" << "Auslass"
@@ -556,6 +564,63 @@ private slots:
                                                      {0, 1, 2})
                                            << true;
     }
+    // Every input left empty, at a value that fails and at a text that is no finite number: every
+    // figure that does not depend on it stays. An empty piston length or intake edge is an engine
+    // whose intake the piston does not control, and is no failure.
+    void jede_eingabe_laesst_was_sie_nicht_braucht() {
+        DiagrammFenster f;
+        f.drehzahl->setText(QStringLiteral("9000"));
+        f.brennraum->setText(QStringLiteral("5,8"));
+        const std::map<diagramm::Eingabe, QString> versagt = {
+            {diagramm::Eingabe::hub, "0"},          {diagramm::Eingabe::bohrung, "0"},
+            {diagramm::Eingabe::pleuel, "-85"},     {diagramm::Eingabe::kolben, "0"},
+            {diagramm::Eingabe::schraenkung, "90"}, {diagramm::Eingabe::zuendwinkel, "1e400"},
+            {diagramm::Eingabe::kolbenstand, "50"}, {diagramm::Eingabe::abstand_a, "60"},
+            {diagramm::Eingabe::abstand_u, "-1"},   {diagramm::Eingabe::abstand_e, "500"},
+            {diagramm::Eingabe::drehzahl, "0"},     {diagramm::Eingabe::brennraum, "-5,8"},
+            {diagramm::Eingabe::soll_a, "360"},     {diagramm::Eingabe::soll_u, "0"},
+            {diagramm::Eingabe::soll_e, "-5"},      {diagramm::Eingabe::zuendabstand, "99"}};
+        for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+            QLineEdit* edit = f.eingabe(e.id);
+            const QString vorher = edit->text();
+            for (const QString& text : {QString(), versagt.at(e.id), QStringLiteral("nan")}) {
+                edit->setText(text);
+                for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+                    if (!diagramm::enthaelt(k.braucht, e.id))
+                        QVERIFY2(kennwert(f, k.id) != QStringLiteral("–"),
+                                 qPrintable(QString::fromUtf8(e.caption.data()) + " „" + text + "“: " +
+                                            QString::fromUtf8(k.zeile.data()) + " " + QString::fromUtf8(k.spalte.data())));
+                if (text.isEmpty()) QCOMPARE(edit->property("falsch").toBool(), !e.frei);
+                if (text == QLatin1String("nan"))
+                    QVERIFY2(edit->property("falsch").toBool(), qPrintable(QString::fromUtf8(e.caption.data()) + " " + kennwert(f, K::zzp)));
+            }
+            edit->setText(vorher);
+        }
+        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+    }
+
+    // Implausible but computable: a transfer edge above the exhaust edge is named in the hint, and
+    // the trapped compression counts from the transfer port, which closes last: as much as with
+    // the exhaust edge at that height. A "." under German settings is answered with which
+    // separator to take.
+    void unplausibel_und_falsches_komma() {
+        DiagrammFenster f;
+        f.brennraum->setText(QStringLiteral("5,8"));
+        f.ein_abstand_a->setText(QStringLiteral("20"));
+        const QString ab_20 = kennwert(f, K::verdichtung_effektiv);
+        f.ein_abstand_a->setText(QStringLiteral("26"));
+        f.ein_abstand_u->setText(QStringLiteral("20"));
+        QVERIFY2(f.hinweis->text().startsWith(QStringLiteral("Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass -")),
+                 qPrintable(f.hinweis->text()));
+        QVERIFY(!f.ein_abstand_u->property("falsch").toBool());
+        QCOMPARE(kennwert(f, K::verdichtung_effektiv), ab_20);
+        f.ein_abstand_u->setText(QStringLiteral("35"));
+        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        f.ein_pleuel->setText(QStringLiteral("85.5"));
+        QCOMPARE(f.hinweis->text(), QStringLiteral("Pleuellänge: „85.5“ ist hier keine Zahl: bitte „,“ als "
+                                                   "Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben"));
+    }
+
     void fehlende_eingabe_laesst_den_rest() {
         QFETCH(QString, eingabe);
         QFETCH(QString, text);
