@@ -307,6 +307,29 @@ QByteArray gradtabelle_csv_text(const Blatt& b) {
 
 QString gradtabelle_csv(QIODevice& ziel, const Blatt& b) { return bytes_schreiben(ziel, gradtabelle_csv_text(b)); }
 
+QByteArray eingaben_csv_text(const Blatt& b) {
+    const QString dezimal = q(b.sep.dezimal.utf8());
+    const QString trenner = dezimal == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
+    // A field holding the separator or a quote is quoted, as spreadsheets read it.
+    const auto feld = [&](const QString& text) {
+        if (!text.contains(trenner) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))) return text;
+        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    };
+    QString text = QStringLiteral("\uFEFFEingabe") + trenner + QStringLiteral("Wert") + trenner + QStringLiteral("Einheit\r\n");
+    text += QStringLiteral("Name") + trenner + feld(b.name) + trenner + QStringLiteral("\r\n");
+    for (const EingabeInfo& e : eingaben) {
+        if (e.ablage == Ablage::keine) continue;
+        text += feld(q(e.caption)) + trenner + feld(q(b.motor[e.id])) + trenner + feld(q(e.einheit)) + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+QString eingaben_csv(QIODevice& ziel, const Blatt& b) { return bytes_schreiben(ziel, eingaben_csv_text(b)); }
+
+QString eingaben_csv(const QString& datei, const Blatt& b) {
+    return schreiben({{datei, [&](QIODevice& ziel) { return eingaben_csv(ziel, b); }}});
+}
+
 QString blatt_pdf(const QString& datei, const Blatt& b) {
     return schreiben({{datei, [&](QIODevice& ziel) { return blatt_pdf(ziel, b); }}});
 }

@@ -52,16 +52,20 @@ inline constexpr bool svg_export = true;
 inline constexpr bool svg_export = false;
 #endif
 QString gradtabelle_csv(QIODevice& ziel, const Blatt& blatt);
+// The engine's name and inputs as a CSV of its own: "Eingabe", "Wert", "Einheit".
+QString eingaben_csv(QIODevice& ziel, const Blatt& blatt);
 
 // Into a file, whole or not at all: the reason of a failure, naming the file.
 QString blatt_pdf(const QString& datei, const Blatt& blatt);
 QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, double durchmesser_mm);
 QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
 QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
+QString eingaben_csv(const QString& datei, const Blatt& blatt);
 
 // The CSV's text: UTF-8 with a byte-order mark, a header row, the decimal separator of sep, and
 // ";" between the columns where it is "," (else ",").
 QByteArray gradtabelle_csv_text(const Blatt& blatt);
+QByteArray eingaben_csv_text(const Blatt& blatt);
 
 // A user's text (the engine's name) for an XML element such as the SVG's <title>: without the
 // characters XML 1.0 does not allow, "&", "<", ">" and '"' escaped.

@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QUndoStack>
 #include <QScrollBar>
 #include <QPainter>
 #include <array>
@@ -34,7 +39,39 @@ QStringList texte(const std::vector<std::string_view>& liste) {
     return out;
 }
 
+const QStringList vorgaben = {QStringLiteral("NS1"), QStringLiteral("601"), QStringLiteral("S50"), QStringLiteral("S51")};
+
+// The name of an engine that is one of the presets, or a new one: saved under a file's name, it
+// takes that name.
+bool vorgabe_name(const QString& name) { return name.isEmpty() || vorgaben.contains(name) || name == QStringLiteral("Neuer Motor"); }
+
+constexpr int name_feld = 1000;
+
 }  // namespace
+
+// One change of the engine: the states before and after. Typing into one field, key after key,
+// is one change; the first redo is the change itself, already shown.
+class Aenderung final : public QUndoCommand {
+public:
+    Aenderung(DiagrammFenster& fenster, Zustand vorher, Zustand nachher, int feld, const QString& text)
+        : QUndoCommand(text), fenster_(fenster), vorher_(std::move(vorher)), nachher_(std::move(nachher)), feld_(feld) {}
+    int id() const override { return feld_; }
+    bool mergeWith(const QUndoCommand* anderer) override {
+        nachher_ = static_cast<const Aenderung*>(anderer)->nachher_;
+        return true;
+    }
+    void undo() override { fenster_.zustand_zeigen(vorher_); }
+    void redo() override {
+        if (gezeigt_) gezeigt_ = false;
+        else fenster_.zustand_zeigen(nachher_);
+    }
+
+private:
+    DiagrammFenster& fenster_;
+    Zustand vorher_, nachher_;
+    int feld_;
+    bool gezeigt_ = true;
+};
 
 DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
     setupUi(this);
@@ -99,6 +136,12 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         for (int c = 0; c < t->columnCount(); ++c) breite += t->columnWidth(c);
         t->setMinimumWidth(std::max(breite, passend.width()));
     }
+    // Every input shows a long number whole, at any size of the window.
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        QLineEdit* edit = eingabe(e.id);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000,000")) +
+                              2 * edit->fontMetrics().averageCharWidth());
+    }
     // The inputs scroll up and down, never sideways: their column is as wide as its widest row.
     eingaben_bereich->setMinimumWidth(eingaben_inhalt->minimumSizeHint().width() +
                                       eingaben_bereich->verticalScrollBar()->sizeHint().width());
@@ -118,16 +161,56 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         },
         [this] { return diagramm::kolbenweg_grund(auswertung_); });
 
-    for (const diagramm::EingabeInfo& e : diagramm::eingaben)
-        connect(eingabe(e.id), &QLineEdit::textChanged, this, &DiagrammFenster::neu_berechnen);
+    aenderungen_ = new QUndoStack(this);
+    connect(aenderungen_, &QUndoStack::cleanChanged, this, &DiagrammFenster::titel_setzen);
+    connect(aenderungen_, &QUndoStack::canUndoChanged, aktion_rueckgaengig, &QAction::setEnabled);
+    connect(aenderungen_, &QUndoStack::canRedoChanged, aktion_wiederholen, &QAction::setEnabled);
+    aktion_rueckgaengig->setEnabled(false);
+    aktion_wiederholen->setEnabled(false);
+    connect(aktion_rueckgaengig, &QAction::triggered, aenderungen_, &QUndoStack::undo);
+    connect(aktion_wiederholen, &QAction::triggered, aenderungen_, &QUndoStack::redo);
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        QLineEdit* edit = eingabe(e.id);
+        const QString was = QStringLiteral("Eingabe „%1“").arg(q(e.caption));
+        connect(edit, &QLineEdit::textChanged, this, [this, e, was] { eingabe_geaendert(static_cast<int>(e.id), was); });
+        edit->installEventFilter(this);
+        // The definition where the tuner works: on the field and on its caption.
+        edit->setToolTip(q(e.erklaerung));
+        if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
+    }
+    eingabe_name->installEventFilter(this);
+    connect(eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, QStringLiteral("Name")); });
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
+        const diagramm::Tafelplatz platz = diagramm::tafelplatz(k.id);
+        QTableWidget* t = k.tafel == diagramm::Tafel::kennwerte ? kennwerte : steuerzeiten;
+        const int r = static_cast<int>(platz.zeile);
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (k.tafel == diagramm::Tafel::kennwerte || c == static_cast<int>(platz.spalte))
+                t->item(r, c)->setToolTip(q(k.erklaerung));
+    }
+    for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{kennwerte, steuerzeiten, gradtabelle})
+        t->installEventFilter(this);
+    erklaerungen_fuellen();
+    const QString vorgabe_tipp = QStringLiteral(
+        "Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, Kolbenstand, Drehzahl "
+        "und Brennraumvolumen bleiben; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. "
+        "Rückgängig mit Strg+Z.");
+    for (QPushButton* b : {button_NS1, button_601, button_S50, button_S51})
+        b->setToolTip(vorgabe_tipp.arg(b->objectName().mid(7)));
+    button_beispiel->setToolTip(QStringLiteral("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
     connect(schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
     connect(button_NS1, &QPushButton::clicked, this, &DiagrammFenster::button_NS1Click);
     connect(button_601, &QPushButton::clicked, this, &DiagrammFenster::button_601Click);
     connect(button_S50, &QPushButton::clicked, this, &DiagrammFenster::button_S50Click);
     connect(button_S51, &QPushButton::clicked, this, &DiagrammFenster::button_S51Click);
     connect(button_beispiel, &QPushButton::clicked, this, &DiagrammFenster::button_beispielClick);
+    connect(button_soll_uebernehmen, &QPushButton::clicked, this, &DiagrammFenster::button_soll_uebernehmenClick);
+    connect(aktion_neu, &QAction::triggered, this, &DiagrammFenster::aktion_neuTriggered);
     connect(aktion_oeffnen, &QAction::triggered, this, &DiagrammFenster::aktion_oeffnenTriggered);
     connect(aktion_speichern, &QAction::triggered, this, &DiagrammFenster::aktion_speichernTriggered);
+    connect(aktion_speichern_unter, &QAction::triggered, this, &DiagrammFenster::aktion_speichern_unterTriggered);
+    connect(aktion_eingaben_csv, &QAction::triggered, this, &DiagrammFenster::aktion_eingaben_csvTriggered);
+    connect(aktion_erklaerungen, &QAction::triggered, this, &DiagrammFenster::aktion_erklaerungenTriggered);
     connect(aktion_blatt, &QAction::triggered, this, &DiagrammFenster::aktion_blattTriggered);
     connect(aktion_gradscheibe, &QAction::triggered, this, &DiagrammFenster::aktion_gradscheibeTriggered);
     connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
@@ -135,7 +218,8 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     zuletzt_menue();
     aktion_svg->setEnabled(diagramm::svg_export);
 
-    motor_setzen(diagramm::start_motor(trennzeichen_), QStringLiteral("S51"));
+    // The start: S51, nothing to save.
+    zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
 }
 
 DiagrammFenster::~DiagrammFenster() = default;
@@ -152,18 +236,50 @@ diagramm::Motor DiagrammFenster::motor() const {
 }
 
 void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name) {
+    uebernehmen({m, name, zustand_.datei}, QStringLiteral("Motor „%1“").arg(name));
+}
+
+Zustand DiagrammFenster::zustand() const { return {motor(), eingabe_name->text(), zustand_.datei}; }
+
+void DiagrammFenster::zustand_zeigen(const Zustand& z) {
     setzt_ = true;
-    // The engine's inputs; the questions asked beside it stay as typed.
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
-        if (e.ablage == diagramm::Ablage::keine) continue;
         QLineEdit* edit = eingabe(e.id);
-        edit->setText(QString::fromStdString(m[e.id]));
-        edit->setCursorPosition(0);
+        const QString text = QString::fromStdString(z.motor[e.id]);
+        if (edit->text() != text) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        }
     }
+    if (eingabe_name->text() != z.name) eingabe_name->setText(z.name);
     setzt_ = false;
-    name_ = name;
-    setWindowTitle(QStringLiteral("Varnholt Steuerdiagramm – ") + name_);
+    zustand_ = z;
+    titel_setzen();
     neu_berechnen();
+}
+
+void DiagrammFenster::uebernehmen(const Zustand& neu, const QString& was) {
+    if (neu == zustand_) return;
+    const Zustand vorher = zustand_;
+    zustand_zeigen(neu);
+    aenderungen_->push(new Aenderung(*this, vorher, neu, -1, was));
+}
+
+void DiagrammFenster::eingabe_geaendert(int feld, const QString& was) {
+    if (setzt_) return;
+    const Zustand neu = zustand();
+    if (neu == zustand_) return;
+    const Zustand vorher = zustand_;
+    zustand_ = neu;
+    if (feld == name_feld) titel_setzen();
+    else neu_berechnen();
+    aenderungen_->push(new Aenderung(*this, vorher, neu, feld, was));
+}
+
+void DiagrammFenster::titel_setzen() {
+    const QString datei = zustand_.datei.isEmpty() ? QString() : QStringLiteral(" – ") + QFileInfo(zustand_.datei).fileName();
+    setWindowTitle(QStringLiteral("%1%2[*] – Varnholt Steuerdiagramm").arg(zustand_.name, datei));
+    setWindowModified(!aenderungen_->isClean());
 }
 
 QString DiagrammFenster::schritt_text() const { return schritt->currentText(); }
@@ -224,6 +340,8 @@ void DiagrammFenster::neu_berechnen() {
                                             diagramm::qtext(a.zuendwinkel_ohne).trimmed());
         if (zuendwinkel_aus_abstand->text() != winkel) zuendwinkel_aus_abstand->setText(winkel);
     }
+    const bool soll_da = std::any_of(a.sollkanten.begin(), a.sollkanten.end(), [](const auto& k) { return k.has_value(); });
+    if (button_soll_uebernehmen->isEnabled() != soll_da) button_soll_uebernehmen->setEnabled(soll_da);
     gradmodell_->setzen(a.gradtabelle, trennzeichen_);
     gradtabelle->setEnabled(!a.gradtabelle.empty());
     // Only when it changes: every setText repaints the label.
@@ -255,18 +373,42 @@ void DiagrammFenster::changeEvent(QEvent* event) {
 }
 
 void DiagrammFenster::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
-    diagramm::Motor m = motor();
-    calc::MemoryFields felder = m.felder();
+    Zustand neu = zustand_;
+    calc::MemoryFields felder = neu.motor.felder();
     befehl(felder, trennzeichen_);
-    m.felder_setzen(felder);
-    motor_setzen(m, name);
+    neu.motor.felder_setzen(felder);
+    // A preset sets the crank; the edges and the stand stay. Where they are the example's, the
+    // engine is the preset; where they are the tuner's, a preset's name would not be honest.
+    calc::MemoryFields beispiel;
+    calc::abstand_beispiel(beispiel, trennzeichen_);
+    bool eigene = neu.motor[diagramm::Eingabe::kolbenstand] != "0";
+    for (const diagramm::Eingabe e : {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u, diagramm::Eingabe::abstand_e})
+        eigene = eigene || neu.motor[e] != beispiel.text(*calc::eingabe_feld(e));
+    if (vorgabe_name(neu.name)) neu.name = eigene ? QStringLiteral("%1 mit eigenen Kanten").arg(name) : name;
+    uebernehmen(neu, QStringLiteral("Vorgabe %1").arg(name));
 }
 
 void DiagrammFenster::button_NS1Click() { vorgabe(calc::voreinstellung_NS1, QStringLiteral("NS1")); }
 void DiagrammFenster::button_601Click() { vorgabe(calc::voreinstellung_601, QStringLiteral("601")); }
 void DiagrammFenster::button_S50Click() { vorgabe(calc::voreinstellung_S50, QStringLiteral("S50")); }
 void DiagrammFenster::button_S51Click() { vorgabe(calc::voreinstellung_S51, QStringLiteral("S51")); }
-void DiagrammFenster::button_beispielClick() { vorgabe(calc::abstand_beispiel, name_); }
+
+void DiagrammFenster::button_beispielClick() {
+    Zustand neu = zustand_;
+    calc::MemoryFields felder = neu.motor.felder();
+    calc::abstand_beispiel(felder, trennzeichen_);
+    neu.motor.felder_setzen(felder);
+    uebernehmen(neu, QStringLiteral("Beispielkanten"));
+}
+
+void DiagrammFenster::button_soll_uebernehmenClick() {
+    Zustand neu = zustand_;
+    const diagramm::Eingabe kanten[] = {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u,
+                                        diagramm::Eingabe::abstand_e};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const auto& k = auswertung_.sollkanten[i]) neu.motor[kanten[i]] = diagramm::qtext(k->kante).trimmed().toStdString();
+    uebernehmen(neu, QStringLiteral("Kanten für die Soll-Steuerzeiten"));
+}
 
 void DiagrammFenster::fehler_melden(const QString& text) {
     QMessageBox::critical(this, QStringLiteral("Varnholt Steuerdiagramm"), text);
@@ -276,7 +418,10 @@ void DiagrammFenster::fehler_melden(const QString& text) {
 QString DiagrammFenster::laden(const QString& datei) {
     diagramm::Motordatei m;
     if (const QString grund = diagramm::motordatei_laden(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
-    motor_setzen(m.motor, QString::fromStdString(m.name));
+    uebernehmen({m.motor, QString::fromStdString(m.name), QFileInfo(datei).absoluteFilePath()},
+                QStringLiteral("Öffnen „%1“").arg(QFileInfo(datei).fileName()));
+    aenderungen_->setClean();
+    titel_setzen();
     zuletzt_merken(datei);
     return {};
 }
@@ -293,10 +438,11 @@ void DiagrammFenster::zuletzt_oeffnen() {
     if (zuletzt.isEmpty()) return;
     if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
         hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
-                             .arg(QFileInfo(zuletzt.front()).fileName(), grund, name_));
+                             .arg(QFileInfo(zuletzt.front()).fileName(), grund, zustand_.name));
 }
 
 void DiagrammFenster::aktion_oeffnenTriggered() {
+    if (!aenderungen_sichern()) return;
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), diagramm::ordner(),
                                                        QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
@@ -306,41 +452,91 @@ void DiagrammFenster::aktion_oeffnenTriggered() {
 
 QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
     const QString datei = QFileDialog::getSaveFileName(
-        this, titel, QDir(diagramm::ordner()).filePath(diagramm::dateiname(name_, endung)), filter);
+        this, titel, QDir(diagramm::ordner()).filePath(diagramm::dateiname(zustand_.name, endung)), filter);
     if (!datei.isEmpty()) diagramm::ordner_merken(datei);
     return datei;
 }
 
-void DiagrammFenster::aktion_speichernTriggered() {
+bool DiagrammFenster::aktion_speichernTriggered() {
+    return zustand_.datei.isEmpty() ? aktion_speichern_unterTriggered() : motor_speichern(zustand_.datei);
+}
+
+bool DiagrammFenster::aktion_speichern_unterTriggered() {
     // A text that is no number is named before the user is asked for a file.
     try {
-        diagramm::motordatei_schreiben({name_.toStdString(), motor()}, trennzeichen_);
+        diagramm::motordatei_schreiben({zustand_.name.toStdString(), motor()}, trennzeichen_);
     } catch (const diagramm::MotordateiFehler& e) {
         fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
-        return;
+        return false;
     }
-    const QString datei = exportdatei(QStringLiteral("Motor speichern"), QStringLiteral(".json"),
+    const QString datei = exportdatei(QStringLiteral("Motor speichern unter"), QStringLiteral(".json"),
                                       QStringLiteral("Varnholt-Motor (*.json)"));
-    if (!datei.isEmpty()) motor_speichern(datei);
+    return !datei.isEmpty() && motor_speichern(datei);
 }
 
 bool DiagrammFenster::motor_speichern(const QString& datei) {
-    const QString fehler = diagramm::motordatei_speichern(datei, {name_.toStdString(), motor()}, trennzeichen_);
+    Zustand neu = zustand_;
+    neu.datei = QFileInfo(datei).absoluteFilePath();
+    // An engine still named after a preset takes the name of the file it is saved as.
+    if (vorgabe_name(neu.name) && neu.datei != zustand_.datei) neu.name = QFileInfo(datei).completeBaseName();
+    const QString fehler = diagramm::motordatei_speichern(datei, {neu.name.toStdString(), neu.motor}, trennzeichen_);
     if (!fehler.isEmpty()) {
         fehler_melden(fehler);
         return false;
     }
+    uebernehmen(neu, QStringLiteral("Speichern unter „%1“").arg(QFileInfo(datei).fileName()));
+    aenderungen_->setClean();
+    titel_setzen();
     zuletzt_merken(datei);
+    gemeldet(QStringLiteral("„%1“ gespeichert").arg(QFileInfo(datei).fileName()));
     return true;
 }
 
-diagramm::Blatt DiagrammFenster::blatt() const { return diagramm::blatt_fuer(name_, motor(), auswertung_, schritt_text()); }
+bool DiagrammFenster::aenderungen_sichern() {
+    if (aenderungen_->isClean()) return true;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Varnholt Steuerdiagramm"),
+                      QStringLiteral("Änderungen an „%1“ speichern?").arg(zustand_.name),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    frage.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    frage.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    frage.setDefaultButton(QMessageBox::Save);
+    switch (frage.exec()) {
+    case QMessageBox::Save:
+        return aktion_speichernTriggered();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DiagrammFenster::closeEvent(QCloseEvent* event) {
+    if (aenderungen_sichern()) event->accept();
+    else event->ignore();
+}
+
+void DiagrammFenster::aktion_neuTriggered() {
+    if (!aenderungen_sichern()) return;
+    diagramm::Motor leer;
+    leer[diagramm::Eingabe::kolbenstand].push_back('0');  // as at start: no stand
+    uebernehmen({leer, QStringLiteral("Neuer Motor"), QString()}, QStringLiteral("Neu"));
+    aenderungen_->setClean();
+    titel_setzen();
+}
+
+void DiagrammFenster::gemeldet(const QString& text) { statuszeile->showMessage(text, 10000); }
+
+diagramm::Blatt DiagrammFenster::blatt() const {
+    return diagramm::blatt_fuer(zustand_.name, motor(), auswertung_, schritt_text());
+}
 
 void DiagrammFenster::exportieren(const QString& titel, const QString& endung, const QString& filter,
                                   const std::function<QString(const QString&)>& schreiben) {
     const QString datei = exportdatei(titel, endung, filter);
     if (datei.isEmpty()) return;
     if (const QString fehler = schreiben(datei); !fehler.isEmpty()) fehler_melden(fehler);
+    else gemeldet(QStringLiteral("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
 }
 
 void DiagrammFenster::aktion_blattTriggered() {
@@ -364,6 +560,87 @@ void DiagrammFenster::aktion_svgTriggered() {
                 [this](const QString& datei) { return diagramm::steuerkreis_svg(datei, blatt()); });
 }
 
+void DiagrammFenster::aktion_eingaben_csvTriggered() {
+    exportieren(QStringLiteral("Eingaben als CSV"), QStringLiteral(" Eingaben.csv"), QStringLiteral("CSV (*.csv)"),
+                [this](const QString& datei) { return diagramm::eingaben_csv(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_erklaerungenTriggered() { ansichten->setCurrentWidget(tab_erklaerungen); }
+
+void DiagrammFenster::erklaerungen_fuellen() {
+    QString html = QStringLiteral("<h3>Eingaben</h3><dl>");
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben)
+        html += QStringLiteral("<dt><b>%1</b> (%2)</dt><dd>%3</dd>")
+                    .arg(q(e.caption).toHtmlEscaped(), q(e.einheit).toHtmlEscaped(), q(e.erklaerung).toHtmlEscaped());
+    html += QStringLiteral("</dl><h3>Kennwerte</h3><dl>");
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
+        const QString name = k.spalte.empty() ? q(k.zeile) : q(k.zeile) + QLatin1Char(' ') + q(k.spalte);
+        html += QStringLiteral("<dt><b>%1</b>%2</dt><dd>%3</dd>")
+                    .arg(name.toHtmlEscaped(),
+                         k.einheit.empty() ? QString() : QStringLiteral(" (%1)").arg(q(k.einheit).toHtmlEscaped()),
+                         q(k.erklaerung).toHtmlEscaped());
+    }
+    html += QStringLiteral("</dl><p>Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante "
+                           "nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim "
+                           "Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 "
+                           "bei 26,70 mm Kolbenweg.</p>");
+    erklaerungen->setHtml(html);
+}
+
+bool DiagrammFenster::eventFilter(QObject* objekt, QEvent* event) {
+    // Undo and redo in an input are the engine's, not the edit's own: the edit lets the keys
+    // through to the window's actions.
+    if (qobject_cast<QLineEdit*>(objekt) != nullptr && event->type() == QEvent::ShortcutOverride) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo) ||
+            aktion_wiederholen->shortcut().matches(QKeySequence(taste->keyCombination())) == QKeySequence::ExactMatch) {
+            event->ignore();
+            return true;
+        }
+    }
+    const auto* tabelle = qobject_cast<const QAbstractItemView*>(objekt);
+    if (tabelle != nullptr && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) kopieren(tabelle);
+        event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
+    QModelIndexList auswahl = tabelle->selectionModel()->selectedIndexes();
+    if (auswahl.isEmpty()) return;
+    std::sort(auswahl.begin(), auswahl.end());
+    const QAbstractItemModel* modell = tabelle->model();
+    int links = auswahl.front().column(), rechts = links;
+    for (const QModelIndex& i : auswahl) {
+        links = std::min(links, i.column());
+        rechts = std::max(rechts, i.column());
+    }
+    // The figure tables name their rows; over several rows the columns' captions come first.
+    const bool zeilen_namen = qobject_cast<const QTableWidget*>(tabelle) != nullptr;
+    QString text;
+    if (auswahl.front().row() != auswahl.back().row()) {
+        QStringList kopf;
+        if (zeilen_namen) kopf << QString();
+        for (int c = links; c <= rechts; ++c) kopf << modell->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += kopf.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    for (qsizetype i = 0; i < auswahl.size();) {
+        const int zeile = auswahl[i].row();
+        QStringList zellen;
+        if (zeilen_namen) zellen << modell->headerData(zeile, Qt::Vertical).toString();
+        for (int c = links; c <= rechts; ++c) {
+            if (i < auswahl.size() && auswahl[i].row() == zeile && auswahl[i].column() == c) zellen << auswahl[i++].data().toString().trimmed();
+            else zellen << QString();
+        }
+        text += zellen.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
+    gemeldet(QStringLiteral("%1 Zellen kopiert").arg(auswahl.size()));
+}
+
 void DiagrammFenster::aktion_csvTriggered() {
     exportieren(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
                 [this](const QString& datei) { return diagramm::gradtabelle_csv(datei, blatt()); });
@@ -380,7 +657,9 @@ void DiagrammFenster::zuletzt_menue() {
     int n = 1;
     for (const QString& datei : liste) {
         QAction* a = menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
-        connect(a, &QAction::triggered, this, [this, datei] { motor_oeffnen(datei); });
+        connect(a, &QAction::triggered, this, [this, datei] {
+            if (aenderungen_sichern()) motor_oeffnen(datei);
+        });
     }
     menu_zuletzt->setEnabled(!liste.isEmpty());
 }

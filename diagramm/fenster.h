@@ -10,9 +10,19 @@
 #include "diagramm/exporte.h"
 #include "ui_diagramm.h"
 
-class QAbstractTableModel;
+class QAbstractItemView;
 class QLineEdit;
+class QUndoStack;
 class DegreeTableModel;
+
+// What the window holds of an engine as a document: its inputs, its name and its file (empty:
+// not yet saved). Every change of it is a step that can be undone.
+struct Zustand {
+    diagramm::Motor motor;
+    QString name;
+    QString datei;
+    friend bool operator==(const Zustand&, const Zustand&) = default;
+};
 
 class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
     Q_OBJECT
@@ -23,10 +33,18 @@ public:
 
     calc::Separators trennzeichen() const { return trennzeichen_; }
     const diagramm::Auswertung& auswertung() const { return auswertung_; }
-    const QString& motor_name() const { return name_; }
+    const QString& motor_name() const { return zustand_.name; }
+    const QString& motor_datei() const { return zustand_.datei; }
     diagramm::Motor motor() const;
-    // The texts of an engine in the window, with its name; recomputes once.
+    // The texts of an engine in the window, with its name: one change, undoable; recomputes once.
     void motor_setzen(const diagramm::Motor& motor, const QString& name);
+    // The engine's changes, to undo and redo; clean where it was last saved or opened.
+    QUndoStack* aenderungen() const { return aenderungen_; }
+    // Where there are unsaved changes, asks "Änderungen an „…“ speichern?" and saves, discards or
+    // cancels. Returns whether to go on (saved or discarded).
+    bool aenderungen_sichern();
+    // Shows a state without recording it as a change: for undo and redo.
+    void zustand_zeigen(const Zustand& zustand);
     // The edit field of an input.
     QLineEdit* eingabe(diagramm::Eingabe e) const;
     QString schritt_text() const;
@@ -39,7 +57,8 @@ public:
     // S51 stays and the hint line says so, until the next change.
     void zuletzt_oeffnen();
     // Saves the engine in the window into a file, whole or not at all; a failure is shown with
-    // the file and its reason, and the file is then not remembered. Returns whether it saved.
+    // the file and its reason, and the file is then not remembered. Returns whether it saved; a
+    // saved engine is the window's document in that file, without unsaved changes.
     bool motor_speichern(const QString& datei);
 
 public slots:
@@ -49,8 +68,14 @@ public slots:
     void button_S50Click();
     void button_S51Click();
     void button_beispielClick();
+    void button_soll_uebernehmenClick();
+    void aktion_neuTriggered();
     void aktion_oeffnenTriggered();
-    void aktion_speichernTriggered();
+    // In place where the engine has a file, else as "Speichern unter". Returns whether it saved.
+    bool aktion_speichernTriggered();
+    bool aktion_speichern_unterTriggered();
+    void aktion_eingaben_csvTriggered();
+    void aktion_erklaerungenTriggered();
     void aktion_blattTriggered();
     void aktion_gradscheibeTriggered();
     void aktion_svgTriggered();
@@ -58,10 +83,21 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     QString laden(const QString& datei);
     void vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name);
+    Zustand zustand() const;
+    // A new state as one change, with its text in the undo history.
+    void uebernehmen(const Zustand& neu, const QString& was);
+    void eingabe_geaendert(int feld, const QString& was);
+    void titel_setzen();
+    void erklaerungen_fuellen();
+    // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
+    void kopieren(const QAbstractItemView* tabelle);
+    void gemeldet(const QString& text);
     void zuletzt_merken(const QString& datei);
     void zuletzt_menue();
     void schritte_fuellen();
@@ -73,7 +109,8 @@ private:
 
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
-    QString name_;
+    Zustand zustand_;
+    QUndoStack* aenderungen_;
     DegreeTableModel* gradmodell_;
     bool setzt_ = false;
 };

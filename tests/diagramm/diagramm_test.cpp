@@ -4,7 +4,9 @@
 // the test may mount one), devices that fail writes, targets that are no regular files.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QStandardPaths>
 #include <QTableView>
@@ -287,7 +290,8 @@ private slots:
 
     void start_zeigt_s51_mit_beispielkanten() {
         DiagrammFenster f;
-        QCOMPARE(f.windowTitle(), QStringLiteral("Varnholt Steuerdiagramm – S51"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("S51[*] – Varnholt Steuerdiagramm"));
+        QVERIFY(!f.isWindowModified());
         QCOMPARE(f.ein_hub->text(), QStringLiteral("44"));
         QCOMPARE(f.ein_abstand_a->text(), QStringLiteral("26"));
         QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
@@ -645,6 +649,151 @@ private slots:
         edit->setText(vorher);
         QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
         for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
+    }
+
+    // The engine as a document: its name and file in the title with the mark of unsaved changes,
+    // undo and redo of typing and presets, saving in place, and no change lost unasked.
+    void motor_als_dokument() {
+        DiagrammFenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto strg = [&](Qt::Key taste, Qt::KeyboardModifiers mehr = {}) {
+            QTest::keyClick(QApplication::focusWidget(), taste, Qt::ControlModifier | mehr);
+        };
+        // Answers the question the next modal box asks, and keeps its text.
+        QString gefragt;
+        const auto antworten = [&](QMessageBox::StandardButton knopf) {
+            QTimer::singleShot(0, &f, [&gefragt, knopf] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) return;
+                gefragt = box->text();
+                box->button(knopf)->click();
+            });
+        };
+        f.ein_hub->setFocus();
+        QTest::keyClick(f.ein_hub, Qt::Key_End);
+        QTest::keyClicks(f.ein_hub, QStringLiteral("5"));
+        QVERIFY(f.isWindowModified());
+        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+        strg(Qt::Key_Z);
+        QCOMPARE(f.ein_hub->text(), QStringLiteral("44"));
+        QVERIFY(!f.isWindowModified());
+        strg(Qt::Key_Z, Qt::ShiftModifier);
+        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+
+        // Saved as a file, an engine still named after its preset takes the file's name; the
+        // name goes into the file, the title, the sheet and the names offered for the exports.
+        const QString datei = pfad(QStringLiteral("Tuner54.json"));
+        QVERIFY(f.motor_speichern(datei));
+        QCOMPARE(f.eingabe_name->text(), QStringLiteral("Tuner54"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Tuner54 – Tuner54.json[*] – Varnholt Steuerdiagramm"));
+        QVERIFY(!f.isWindowModified());
+        QCOMPARE(f.blatt().name, QStringLiteral("Tuner54"));
+        diagramm::Motordatei gelesen;
+        QCOMPARE(diagramm::motordatei_laden(datei, calc::deutsch, gelesen), QString());
+        QCOMPARE(gelesen.name, std::string("Tuner54"));
+        // Ctrl+S saves in place, asking for no file.
+        f.ein_bohr->setFocus();
+        f.ein_bohr->selectAll();
+        QTest::keyClicks(f.ein_bohr, QStringLiteral("39,5"));
+        QVERIFY(f.isWindowModified());
+        strg(Qt::Key_S);
+        QVERIFY(!f.isWindowModified());
+        QCOMPARE(diagramm::motordatei_laden(datei, calc::deutsch, gelesen), QString());
+        QCOMPARE(gelesen.motor[diagramm::Eingabe::bohrung], std::string("39,5"));
+        QCOMPARE(f.statuszeile->currentMessage(), QStringLiteral("„Tuner54.json“ gespeichert"));
+
+        // A preset sets the crank and keeps the tuner's edges and name; undone, all is back.
+        f.ein_abstand_a->setText(QStringLiteral("27"));
+        f.button_S50->click();
+        calc::MemoryFields s50;
+        calc::voreinstellung_S50(s50, calc::deutsch);
+        QCOMPARE(f.ein_hub->text(), QString::fromStdString(s50.text(calc::Field::ein_hub)));
+        QCOMPARE(f.ein_abstand_a->text(), QStringLiteral("27"));
+        QCOMPARE(f.eingabe_name->text(), QStringLiteral("Tuner54"));
+        f.aktion_rueckgaengig->trigger();
+        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+
+        // Closing with unsaved changes asks; "Abbrechen" keeps the window, "Verwerfen" closes it.
+        antworten(QMessageBox::Cancel);
+        QVERIFY(!f.close());
+        QCOMPARE(gefragt, QStringLiteral("Änderungen an „Tuner54“ speichern?"));
+        QVERIFY(f.isVisible());
+        // "Neu" asks too, and then starts an empty engine without a file.
+        antworten(QMessageBox::Discard);
+        f.aktion_neu->trigger();
+        QCOMPARE(f.ein_hub->text(), QString());
+        QCOMPARE(f.kolbenstand->text(), QStringLiteral("0"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Neuer Motor[*] – Varnholt Steuerdiagramm"));
+        QVERIFY(!f.isWindowModified());
+        // Undo takes the engine back; it is then unsaved, and closing asks again.
+        f.aktion_rueckgaengig->trigger();
+        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+        antworten(QMessageBox::Discard);
+        QVERIFY(f.close());
+    }
+
+    // Presets name the result honestly: over the example edges the engine is the preset, over
+    // the tuner's own edges it says so.
+    void vorgabe_ehrlich_benannt() {
+        DiagrammFenster f;
+        f.button_S50->click();
+        QCOMPARE(f.eingabe_name->text(), QStringLiteral("S50"));
+        f.ein_abstand_u->setText(QStringLiteral("34"));
+        f.button_NS1->click();
+        QCOMPARE(f.eingabe_name->text(), QStringLiteral("NS1 mit eigenen Kanten"));
+        QCOMPARE(f.ein_abstand_u->text(), QStringLiteral("34"));
+        QVERIFY(f.button_NS1->toolTip().contains(QStringLiteral("Kanten, Kolbenstand, Drehzahl und Brennraumvolumen bleiben")));
+        // The edges for the target timings are taken over as one change.
+        f.soll_a->setText(QStringLiteral("180"));
+        QVERIFY(f.button_soll_uebernehmen->isEnabled());
+        const QString kante = f.kante_soll_a->text().section(QLatin1Char(' '), 1, 1);
+        f.button_soll_uebernehmen->click();
+        QCOMPARE(f.ein_abstand_a->text(), kante);
+        // The edge as shown, to 0,001 mm: the duration within a hundredth of a degree.
+        QVERIFY2(std::abs(kennwert(f, K::auslass_dauer).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() - 180) < 0.01,
+                 qPrintable(kennwert(f, K::auslass_dauer)));
+        f.aktion_rueckgaengig->trigger();
+        QCOMPARE(f.ein_abstand_a->text(), QStringLiteral("26"));
+    }
+
+    // Ctrl+A, Ctrl+C in a table copies the whole selection as tab-separated text, with the
+    // regional decimal separator, the rows named.
+    void tabelle_kopieren() {
+        DiagrammFenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.kennwerte->setFocus();
+        QTest::keyClick(f.kennwerte, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.kennwerte, Qt::Key_C, Qt::ControlModifier);
+        const QStringList zeilen = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 10);
+        QCOMPARE(zeilen[0], QStringLiteral("\tWert\tEinheit"));
+        QCOMPARE(zeilen[1], QStringLiteral("Hub effektiv\t44,01\tmm"));
+        zeigen(f, f.gradtabelle);
+        f.gradtabelle->setFocus();
+        QTest::keyClick(f.gradtabelle, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.gradtabelle, Qt::Key_C, Qt::ControlModifier);
+        const QStringList grad = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(grad.size(), 362);
+        QCOMPARE(grad[1], QStringLiteral("0,00\t0,000\t0,000"));
+    }
+
+    // The window fits a 1024×768 screen with a window manager's frame, at its minimum every input
+    // shows a long number whole, and two fit side by side on a 1920-pixel screen.
+    void passt_auf_1024x768() {
+        DiagrammFenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY2(f.width() <= 1010 && f.height() <= 720, qPrintable(QStringLiteral("%1×%2").arg(f.width()).arg(f.height())));
+        const QSize klein = f.minimumSizeHint();
+        QVERIFY2(klein.width() <= 940 && klein.height() <= 700, qPrintable(QStringLiteral("%1×%2").arg(klein.width()).arg(klein.height())));
+        f.resize(klein);
+        QApplication::processEvents();
+        for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+            const QLineEdit* edit = f.eingabe(e.id);
+            QVERIFY2(edit->width() >= edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000,000")), e.name.data());
+        }
     }
 
     void bedienbar_mit_tastatur() {
