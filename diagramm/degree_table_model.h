@@ -35,7 +35,8 @@ public:
         std::optional<std::array<QString, 3>>& texte = texte_[zeile];
         if (!texte) {
             const calc::GradZeileText z = calc::gradzeile_text(tabelle_[zeile], sep_);
-            texte = {diagramm::qtext(z.winkel), diagramm::qtext(z.s_0), diagramm::qtext(z.s_e)};
+            texte = {diagramm::qtext(diagramm::ohne_minus_null(z.winkel)), diagramm::qtext(diagramm::ohne_minus_null(z.s_0)),
+                     diagramm::qtext(diagramm::ohne_minus_null(z.s_e))};
         }
         return (*texte)[static_cast<std::size_t>(index.column())];
     }

@@ -105,7 +105,7 @@ double steuerzeiten_malen(QPainter& p, double x, double y, double breite, const 
     return y + 20;
 }
 
-void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int seite) {
+void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int seite, int seiten) {
     schrift(p, 20);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, hoehe - 85, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
@@ -115,7 +115,8 @@ void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int sei
     schrift(p, 24);
     p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Varnholt %1 · %2 · %3").arg(b.version, b.name, b.datum));
-    p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1").arg(seite));
+    p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
 }
 
 std::unique_ptr<QPdfWriter> pdf_schreiber(QIODevice& ziel, const QPageSize& seite, const QString& titel, const Blatt& b) {
@@ -192,13 +193,22 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     p.drawText(QRectF(0, oben, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
     oben += 50;
-    std::size_t i = 0;
     const auto& rows = a.gradtabelle.zeilen();
-    while (true) {
-        // As many rows a column as fit, and no more than it takes to spread the rest evenly.
+    // The rows of each page: as many rows a column as fit, and no more than it takes to spread the
+    // rest evenly; counted before any is drawn, for the footer's "Seite 1 von 2".
+    std::vector<std::pair<std::size_t, int>> seiten;  // first row and rows a column
+    for (std::size_t i = 0, erste = 1; i < rows.size() || seiten.empty(); erste = 0) {
+        const double von = erste != 0 ? oben : 0;
         const std::size_t rest = rows.size() - i;
-        const int passt = std::max(1, static_cast<int>((hoehe - 100 - oben) / zeile) - 1);
+        const int passt = std::max(1, static_cast<int>((hoehe - 100 - von) / zeile) - 1);
         const int je_spalte = std::min(passt, static_cast<int>((rest + gruppen - 1) / gruppen));
+        seiten.emplace_back(i, je_spalte);
+        i += std::min(rest, static_cast<std::size_t>(je_spalte) * gruppen);
+        if (je_spalte == 0) break;
+    }
+    const int seiten_zahl = static_cast<int>(seiten.size());
+    for (const auto& [erste, je_spalte] : seiten) {
+        std::size_t i = erste;
         for (int g = 0; g < gruppen && i < rows.size(); ++g) {
             const double x = g * gruppe;
             schrift(p, 24, true);
@@ -208,14 +218,15 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
             schrift(p, 24);
             for (int r = 0; r < je_spalte && i < rows.size(); ++r, ++i) {
                 const calc::GradZeileText t = calc::gradzeile_text(rows[i], b.sep);
-                const QString werte[] = {qtext(t.winkel), qtext(t.s_0), qtext(t.s_e)};
+                const QString werte[] = {qtext(ohne_minus_null(t.winkel)), qtext(ohne_minus_null(t.s_0)),
+                                         qtext(ohne_minus_null(t.s_e))};
                 for (int s = 0; s < 3; ++s)
                     p.drawText(QRectF(x + s * gruppe / 3.2, oben + (r + 1) * zeile, gruppe / 3.2, zeile),
                                Qt::AlignRight | Qt::AlignVCenter, werte[s]);
             }
         }
-        fusszeile(p, b, breite, hoehe, seite_nr);
-        if (i >= rows.size()) break;
+        fusszeile(p, b, breite, hoehe, seite_nr, seiten_zahl);
+        if (seite_nr == seiten_zahl) break;
         neue_seite();
         seite_beginnen();
         ++seite_nr;
@@ -300,7 +311,8 @@ QByteArray gradtabelle_csv_text(const Blatt& b) {
                    QStringLiteral("mit Schränkung (mm)\r\n");
     for (const calc::GradZeile& zeile : b.auswertung.gradtabelle.zeilen()) {
         const calc::GradZeileText z = calc::gradzeile_text(zeile, b.sep);
-        text += qtext(z.winkel) + trenner + qtext(z.s_0) + trenner + qtext(z.s_e) + QStringLiteral("\r\n");
+        text += qtext(ohne_minus_null(z.winkel)) + trenner + qtext(ohne_minus_null(z.s_0)) + trenner +
+                qtext(ohne_minus_null(z.s_e)) + QStringLiteral("\r\n");
     }
     return text.toUtf8();
 }

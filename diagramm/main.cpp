@@ -36,7 +36,8 @@ files from the engine file and opens no window:
                             degree table (by the STEP of --table where given, else by 1)
   --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300)
   --circle FILE.svg         the timing circle (where built with Qt SVG)
-  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees
+  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
+                            regional decimal separator: 0,5 under German settings)
 
 The exports are all written or none: each goes to a temporary file first, and they replace
 their files only when every one of them is whole. An option takes the arguments after it as

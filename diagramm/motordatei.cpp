@@ -37,13 +37,15 @@ std::string zitat(std::string_view text) {
     return "„" + z + (text.size() > 64 ? "…" : "") + "“";
 }
 
-// A text of the file as the window's text.
-std::string aus_datei(const json& wert, std::string_view schluessel, calc::Separators sep) {
-    if (!wert.is_string()) ablehnen(zitat(schluessel) + " ist kein Text");
+// A text of the file as the window's text; a failure names the input by its caption.
+std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separators sep) {
+    const std::string name(eingabe.caption);
+    if (!wert.is_string()) ablehnen(name + " (" + zitat(eingabe.schluessel) + ") ist kein Text");
     const std::string& text = wert.get_ref<const std::string&>();
     if (leer(text)) return {};
     if (!calc::zahl_lesen(text, datei_trennzeichen))
-        ablehnen(zitat(schluessel) + ": " + zitat(text) + " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+        ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(text) +
+                 " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
     return ersetzen(text, ".", sep.dezimal.utf8());
 }
 
@@ -99,13 +101,13 @@ Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
             if (!wert.is_string()) ablehnen("„name“ ist kein Text");
             datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
         } else if (const EingabeInfo* e = abgelegt(schluessel, Ablage::schluessel)) {
-            datei.motor[e->id] = aus_datei(wert, schluessel, sep);
+            datei.motor[e->id] = aus_datei(wert, *e, sep);
         } else if (schluessel == "fields") {
             if (!wert.is_object()) ablehnen("„fields“ ist kein Objekt");
             for (const auto& [feld, text] : wert.items()) {
                 const EingabeInfo* f = abgelegt(feld, Ablage::felder);
                 if (f == nullptr) ablehnen("unbekanntes Feld " + zitat(feld));
-                datei.motor[f->id] = aus_datei(text, feld, sep);
+                datei.motor[f->id] = aus_datei(text, *f, sep);
             }
         } else {
             ablehnen("unbekannter Schlüssel " + zitat(schluessel));

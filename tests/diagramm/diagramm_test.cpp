@@ -19,6 +19,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -345,9 +346,11 @@ private slots:
         const QAbstractItemModel* m = f.gradtabelle->model();
         QCOMPARE(m->rowCount(), static_cast<int>(tabelle.size()));
         QCOMPARE(m->rowCount(), 181);
+        // The same texts, but a zero never signed ("-0,000" as "0,000").
+        const QRegularExpression minus_null(QStringLiteral("^-(0,0+)$"));
         for (int r = 0; r < m->rowCount(); ++r)
             for (int c = 0; c < 3; ++c)
-                QCOMPARE(m->index(r, c).data().toString(), trimmed(tabelle[r].toArray()[c]));
+                QCOMPARE(m->index(r, c).data().toString(), trimmed(tabelle[r].toArray()[c]).replace(minus_null, QStringLiteral("\\1")));
     }
 
     // The main window's upper group places the edges for its timings with the offset where the
@@ -1063,7 +1066,8 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QStringList erwartet = {QStringLiteral("Steuerdiagramm S51"), QStringLiteral("Drucken"), QStringLiteral("Gradtabelle")};
         erwartet.clear();
-        erwartet << QStringLiteral("Steuerdiagramm S51") << QStringLiteral("Gradtabelle") << QStringLiteral("Varnholt " VARNHOLT_VERSION);
+        erwartet << QStringLiteral("Steuerdiagramm S51") << QStringLiteral("Gradtabelle") << QStringLiteral("Varnholt " VARNHOLT_VERSION)
+                 << QStringLiteral("Seite 1 von 2") << QStringLiteral("Seite 2 von 2");
         for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) erwartet << kennwert(f, k.id);
         for (const QString& t : erwartet) QVERIFY2(text.contains(t), qPrintable(t));
         // The degree table's last row, on the one page a 1° step needs beyond the first.
