@@ -350,7 +350,9 @@ void DiagrammFenster::aktion_gradscheibeTriggered() {
     if (!ok) return;
     diagramm::durchmesser_merken(d);
     exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
-                [this, d](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), d); });
+                [this, d](const QString& datei) {
+                    return diagramm::gradscheibe_pdf(datei, blatt(), {.durchmesser_mm = static_cast<double>(d)});
+                });
 }
 
 void DiagrammFenster::aktion_svgTriggered() {

@@ -101,7 +101,7 @@ int exportieren(const CommandLine& auftrag) {
         ausgaben.push_back({datei(*auftrag.blatt), [&](QIODevice& ziel) { return diagramm::blatt_pdf(ziel, blatt); }});
     if (auftrag.scheibe)
         ausgaben.push_back({datei(auftrag.scheibe->second),
-                            [&](QIODevice& ziel) { return diagramm::gradscheibe_pdf(ziel, blatt, durchmesser); }});
+                            [&](QIODevice& ziel) { return diagramm::gradscheibe_pdf(ziel, blatt, {.durchmesser_mm = durchmesser}); }});
     if (auftrag.kreis)
         ausgaben.push_back({datei(*auftrag.kreis), [&](QIODevice& ziel) { return diagramm::steuerkreis_svg(ziel, blatt); }});
     if (auftrag.tabelle)
