@@ -47,6 +47,7 @@
 #include "diagramm/einstellungen.h"
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
+#include "diagramm/gradscheibe_dialog.h"
 #include "diagramm/motordatei.h"
 
 namespace {
@@ -139,6 +140,26 @@ QString meldung_bei(const std::function<void()>& tun) {
     t.start();
     tun();
     return text;
+}
+
+// Runs `tun` and answers the degree wheel's dialog it shows by `antworten` (keys and clicks, which
+// must close it): whether the dialog showed.
+bool gradscheibe_dialog_bei(const std::function<void()>& tun,
+                            const std::function<void(diagramm::GradscheibeDialog&)>& antworten) {
+    bool gezeigt = false;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<diagramm::GradscheibeDialog*>(w); d != nullptr && d->isVisible() && !gezeigt) {
+                gezeigt = true;
+                antworten(*d);
+                if (d->isVisible()) d->reject();
+            }
+    });
+    t.start();
+    tun();
+    return gezeigt;
 }
 
 // A rectangle (mm) of a PDF's page rendered in grey at 600 dpi; pixel (i, j) begins at page mm
@@ -1008,6 +1029,55 @@ private slots:
                   gemessen);
             QVERIFY2(std::abs(gemessen - durchmesser) < 0.1, qPrintable(QString::number(gemessen, 'f', 3)));
         }
+    }
+
+    // The wheel's dialog as a user answers it: the diameter's range in its label, OK off while the
+    // hole is beyond 30 % of the diameter, the choices kept and shown the next time, also when the
+    // window's "Gradscheibe als PDF…" opens it and Escape cancels.
+    void gradscheibe_dialog() {
+        QSettings einstellungen(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
+        einstellungen.remove(QStringLiteral("gradscheibe"));
+        einstellungen.remove(QStringLiteral("durchmesser"));
+        QString label, hinweis;
+        bool ok_bei_zu_grossem_loch = true;
+        std::optional<diagramm::Gradscheibenoptionen> zuerst, antwort;
+        QVERIFY(gradscheibe_dialog_bei([&] { antwort = diagramm::GradscheibeDialog::fragen(nullptr, calc::deutsch); },
+                                       [&](diagramm::GradscheibeDialog& d) {
+                                           label = d.label_durchmesser->text();
+                                           zuerst = d.optionen();
+                                           d.durchmesser->selectAll();
+                                           QTest::keyClicks(d.durchmesser, QStringLiteral("250"));
+                                           QTest::keyClick(d.zaehlung, Qt::Key_Down);
+                                           QTest::keyClick(d.drehpfeil, Qt::Key_Space);
+                                           QTest::keyClick(d.gespiegelt, Qt::Key_Space);
+                                           QTest::keyClicks(d.mittelloch, QStringLiteral("80"));
+                                           ok_bei_zu_grossem_loch = d.knoepfe->button(QDialogButtonBox::Ok)->isEnabled();
+                                           hinweis = d.hinweis->text();
+                                           QTest::keyClick(d.mittelloch, Qt::Key_Backspace);
+                                           QTest::keyClick(d.mittelloch, Qt::Key_Backspace);
+                                           QTest::keyClicks(d.mittelloch, QStringLiteral("22,5"));
+                                           QTest::keyClick(d.steuerzeiten, Qt::Key_Space);
+                                           QTest::keyClick(d.papier, Qt::Key_Down);
+                                           QTest::mouseClick(d.knoepfe->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                                       }));
+        QVERIFY2(label.contains(QStringLiteral("100 bis 300 mm")), qPrintable(label));
+        QVERIFY(zuerst == diagramm::Gradscheibenoptionen{});
+        QVERIFY(!ok_bei_zu_grossem_loch);
+        QVERIFY2(hinweis.contains(QStringLiteral("bis 75 mm")), qPrintable(hinweis));
+        const diagramm::Gradscheibenoptionen erwartet{250,  diagramm::Zaehlung::beidseitig, true, true, 22.5, true,
+                                                      diagramm::Papier::a4_teile};
+        QVERIFY(antwort == erwartet);
+        QVERIFY(diagramm::gradscheibe() == erwartet);
+
+        DiagrammFenster f;
+        std::optional<diagramm::Gradscheibenoptionen> im_fenster;
+        QVERIFY(gradscheibe_dialog_bei([&] { f.aktion_gradscheibe->trigger(); },
+                                       [&](diagramm::GradscheibeDialog& d) {
+                                           im_fenster = d.optionen();
+                                           QTest::keyClick(&d, Qt::Key_Escape);
+                                       }));
+        QVERIFY(im_fenster == erwartet);
+        QVERIFY(diagramm::gradscheibe() == erwartet);
     }
 
     void export_fehlschlag_nennt_datei() {
