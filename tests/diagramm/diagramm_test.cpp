@@ -1031,6 +1031,58 @@ private slots:
         }
     }
 
+    // What the wheel says, read back by pdftotext, when written from the command line: numbered 0
+    // to 360, or both ways with the events on the far side counted before TDC; mirrored with the
+    // exhaust opening left of TDC; its options and its parts named below it.
+    void gradscheibe_beschriftet_data() {
+        QTest::addColumn<QStringList>("args");  // after the engine file
+        QTest::addColumn<QStringList>("enthalten");
+        QTest::addColumn<QStringList>("fehlt");
+        QTest::addColumn<QString>("auslass_oeffnet");  // the side of "AÖ"
+        QTest::newRow("0 bis 360") << QStringList{QStringLiteral("--wheel"), QStringLiteral("150")}
+                                   << QStringList{QStringLiteral("350"), QStringLiteral("267,465°")}
+                                   << QStringList{QStringLiteral("n."), QStringLiteral("Teil")} << "rechts";
+        QTest::newRow("beidseitig, gespiegelt, Loch")
+            << QStringList{QStringLiteral("--wheel"), QStringLiteral("150"), QStringLiteral("--wheel-options"),
+                           QStringLiteral("both-ways,mirrored"), QStringLiteral("--wheel-hole"), QStringLiteral("40,5")}
+            << QStringList{QStringLiteral("92,535°"), QStringLiteral("n."), QStringLiteral("gespiegelt,"), QStringLiteral("40,50")}
+            << QStringList{QStringLiteral("350"), QStringLiteral("267,465°")} << "links";
+        QTest::newRow("A4 in Teilen")
+            << QStringList{QStringLiteral("--wheel"), QStringLiteral("250"), QStringLiteral("--wheel-options"), QStringLiteral("a4-parts")}
+            << QStringList{QStringLiteral("Teil"), QStringLiteral("(unten"), QStringLiteral("Passkreuze")} << QStringList{} << "";
+    }
+    void gradscheibe_beschriftet() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, enthalten);
+        QFETCH(QStringList, fehlt);
+        QFETCH(QString, auslass_oeffnet);
+        if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const QString datei = pfad(QStringLiteral("beschriftet.pdf"));
+        args.insert(2, datei);
+        const Lauf l = diagramm_exe(QStringList{motor} + args);
+        QVERIFY2(l.code == 0, qPrintable(l.fehler));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        std::map<QString, double> links;  // each word's left edge, the last one of a word
+        const QRegularExpression wort(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+        for (auto it = wort.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            links[m.captured(2)] = m.captured(1).toDouble();
+        }
+        for (const QString& w : enthalten) QVERIFY2(links.count(w) == 1, qPrintable(w));
+        for (const QString& w : fehlt) QVERIFY2(links.count(w) == 0, qPrintable(w));
+        if (!auslass_oeffnet.isEmpty()) {
+            const double breite = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\"")).match(html).captured(1).toDouble();
+            QVERIFY(links.count(QStringLiteral("AÖ")) == 1);
+            QCOMPARE(links[QStringLiteral("AÖ")] < breite / 2 ? QStringLiteral("links") : QStringLiteral("rechts"), auslass_oeffnet);
+        }
+    }
+
     // The wheel's dialog as a user answers it: the diameter's range in its label, OK off while the
     // hole is beyond 30 % of the diameter, the choices kept and shown the next time, also when the
     // window's "Gradscheibe als PDF…" opens it and Escape cancels.
@@ -1114,6 +1166,8 @@ private slots:
         const Lauf hilfe = diagramm_exe({QStringLiteral("--help")});
         QCOMPARE(hilfe.code, 0);
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel DIAMETER FILE.pdf")));
+        QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-options LIST")));
+        QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-hole DIAMETER")));
 
         const QString motor = pfad(QStringLiteral("S51.json"));
         QFile f(motor);
@@ -1129,6 +1183,11 @@ private slots:
             {{QStringLiteral("--sheet"), pfad(QStringLiteral("a.pdf"))}, 2},          // no engine
             {{motor, QStringLiteral("--wheel"), QStringLiteral("99"), pfad(QStringLiteral("w.pdf"))}, 2},
             {{motor, QStringLiteral("--table"), QStringLiteral("3"), pfad(QStringLiteral("t.csv"))}, 2},
+            {{motor, QStringLiteral("--wheel"), QStringLiteral("200"), pfad(QStringLiteral("w.pdf")), QStringLiteral("--wheel-options"),
+              QStringLiteral("arrow,frob")}, 2},
+            {{motor, QStringLiteral("--wheel"), QStringLiteral("200"), pfad(QStringLiteral("w.pdf")), QStringLiteral("--wheel-hole"),
+              QStringLiteral("61")}, 2},  // beyond 30 % of the diameter
+            {{motor, QStringLiteral("--wheel-options"), QStringLiteral("arrow")}, 2},  // without --wheel
             {{motor, QStringLiteral("--table")}, 2},
             {{pfad(QStringLiteral("fehlt.json")), QStringLiteral("--circle"), pfad(QStringLiteral("c.svg"))}, 1},
             {{motor, QStringLiteral("--table"), QStringLiteral("1"), pfad(QStringLiteral("fehlt/t.csv"))}, 1},
