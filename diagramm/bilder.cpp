@@ -672,8 +672,8 @@ void gradscheibe_malen(QPainter& p, QPointF c, const Gradscheibenoptionen& o, co
         const bool rechts = phi < 180;
         p.rotate(rechts ? phi - 90 : phi + 90);
         const double y = mk.am_rand ? -fm.height() / 2 : -fm.height() - 4;
-        p.drawText(QRectF(-(r_aussen - r_innen) / 2, y, r_aussen - r_innen, fm.height()), Qt::AlignCenter | Qt::TextDontClip,
-                   mk.text);
+        p.drawText(QRectF(-(r_aussen - r_innen) / 2, y, r_aussen - r_innen, fm.height()),
+                   Qt::AlignCenter | Qt::TextDontClip, mk.text);
         p.restore();
     }
 
@@ -700,7 +700,8 @@ void gradscheibe_malen(QPainter& p, QPointF c, const Gradscheibenoptionen& o, co
         for (const bool nach : {true, false}) {
             const QString text = nach ? QStringLiteral("n. OT") : QStringLiteral("v. OT");
             const double halb = halbe_breite(text, r_text) + luft;
-            const double phi = nach ? freier_winkel(belegt, 30, 10, 170, halb) : freier_winkel(belegt, 330, 190, 350, halb);
+            const double phi =
+                nach ? freier_winkel(belegt, 30, 10, 170, halb) : freier_winkel(belegt, 330, 190, 350, halb);
             quer(r_text, phi, text);
             belegt.push_back(phi - halb + luft);
             belegt.push_back(phi + halb - luft);

@@ -57,7 +57,8 @@ Gradscheibenoptionen gradscheibe() {
     const double loch = e.value(QStringLiteral("gradscheibe/mittelloch"), 0.0).toDouble();
     if (loch > 0 && loch <= mittelloch_max_mm(o.durchmesser_mm)) o.mittelloch_mm = loch;
     o.steuerzeiten_am_rand = e.value(QStringLiteral("gradscheibe/steuerzeiten_am_rand"), false).toBool();
-    if (e.value(QStringLiteral("gradscheibe/papier")).toString() == QLatin1String("a4_teile")) o.papier = Papier::a4_teile;
+    if (e.value(QStringLiteral("gradscheibe/papier")).toString() == QLatin1String("a4_teile"))
+        o.papier = Papier::a4_teile;
     return o;
 }
 

@@ -150,8 +150,8 @@ QString lage(const GradscheibenSeite& s, const GradscheibenSeite& letzte) {
     const auto name = [](int i, int n, const QString& erst, const QString& zweit, const QString& zahl) {
         return n == 1 ? QString() : n == 2 ? (i == 0 ? erst : zweit) : zahl.arg(i + 1);
     };
-    const QString zeile = name(s.zeile, letzte.zeile + 1, QStringLiteral("oben"), QStringLiteral("unten"),
-                               QStringLiteral("Reihe %1"));
+    const QString zeile =
+        name(s.zeile, letzte.zeile + 1, QStringLiteral("oben"), QStringLiteral("unten"), QStringLiteral("Reihe %1"));
     const QString spalte = name(s.spalte, letzte.spalte + 1, QStringLiteral("links"), QStringLiteral("rechts"),
                                 QStringLiteral("Spalte %1"));
     return zeile.isEmpty() || spalte.isEmpty() ? zeile + spalte : zeile + QStringLiteral(" ") + spalte;
@@ -170,8 +170,10 @@ QString anleitung(const GradscheibenSeite& s, const GradscheibenSeite& letzte) {
         --nachbar.zeile;
         raender << QStringLiteral("oben (an Teil %1)").arg(teil_nummer(nachbar, letzte));
     }
-    if (raender.isEmpty()) return QStringLiteral("Die anderen Teile werden auf diesen gelegt, Passkreuz auf Passkreuz.");
-    return QStringLiteral("Den Rand %1 durch die Mitten der Passkreuze abschneiden, auflegen, bis sich die Kreuze decken.")
+    if (raender.isEmpty())
+        return QStringLiteral("Die anderen Teile werden auf diesen gelegt, Passkreuz auf Passkreuz.");
+    return QStringLiteral(
+               "Den Rand %1 durch die Mitten der Passkreuze abschneiden, auflegen, bis sich die Kreuze decken.")
         .arg(raender.join(QStringLiteral(" und ")));
 }
 
@@ -309,7 +311,9 @@ std::vector<GradscheibenSeite> gradscheibe_seiten(const Gradscheibenoptionen& o)
         return std::pair{i == 0 ? -halb : naht(i, n) - teil_ueberlappung_mm / 2,
                          i + 1 == n ? halb : naht(i + 1, n) + teil_ueberlappung_mm / 2};
     };
-    const auto jenseits = [&](double quer) { return std::sqrt(std::max(0.0, r * r - quer * quer)) + passmarke_abstand_mm; };
+    const auto jenseits = [&](double quer) {
+        return std::sqrt(std::max(0.0, r * r - quer * quer)) + passmarke_abstand_mm;
+    };
     std::vector<QPointF> marken;
     for (int i = 1; i < spalten; ++i)
         for (const double v : {-1.0, 1.0}) marken.emplace_back(naht(i, spalten), v * jenseits(naht(i, spalten)));
@@ -338,14 +342,17 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
     const GradscheibenSeite& letzte = seiten.back();
     const int teile = static_cast<int>(seiten.size());
     CheckedDevice aus(ziel);
-    auto w = pdf_schreiber(aus, QPageSize(letzte.blatt, QPageSize::Millimeter), QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
+    auto w = pdf_schreiber(aus, QPageSize(letzte.blatt, QPageSize::Millimeter),
+                           QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
     QPainter p;
     if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
     const double d = o.durchmesser_mm;
-    QString was = QStringLiteral("Gradscheibe %1, Ø %2 mm").arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)));
+    QString was = QStringLiteral("Gradscheibe %1, Ø %2 mm")
+                      .arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)));
     if (o.gespiegelt) was += QStringLiteral(", gespiegelt");
     if (o.mittelloch_mm > 0)
-        was += QStringLiteral(", Mittelloch Ø %1 mm").arg(qtext(calc::zahl_schreiben(o.mittelloch_mm, calc::Muster::f5_2, b.sep)));
+        was += QStringLiteral(", Mittelloch Ø %1 mm")
+                   .arg(qtext(calc::zahl_schreiben(o.mittelloch_mm, calc::Muster::f5_2, b.sep)));
     for (const GradscheibenSeite& s : seiten) {
         if (&s != &seiten.front()) w->newPage();
         p.resetTransform();
@@ -379,12 +386,15 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
         p.drawText(QRectF(x0 + 1000 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("100 mm"));
         schrift(p, 34, true);
         QString kopf = QStringLiteral("Drucken in Originalgröße (100 %)");
-        if (teile > 1) kopf += QStringLiteral(" · Teil %1 von %2 (%3)").arg(teil_nummer(s, letzte)).arg(teile).arg(lage(s, letzte));
+        if (teile > 1)
+            kopf +=
+                QStringLiteral(" · Teil %1 von %2 (%3)").arg(teil_nummer(s, letzte)).arg(teile).arg(lage(s, letzte));
         p.drawText(QRectF(0, y + 50, breite, 45), Qt::AlignCenter, kopf);
         schrift(p, 26);
         double zeile = y + 100;
         if (teile > 1) {
-            p.drawText(QRectF(rand_mm * 10, zeile, breite - 2 * rand_mm * 10, 40), Qt::AlignCenter, anleitung(s, letzte));
+            p.drawText(QRectF(rand_mm * 10, zeile, breite - 2 * rand_mm * 10, 40), Qt::AlignCenter,
+                       anleitung(s, letzte));
             zeile += 40;
         }
         p.drawText(QRectF(0, zeile, breite, 40), Qt::AlignCenter,

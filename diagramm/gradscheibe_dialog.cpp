@@ -57,9 +57,10 @@ std::optional<Gradscheibenoptionen> GradscheibeDialog::optionen() const {
 void GradscheibeDialog::pruefen() {
     const bool gut = optionen().has_value();
     knoepfe->button(QDialogButtonBox::Ok)->setEnabled(gut);
-    hinweis->setText(gut ? QString()
-                         : QStringLiteral("Das Mittelloch ist leer oder eine Zahl von 0 bis %1 mm (30 % des Durchmessers).")
-                               .arg(zahl_text(mittelloch_max_mm(durchmesser->value()), sep_)));
+    hinweis->setText(
+        gut ? QString()
+            : QStringLiteral("Das Mittelloch ist leer oder eine Zahl von 0 bis %1 mm (30 % des Durchmessers).")
+                  .arg(zahl_text(mittelloch_max_mm(durchmesser->value()), sep_)));
 }
 
 std::optional<Gradscheibenoptionen> GradscheibeDialog::fragen(QWidget* parent, calc::Separators sep) {
