@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "diagramm/auswertung.h"
+#include "diagramm/gradscheibenoptionen.h"
 
 class QPainter;
 
@@ -52,9 +53,12 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
 void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer = Layer::all);
 
 // The degree wheel about the centre, in a painter whose unit is 0.1 mm: the outer circle (the
-// wheel's outermost line, its middle at the diameter) of durchmesser_mm, 1° ticks, longer every 5°,
-// numbers every 10°, TDC, BDC, the port events and the ignition point.
-void gradscheibe_malen(QPainter& p, QPointF mitte, double durchmesser_mm, const Auswertung& a, calc::Separators sep);
+// wheel's outermost line, its middle at the diameter), 1° ticks, longer every 5°, numbers every
+// 10° (0 to 360, or 0 to 180 each way of TDC), pointer marks at TDC and BDC, the port events and
+// the ignition point; as the options ask, the direction of rotation, the centre hole as a cut line
+// and the angles mirrored.
+void gradscheibe_malen(QPainter& p, QPointF mitte, const Gradscheibenoptionen& o, const Auswertung& a,
+                       calc::Separators sep);
 
 // The width of the wheel's outer line, in 0.1 mm.
 inline constexpr double gradscheibe_strich = 1.5;

@@ -126,6 +126,12 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
         } else if (arg == "--wheel") {
             if (einmal(a.scheibe.has_value()))
                 if (const auto w = werte(2, "a diameter and a file")) a.scheibe = std::pair{(*w)[0], (*w)[1]};
+        } else if (arg == "--wheel-options") {
+            if (einmal(a.scheibe_optionen.has_value()))
+                if (const auto w = werte(1, "a list")) a.scheibe_optionen = (*w)[0];
+        } else if (arg == "--wheel-hole") {
+            if (einmal(a.scheibe_loch.has_value()))
+                if (const auto w = werte(1, "a diameter")) a.scheibe_loch = (*w)[0];
         } else if (arg == "--table") {
             if (einmal(a.tabelle.has_value()))
                 if (const auto w = werte(2, "a step and a file")) a.tabelle = std::pair{(*w)[0], (*w)[1]};
@@ -139,6 +145,8 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     }
     if (a.fehler.empty() && (a.hilfe || a.version) && eigene.size() > 1)
         falsch(std::string(a.hilfe ? "--help" : "--version") + " stands alone");
+    if (a.fehler.empty() && !a.scheibe && (a.scheibe_optionen || a.scheibe_loch))
+        falsch(std::string(a.scheibe_optionen ? "--wheel-options" : "--wheel-hole") + " needs --wheel");
     if (a.fehler.empty() && a.exporte() && !a.motor) falsch("the exports need an engine file");
     return a;
 }

@@ -1,9 +1,11 @@
 // What varnholt-diagramm keeps between runs, in the user's settings: the engine files last opened
-// or saved, the folder of the last file chosen, and the degree wheel's last diameter.
+// or saved, the folder of the last file chosen, and the degree wheel's last diameter and options.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include "diagramm/gradscheibenoptionen.h"
 
 namespace diagramm {
 
@@ -19,5 +21,10 @@ void ordner_merken(const QString& datei);
 // The degree wheel's diameter last asked for (mm), 200 at first.
 int durchmesser();
 void durchmesser_merken(int mm);
+
+// The degree wheel's options last chosen, its diameter the one above; today's wheel at first. What
+// the settings hold out of range is taken as that first choice.
+Gradscheibenoptionen gradscheibe();
+void gradscheibe_merken(const Gradscheibenoptionen& o);
 
 }  // namespace diagramm

@@ -6,10 +6,14 @@
 #pragma once
 
 #include <QIODevice>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "diagramm/auswertung.h"
+#include "diagramm/gradscheibenoptionen.h"
 
 class QPainter;
 
@@ -30,12 +34,23 @@ struct Blatt {
 // today's date.
 Blatt blatt_fuer(const QString& name, const Motor& motor, const Auswertung& auswertung, const QString& schritt);
 
-inline constexpr double gradscheibe_min_mm = 100;
-inline constexpr double gradscheibe_max_mm = 300;
-
 // The largest wheel that fits a page of the given width and height (mm) within a printer's
 // margins, with room below for the check bar and the note.
 double gradscheibe_passt(double breite_mm, double hoehe_mm);
+
+// A page of the degree wheel's PDF, in mm from the page's top left corner, and the wheel's own
+// coordinates in mm from its centre (y downwards).
+struct GradscheibenSeite {
+    QSizeF blatt;       // the page
+    QPointF mitte;      // the wheel's centre, off the page for most parts
+    QRectF ausschnitt;  // what of the page the wheel is painted in
+    // The alignment marks on this page, in the wheel's coordinates: each one also on the part
+    // beside it, where the two overlap.
+    std::vector<QPointF> passmarken;
+    int zeile = 0, spalte = 0;  // of the parts, from the top left
+};
+// The pages of a wheel: one sheet, or on A4 the parts row by row, overlapping by 10 mm.
+std::vector<GradscheibenSeite> gradscheibe_seiten(const Gradscheibenoptionen& o);
 
 // The A4 sheet's pages, painted on a device of 1200 dpi (the PDF writer's); neue_seite starts the
 // next page.
@@ -43,7 +58,7 @@ void blatt_malen(QPainter& p, const Blatt& blatt, const std::function<void()>& n
 
 // Into an open device: the reason of a failure, without the file's name.
 QString blatt_pdf(QIODevice& ziel, const Blatt& blatt);
-QString gradscheibe_pdf(QIODevice& ziel, const Blatt& blatt, double durchmesser_mm);
+QString gradscheibe_pdf(QIODevice& ziel, const Blatt& blatt, const Gradscheibenoptionen& o);
 // Refused with its reason where the program is built without Qt SVG (svg_export false).
 QString steuerkreis_svg(QIODevice& ziel, const Blatt& blatt);
 #ifdef VARNHOLT_SVG
@@ -57,7 +72,7 @@ QString eingaben_csv(QIODevice& ziel, const Blatt& blatt);
 
 // Into a file, whole or not at all: the reason of a failure, naming the file.
 QString blatt_pdf(const QString& datei, const Blatt& blatt);
-QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, double durchmesser_mm);
+QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, const Gradscheibenoptionen& o);
 QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
 QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
 QString eingaben_csv(const QString& datei, const Blatt& blatt);

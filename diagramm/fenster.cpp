@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,6 +21,7 @@
 #include "diagramm/degree_table_model.h"
 #include "diagramm/dateien.h"
 #include "diagramm/einstellungen.h"
+#include "diagramm/gradscheibe_dialog.h"
 #include "diagramm/motordatei.h"
 #include "diagramm/cell_delegate.h"
 #include "ui/platform.h"
@@ -545,14 +545,10 @@ void DiagrammFenster::aktion_blattTriggered() {
 }
 
 void DiagrammFenster::aktion_gradscheibeTriggered() {
-    bool ok = false;
-    const int d = QInputDialog::getInt(this, QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (mm):"),
-                                       diagramm::durchmesser(), static_cast<int>(diagramm::gradscheibe_min_mm),
-                                       static_cast<int>(diagramm::gradscheibe_max_mm), 1, &ok);
-    if (!ok) return;
-    diagramm::durchmesser_merken(d);
+    const auto o = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
+    if (!o) return;
     exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
-                [this, d](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), d); });
+                [this, o](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), *o); });
 }
 
 void DiagrammFenster::aktion_svgTriggered() {

@@ -24,7 +24,8 @@
 namespace {
 
 constexpr std::string_view hilfe = R"(Usage: varnholt-diagramm [ENGINE.json]
-       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf]
+       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
+                         [--wheel-options LIST] [--wheel-hole DIAMETER]]
                          [--circle FILE.svg] [--table STEP FILE.csv]
        varnholt-diagramm --help | --version
 
@@ -34,7 +35,18 @@ files from the engine file and opens no window:
 
   --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
                             degree table (by the STEP of --table where given, else by 1)
-  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300)
+  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300),
+                            numbered 0 to 360 in the direction of rotation, on the
+                            smallest of A4, A3 and A2 that holds it
+  --wheel-options LIST      the wheel's options, LIST of these words, comma-separated:
+                              both-ways  numbered 0 to 180 each way of TDC, v. OT / n. OT
+                              arrow      an arrow for the direction of rotation
+                              mirrored   counter-clockwise, for a wheel read from the other
+                                         side of the crank (the texts stay readable)
+                              events     the port events as short ticks on the rim
+                              a4-parts   on A4, a larger wheel in parts with alignment marks
+  --wheel-hole DIAMETER     a centre hole of DIAMETER mm, drawn as a cut line (0: none; at
+                            most 30 % of the wheel's diameter)
   --circle FILE.svg         the timing circle (where built with Qt SVG)
   --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
                             regional decimal separator: 0,5 under German settings)
@@ -65,12 +77,23 @@ int melden(const QString& text) {
 int exportieren(const CommandLine& auftrag) {
     const calc::Separators sep = ui::regional_separators();
     // The numbers of the command line, checked before any file is read.
-    double durchmesser = 0;
+    diagramm::Gradscheibenoptionen scheibe;
     if (auftrag.scheibe) {
         const auto d = calc::zahl_lesen(auftrag.scheibe->first, sep);
         if (!d || !(*d >= diagramm::gradscheibe_min_mm && *d <= diagramm::gradscheibe_max_mm))
             falsch("--wheel: the diameter is a number from 100 to 300 (mm), not '" + auftrag.scheibe->first + "'");
-        durchmesser = static_cast<double>(*d);
+        scheibe.durchmesser_mm = static_cast<double>(*d);
+    }
+    if (auftrag.scheibe_optionen)
+        if (const std::string grund = diagramm::gradscheibe_schalter_lesen(*auftrag.scheibe_optionen, scheibe);
+            !grund.empty())
+            falsch(grund);
+    if (auftrag.scheibe_loch) {
+        const auto d = calc::zahl_lesen(*auftrag.scheibe_loch, sep);
+        if (!d || !(*d >= 0 && *d <= diagramm::mittelloch_max_mm(scheibe.durchmesser_mm)))
+            falsch("--wheel-hole: the hole's diameter is a number from 0 to 30 % of the wheel's (mm), not '" +
+                   *auftrag.scheibe_loch + "'");
+        scheibe.mittelloch_mm = static_cast<double>(*d);
     }
     const auto schritte = diagramm::schritte(sep);
     std::string schritt = schritte[1];
@@ -102,7 +125,7 @@ int exportieren(const CommandLine& auftrag) {
         ausgaben.push_back({datei(*auftrag.blatt), [&](QIODevice& ziel) { return diagramm::blatt_pdf(ziel, blatt); }});
     if (auftrag.scheibe)
         ausgaben.push_back({datei(auftrag.scheibe->second),
-                            [&](QIODevice& ziel) { return diagramm::gradscheibe_pdf(ziel, blatt, durchmesser); }});
+                            [&](QIODevice& ziel) { return diagramm::gradscheibe_pdf(ziel, blatt, scheibe); }});
     if (auftrag.kreis)
         ausgaben.push_back({datei(*auftrag.kreis), [&](QIODevice& ziel) { return diagramm::steuerkreis_svg(ziel, blatt); }});
     if (auftrag.tabelle)
