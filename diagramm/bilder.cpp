@@ -254,16 +254,31 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         p.drawPath(bogen);
         p.setPen(QPen(kanal_farbe(k), 0.35 * u));
         schrift(p, 3 * u);
-        for (const bool auf : {true, false}) {
-            const double phi = auf ? b.zeit.oeffnet : b.zeit.schliesst;
-            const QString text =
-                ereignis(k, auf) + QStringLiteral(" ") + winkel(auf ? b.text.oeffnet : b.text.schliesst);
+        const QString texte[] = {ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet),
+                                 ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst)};
+        // The two labels run along their radii: where the port's events lie closer together than
+        // a label is high (at the labels' innermost end), they are spread apart about their middle.
+        const QFontMetricsF fm(p.font());
+        const double breiteste = std::max(fm.horizontalAdvance(texte[0]), fm.horizontalAdvance(texte[1]));
+        const double innen = k == 0 ? R + 2 * u : std::max(rk - 3.5 * u - breiteste, u);
+        const double noetig = (fm.height() * 1.1 / innen) * 180 / std::numbers::pi;
+        double an[] = {b.zeit.oeffnet, b.zeit.schliesst};
+        const double vor = std::fmod(an[1] - an[0] + 720, 360);  // from opening to closing
+        const double abstand = std::min(vor, 360 - vor);
+        if (abstand < noetig) {
+            const double mitte = vor <= 180 ? an[0] + vor / 2 : an[1] + (360 - vor) / 2;
+            const double richtung = vor <= 180 ? 1 : -1;  // the opening's label before the closing's
+            an[0] = mitte - richtung * noetig / 2;
+            an[1] = mitte + richtung * noetig / 2;
+        }
+        for (std::size_t e = 0; e < 2; ++e) {
+            const double phi = e == 0 ? b.zeit.oeffnet : b.zeit.schliesst;
             if (k == 0) {
                 p.drawLine(punkt(c, rk - 1.5 * u, phi), punkt(c, R + 1.5 * u, phi));
-                text_aussen(p, punkt(c, R + 2 * u, phi), phi, text);
+                text_aussen(p, punkt(c, R + 2 * u, an[e]), an[e], texte[e]);
             } else {
                 p.drawLine(punkt(c, rk + 1.5 * u, phi), punkt(c, rk - 3 * u, phi));
-                text_aussen(p, punkt(c, rk - 3.5 * u, phi), phi + 180, text);
+                text_aussen(p, punkt(c, rk - 3.5 * u, an[e]), an[e] + 180, texte[e]);
             }
         }
     }
