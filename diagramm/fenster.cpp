@@ -134,7 +134,8 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         t->setFixedHeight(passend.height());
         int breite = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
         for (int c = 0; c < t->columnCount(); ++c) breite += t->columnWidth(c);
-        t->setMinimumWidth(std::max(breite, passend.width()));
+        t->setMinimumWidth(breite);
+        t->setMaximumWidth(breite);
     }
     // Every input shows a long number whole, at any size of the window.
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
