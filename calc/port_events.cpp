@@ -12,7 +12,6 @@ namespace calc {
 
 namespace {
 
-constexpr std::string_view drehzahl_meldung = "Bitte eine (korrekte) Drehzahl über 0 eingeben";
 constexpr std::string_view brennraum_meldung = "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben";
 
 struct KanalText {
@@ -59,14 +58,13 @@ Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_v
 
 bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
-// A distance before TDC turned into the travel from TDC: d + k, stored.
+}  // namespace
+
 double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
     const Ext d = feld_lesen(fields, abstand, sep, abstand_meldung);
     const Ext k = feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung);
     return kurbeltrieb_schritt([&] { return speichern(d + k); });
 }
-
-}  // namespace
 
 Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, std::string_view name) {
     const auto zahl = zahl_lesen(text, sep);
@@ -105,8 +103,7 @@ double ut_winkel(const Triebwerk& t) {
     return speichern(ut * (Ext(180) / exact_pi));
 }
 
-Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
-    enter_extended_mode();
+void kante_pruefen(Kanal kanal, double h_eff, Ext x) {
     const KanalText text = kanal_text(kanal);
     const long double ziel = x.value();
     const bool einlass = kanal == Kanal::einlass;
@@ -114,6 +111,13 @@ Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, d
     // intake at x on its way up. Outside (0, h_eff) the piston never reaches the edge.
     if (!(ziel > 0)) throw BenchFault(einlass ? text.nie_offen : text.nie_geschlossen, field_name(text.feld));
     if (!(ziel < h_eff)) throw BenchFault(einlass ? text.nie_geschlossen : text.nie_offen, field_name(text.feld));
+}
+
+Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
+    enter_extended_mode();
+    kante_pruefen(kanal, h_eff, x);
+    const long double ziel = x.value();
+    const bool einlass = kanal == Kanal::einlass;
 
     return kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);
