@@ -1,6 +1,7 @@
 // One request line to one answer line: the request is parsed, its kind found by its keys, and
 // the kind's own file answers it (read_request.cpp, write_request.cpp, fields_request.cpp,
-// table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp).
+// table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp,
+// timearea_request.cpp).
 #include "batch.h"
 
 #include <new>
@@ -48,6 +49,8 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
         return answer_edges(r, sep);
     case Kind::ignition:
         return answer_ignition(r, sep);
+    case Kind::timearea:
+        return answer_timearea(r, sep);
     }
     return answer_fields(r, sep);
 }

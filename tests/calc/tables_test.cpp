@@ -19,6 +19,7 @@
 #include "calc/degree_table.h"
 #include "calc/ignition_angle.h"
 #include "calc/target_edges.h"
+#include "calc/timearea.h"
 #include "calc/port_events.h"
 #include "calc/fields.h"
 #include "calc/number_text.h"
@@ -221,6 +222,41 @@ void check_ignition(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
+// Each port kind asked for with its windows' texts, absent keys blank; the answer's figures as
+// varnholt-batch writes them.
+void check_timearea(const Row& row) {
+    const json& request = row.request.at("timearea");
+    calc::ZeitquerschnittEingaben e;
+    e.drehzahl = request.value("rpm", "");
+    const auto windows = [&](const char* key) -> std::optional<calc::FensterTexte> {
+        if (!request.contains(key)) return std::nullopt;
+        const json& w = request.at(key);
+        return calc::FensterTexte{w.value("ports", ""), w.value("width", ""), w.value("developed_width", ""),
+                                  w.value("radius", ""), w.value("height", "")};
+    };
+    e.auslass = windows("exhaust");
+    e.ueberstroemer = windows("transfer");
+    e.einlass = windows("intake");
+    json got;
+    try {
+        const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(given_fields(row.request), separators(row.request), e);
+        json figures = json::object();
+        const auto add = [&](const char* key, const std::optional<calc::ZeitquerschnittText>& q) {
+            if (!q) return;
+            figures[key] = {{"angle_area", q->winkelflaeche}};
+            if (q->sta) figures[key]["sta"] = *q->sta;
+        };
+        add("exhaust", t.auslass);
+        add("transfer", t.ueberstroemer);
+        add("intake", t.einlass);
+        add("blowdown", t.vorauslass);
+        got = {{"timearea", figures}};
+    } catch (const calc::BenchFault& f) {
+        got = failure(f);
+    }
+    EXPECT_EQ(got, row.expect);
+}
+
 TEST(Tables, EveryKindHasRows) {
     for (const batch::KindInfo& k : batch::kinds) rows_with(std::string(k.key).c_str());
 }
@@ -246,6 +282,8 @@ TEST_P(TableRow, GetsItsAnswer) {
         return check_edges(row);
     case batch::Kind::ignition:
         return check_ignition(row);
+    case batch::Kind::timearea:
+        return check_timearea(row);
     }
 }
 
