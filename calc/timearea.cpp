@@ -73,14 +73,10 @@ enum class Null { keine, anfang, ende };
 // starts (ends) at y = 0, φ = a + (b − a)·u² (φ = b − (b − a)·u²), whose dφ = 2(b − a)·u du cancels
 // the y^(3/2) of the corners. Boost 1.74's adaptive rule reports each subinterval's |Kronrod −
 // Gauss| before scaling it to the subinterval's width; on [0, 1], whose subintervals are at most
-// half as wide as [−1, 1], the sum it reports bounds the error from above.
-//
-// y_fehler: how far the rounding of y may be off (mm). No rule integrates below that noise, of
-// w·y_fehler·(b − a) on the piece; summed over the 2^6 parts of the deepest split, each
-// reporting its noise scaled up by its narrowness, it shows as at most 2^8 times as much, and a
-// piece within that is as exact as its integrand.
+// half as wide as [−1, 1], the sum it reports bounds the error from above. genauigkeit: the
+// relative error to get below.
 long double stueck(const Fenster& f, const std::function<Ext(long double)>& y, long double a, long double b, Null null,
-                   long double y_fehler) {
+                   long double genauigkeit) {
     const Ext h = Ext(b) - a;
     const auto integrand = [&](long double u) {
         const Ext uu = Ext(u) * u;
@@ -96,20 +92,29 @@ long double stueck(const Fenster& f, const std::function<Ext(long double)>& y, l
     };
     long double fehler = 0;
     long double betrag = 0;
-    const long double wert = Kronrod::integrate(integrand, 0.0L, 1.0L, max_halbierungen, toleranz, &fehler, &betrag);
-    const long double rauschen = f.breite.value() * y_fehler * (b - a) * (1L << (max_halbierungen + 2));
-    if (!(fehler <= toleranz * betrag || fehler <= rauschen)) throw ArithmeticFault("integral not converged");
+    const long double wert =
+        Kronrod::integrate(integrand, 0.0L, 1.0L, max_halbierungen, genauigkeit, &fehler, &betrag);
+    if (!(fehler <= genauigkeit * betrag)) throw ArithmeticFault("integral not converged");
     return wert;
 }
 
-// One window's integral piece by piece: between von, the angles of teilung and bis.
+// One window's integral piece by piece: between von, the angles of teilung and bis. y_fehler: how
+// far the rounding of y may be off (mm); no rule integrates below that, and a piece whose height
+// stays below y_fehler·1e15 is integrated to y_fehler/y_max·1e2 rather than 1e-13, so that a
+// piece that is all rounding is not halved as deep as the integration goes.
 std::vector<Ext> stuecke(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
                          std::span<const long double> teilung, bool null_am_anfang, bool null_am_ende,
                          long double y_fehler) {
     // A corner radius gives the area a y^(3/2) where it opens; without one it is smooth there.
     const bool ecken = f.radius.value() > 0;
+    // The height at the cuts: y is monotone between them, each piece on one side of the dead centre.
+    const auto hoehe = [&](long double phi) {
+        const long double h = y(phi).value();
+        return f.hoehe && h > f.hoehe->value() ? f.hoehe->value() : h;
+    };
     std::vector<Ext> out;
     long double a = von;
+    long double y_a = y_fehler > 0 ? hoehe(a) : 0;
     for (std::size_t i = 0; i <= teilung.size(); ++i) {
         const long double b = i < teilung.size() ? teilung[i] : bis;
         if (!(b > a)) {
@@ -119,8 +124,13 @@ std::vector<Ext> stuecke(const Fenster& f, const std::function<Ext(long double)>
         const Null null = ecken && null_am_anfang && a == von ? Null::anfang
                           : ecken && null_am_ende && b == bis ? Null::ende
                                                               : Null::keine;
-        out.push_back(stueck(f, y, a, b, null, y_fehler));
+        const long double y_b = y_fehler > 0 ? hoehe(b) : 0;
+        const long double y_max = y_a > y_b ? y_a : y_b;
+        const long double genauigkeit =
+            y_fehler > 0 && !(y_fehler * 100 < toleranz * y_max) ? (y_max > 0 ? y_fehler * 100 / y_max : 1) : toleranz;
+        out.push_back(stueck(f, y, a, b, null, genauigkeit));
         a = b;
+        y_a = y_b;
     }
     return out;
 }

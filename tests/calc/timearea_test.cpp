@@ -398,4 +398,23 @@ TEST(TimeArea, PortsThatNeverOpenFailAsTheirEvents) {
     EXPECT_NO_THROW((void)calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e));
 }
 
+// Edges a hair from a dead centre, where the travel's rounding is all there is to integrate: the
+// area is about 0, and no piece is refused for an error its integrand cannot undercut.
+TEST(TimeArea, EdgesAtADeadCentre) {
+    calc::MemoryFields fields = engine_fields({"44", "85", "2", "0"});
+    fields.set_text(Field::ein_abstand_a, "44,01305");
+    fields.set_text(Field::ein_abstand_u, "44,01305");
+    fields.set_text(Field::ein_abstand_e, "50,0000000001");
+    calc::ZeitquerschnittEingaben e;
+    e.auslass = calc::FensterTexte{"2", "30", "", "15", "1e-9"};
+    e.ueberstroemer = calc::FensterTexte{"", "30", "", "3", "2"};
+    e.einlass = calc::FensterTexte{"", "30", "", "1", ""};
+    const calc::Zeitquerschnitte z = calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e);
+    for (const auto& q : {z.auslass, z.ueberstroemer, z.einlass, z.vorauslass}) {
+        ASSERT_TRUE(q.has_value());
+        EXPECT_GE(q->winkelflaeche, 0);
+        EXPECT_LT(q->winkelflaeche, 0.005);
+    }
+}
+
 }  // namespace
