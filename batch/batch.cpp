@@ -1,6 +1,7 @@
 // One request line to one answer line: the request is parsed, its kind found by its keys, and
 // the kind's own file answers it (read_request.cpp, write_request.cpp, fields_request.cpp,
-// table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp).
+// table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp,
+// timearea_request.cpp).
 #include "batch.h"
 
 #include <new>
@@ -48,6 +49,8 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
         return answer_edges(r, sep);
     case Kind::ignition:
         return answer_ignition(r, sep);
+    case Kind::timearea:
+        return answer_timearea(r, sep);
     }
     return answer_fields(r, sep);
 }
@@ -92,6 +95,19 @@ std::string_view input_key(calc::Eingabe eingabe) {
     case Eingabe::von: return "from";
     case Eingabe::bis: return "to";
     case Eingabe::schritt: return "step";
+    default: break;
+    }
+    // A port kind's window: "exhaust.radius".
+    if (eingabe >= Eingabe::auslass_anzahl && eingabe <= Eingabe::einlass_hoehe) {
+        static constexpr std::string_view fenster[] = {
+            "exhaust.ports",      "exhaust.width",       "exhaust.developed_width",  "exhaust.radius",
+            "exhaust.height",     "transfer.ports",      "transfer.width",           "transfer.developed_width",
+            "transfer.radius",    "transfer.height",     "intake.ports",             "intake.width",
+            "intake.developed_width", "intake.radius",   "intake.height"};
+        return fenster[static_cast<std::size_t>(eingabe) - static_cast<std::size_t>(Eingabe::auslass_anzahl)];
+    }
+    return {};
+    switch (eingabe) {
     default: return {};
     }
 }

@@ -10,7 +10,7 @@
 
 namespace batch {
 
-enum class Kind { read, write, fields, table, ports, edges, ignition };
+enum class Kind { read, write, fields, table, ports, edges, ignition, timearea };
 
 struct KindInfo {
     Kind kind;
@@ -20,7 +20,7 @@ struct KindInfo {
     std::string_view usage;   // its lines in --help, each indented
 };
 
-inline constexpr std::array<KindInfo, 7> kinds = {{
+inline constexpr std::array<KindInfo, 8> kinds = {{
     {Kind::read, "read", "number", false,
      R"(  read    the 80-bit value of a number text, as 20 hex digits (null: not a number)
             {"read": "41,4", "decimal": ",", "thousands": "."}
@@ -60,6 +60,19 @@ inline constexpr std::array<KindInfo, 7> kinds = {{
      R"(  ignition  the ignition angle before TDC for a distance before TDC (mm), with and without
           the offset: {"ignition": {"distance": "1,504"}, "fields": {...}}
             -> {"ignition": {"angle": "19,003", "angle_without_offset": "19,020"}}
+)"},
+    {Kind::timearea, "timearea", "timearea", true,
+     R"(  timearea  for any of "exhaust", "transfer" and "intake": "ports" windows (1 if left out) of
+          "width" (the chord, mm) or "developed_width" (along the wall, mm), with "radius" at
+          the timing edge's corners (mm, 0) and "height" (mm, none); each port kind's
+          "angle_area" n·∫a dφ over its open span (mm²·°, "%5.2f") and, with "rpm" (1/min), its
+          "sta" AA/(6·rpm·V), V the displacement (ms·mm²/cm³, "%5.3f"); with the exhaust the
+          "blowdown" up to the transfer opening. Reads ein_hub, ein_bohr, ein_pleuel,
+          ein_schraenkung, kolbenstand, the ports' ein_abstand_* and for the intake ein_kolben
+            {"timearea": {"rpm": "11500", "exhaust": {"width": "27", "radius": "3"}},
+             "fields": {...}, "decimal": ","}
+            -> {"timearea": {"exhaust": {"angle_area": "55110,89", "sta": "16,001"},
+                "blowdown": {"angle_area": "3288,87", "sta": "0,955"}}}
 )"},
 }};
 

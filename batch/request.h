@@ -84,5 +84,6 @@ answer_json answer_table(const Request& request, calc::Separators sep);
 answer_json answer_ports(const Request& request, calc::Separators sep);
 answer_json answer_edges(const Request& request, calc::Separators sep);
 answer_json answer_ignition(const Request& request, calc::Separators sep);
+answer_json answer_timearea(const Request& request, calc::Separators sep);
 
 }  // namespace batch

@@ -10,8 +10,9 @@ namespace {
 
 // Builds a request from the parser's events as nlohmann's own DOM parser does, with two
 // differences: it notes the first key that appears twice in one object, and it stores a container
-// below the values of the request's keys as null. No request holds one there (field texts and
-// handler names are strings), and so deep nesting costs no memory.
+// more than one level below the values of the request's keys as null. No request holds one there
+// (field texts, handler names and a timearea request's port kinds' inputs are strings), and so
+// deep nesting costs no memory.
 class RequestBuilder {
 public:
     explicit RequestBuilder(json& root) : root_(root) {}
@@ -40,8 +41,9 @@ public:
     }
 
 private:
-    // The request object and the values of its keys get their contents.
-    static constexpr std::size_t filled_levels = 2;
+    // The request object, the values of its keys and the values within those (the port kinds of
+    // a timearea request) get their contents.
+    static constexpr std::size_t filled_levels = 3;
 
     bool add(json value) {
         place(std::move(value));

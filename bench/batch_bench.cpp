@@ -85,6 +85,19 @@ void hardest_read(benchmark::State& state) {
 }
 BENCHMARK(hardest_read)->Unit(benchmark::kMicrosecond);
 
+// The slowest timearea request we know: every port kind's edge a hair from a dead centre, where
+// the travel's rounding is all there is to integrate, so that every piece is halved as deep as
+// the integration goes; the exhaust with both a radius and a height to cut at.
+void timearea_at_the_dead_centres(benchmark::State& state) {
+    answer(state, R"({"timearea": {"rpm": "9000", "exhaust": {"ports": "2", "width": "30", "radius": "15",)"
+                  R"( "height": "1e-9"}, "transfer": {"width": "30", "radius": "3", "height": "2"},)"
+                  R"( "intake": {"width": "30", "radius": "1", "height": "1e-9"}},)"
+                  R"( "fields": {"ein_hub": "44", "ein_bohr": "38", "ein_pleuel": "85", "ein_kolben": "50",)"
+                  R"( "ein_schraenkung": "2", "kolbenstand": "0", "ein_abstand_a": "43,9999",)"
+                  R"( "ein_abstand_u": "44,0117", "ein_abstand_e": "50,0000000001"}, "decimal": ","})");
+}
+BENCHMARK(timearea_at_the_dead_centres)->Unit(benchmark::kMillisecond);
+
 // A session fed a 1 MiB line of blanks inside a read request, then a short request.
 void session_longest_read(benchmark::State& state) {
     const std::string line = R"({"read": ")" + std::string(batch::max_line_length - 20, ' ') + "41,4\"}\n";

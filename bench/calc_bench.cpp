@@ -13,6 +13,7 @@
 #include "calc/degree_table.h"
 #include "calc/port_events.h"
 #include "calc/target_edges.h"
+#include "calc/timearea.h"
 #include "calc/number_text.h"
 #include "calc/stale_results.h"
 
@@ -50,8 +51,8 @@ BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::command_by_name("butt
 BENCHMARK_CAPTURE(calculation, distances_to_timings, calc::command_by_name("button_abstand_berechnenClick").value());
 
 // The bench figures against the base calculation: a degree table of 721 rows (0 to 360 by 0,5)
-// against 721 base calculations, and one ports request (six bisections) or one edges request
-// (three) against one.
+// against 721 base calculations, and one ports request (six bisections), one edges request
+// (three) or one timearea request against one.
 void base_calculations(benchmark::State& state) {
     calc::MemoryFields f = s51_with_examples();
     const auto count = state.range(0);
@@ -112,6 +113,20 @@ void edges_request(benchmark::State& state) {
     }
 }
 BENCHMARK(edges_request);
+
+// A timearea request for the three port kinds and the blowdown, as the README's example: the
+// exhaust with rounded corners and a height, two transfer windows, an intake by its developed
+// width; against the base calculations of ports_request's figure.
+void timearea_request(benchmark::State& state) {
+    const calc::MemoryFields f = s51_with_examples();
+    calc::ZeitquerschnittEingaben e;
+    e.drehzahl = "11500";
+    e.auslass = calc::FensterTexte{"1", "27", "", "3", "25"};
+    e.ueberstroemer = calc::FensterTexte{"2", "15", "", "", ""};
+    e.einlass = calc::FensterTexte{"1", "", "30", "", ""};
+    for (auto _ : state) benchmark::DoNotOptimize(calc::zeitquerschnitt_texte(f, calc::deutsch, e));
+}
+BENCHMARK(timearea_request);
 
 // Field texts as users type them, with a decimal point so that strtold reads them too.
 const std::vector<std::string> texts = {"44", "38", "85", "50", "2", "19", "41.4", "88.6", "39.5",

@@ -2,6 +2,7 @@
 // its German message, and the input that caused it where that is known.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,29 @@ enum class Eingabe : unsigned char {
     von,           // the degree table's range and step
     bis,
     schritt,
+    // The windows of each port kind for the time-area: their count, chord or developed width,
+    // corner radius and height.
+    auslass_anzahl,
+    auslass_breite,
+    auslass_abwicklung,
+    auslass_radius,
+    auslass_hoehe,
+    ueberstroemer_anzahl,
+    ueberstroemer_breite,
+    ueberstroemer_abwicklung,
+    ueberstroemer_radius,
+    ueberstroemer_hoehe,
+    einlass_anzahl,
+    einlass_breite,
+    einlass_abwicklung,
+    einlass_radius,
+    einlass_hoehe,
 };
+
+inline constexpr std::size_t eingabe_anzahl = static_cast<std::size_t>(Eingabe::einlass_hoehe) + 1;
+
+// What a port kind's window inputs are, in the order of Eingabe.
+enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe };
 
 // The engine field that holds an input, or nothing for an input beside the fields.
 constexpr std::optional<Field> eingabe_feld(Eingabe e) {

@@ -38,6 +38,11 @@ Ext kosinus(Ext x) {
     return Ext(std::cos(x.value()));
 }
 
+Ext sinus(Ext x) {
+    if (std::isinf(x.value())) fault("sine of an infinite angle");
+    return Ext(std::sin(x.value()));
+}
+
 Ext arccos(Ext x) {
     const long double v = x.value();
     if (std::isnan(v)) fault("inverse cosine of a NaN");

@@ -61,8 +61,9 @@ Ext quadrat(Ext x);
 Ext arccos(Ext x);
 // Correctly rounded square root; a negative operand (not -0) fails, a NaN gives a NaN.
 Ext wurzel(Ext x);
-// Cosine of an angle in radians; an infinite angle fails, a NaN gives a NaN.
+// Cosine and sine of an angle in radians; an infinite angle fails, a NaN gives a NaN.
 Ext kosinus(Ext x);
+Ext sinus(Ext x);
 
 // Rounds to double where a calculation stores a value; a finite value beyond the double range
 // fails (overflow), underflow to a subnormal or zero does not.

@@ -57,6 +57,8 @@ Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_v
 
 bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
+}  // namespace
+
 // A distance before TDC read and turned into the travel from TDC: d + k, stored.
 double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
     const Ext d = feld_lesen(fields, abstand, sep, abstand_meldung);
@@ -64,8 +66,6 @@ double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
     return static_cast<double>(kantenweg(Kanal::auslass, d, k, 0).value());
 }
 
-
-}  // namespace
 
 Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe) {
     const auto zahl = zahl_lesen(text, sep);
@@ -125,8 +125,7 @@ double ut_winkel(const Triebwerk& t) {
     return speichern(ut * (Ext(180) / exact_pi));
 }
 
-Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
-    enter_extended_mode();
+void kante_pruefen(Kanal kanal, double h_eff, Ext x) {
     const KanalText text = kanal_text(kanal);
     const long double ziel = x.value();
     const bool einlass = kanal == Kanal::einlass;
@@ -134,6 +133,13 @@ Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, d
     // intake at x on its way up. Outside (0, h_eff) the piston never reaches the edge.
     if (!(ziel > 0)) throw BenchFault(einlass ? text.nie_offen : text.nie_geschlossen, text.abstand);
     if (!(ziel < h_eff)) throw BenchFault(einlass ? text.nie_geschlossen : text.nie_offen, text.abstand);
+}
+
+Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
+    enter_extended_mode();
+    kante_pruefen(kanal, h_eff, x);
+    const long double ziel = x.value();
+    const bool einlass = kanal == Kanal::einlass;
 
     return kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);

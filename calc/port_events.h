@@ -75,6 +75,10 @@ auto kurbeltrieb_schritt(Schritt schritt) {
     }
 }
 
+// The travel from TDC at which the piston passes the edge of the distance field abstand: d + k,
+// stored (the intake's skirt passes its edge at this less K). Throws BenchFault naming the field.
+double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep);
+
 // Bottom dead centre with the offset in °KW after TDC: pi - arccos(e/(L - H/2)) + arccos(e/(H/2 + L)),
 // converted with the exact pi; 180 without offset, after 180 for a positive offset.
 double ut_winkel(const Triebwerk& t);
@@ -87,6 +91,10 @@ Ext kantenweg(Kanal kanal, Ext d, Ext k, Ext K);
 
 // The input that holds a port's edge distance.
 Eingabe abstand_eingabe(Kanal kanal);
+
+// Throws the BenchFault of steuerzeit_berechnen for a port whose edge the piston never passes at
+// the travel x (not inside (0, h_eff)), naming the port's distance.
+void kante_pruefen(Kanal kanal, double h_eff, Ext x);
 
 // The events of one port whose edge the crown (exhaust, transfer) or the skirt's lower edge
 // (intake) passes at the travel x (mm below TDC: d + k, for the intake d + k - K). h_eff and ut

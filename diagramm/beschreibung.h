@@ -100,7 +100,7 @@ const EingabeInfo* eingabe_info(Eingabe e);
 // An input by its object name in the form.
 const EingabeInfo* eingabe_info(std::string_view name);
 
-inline constexpr std::size_t eingabe_anzahl = static_cast<std::size_t>(Eingabe::schritt) + 1;
+using calc::eingabe_anzahl;
 
 // The engine as the window holds it: the text of every input as typed, by its identity.
 class Motor {
@@ -144,7 +144,7 @@ enum class Kennzahl : unsigned char {
 enum class Tafel { kennwerte, steuerzeiten };
 
 // A set of inputs, one bit each.
-using Eingabemenge = std::uint32_t;
+using Eingabemenge = std::uint64_t;
 constexpr Eingabemenge menge(std::initializer_list<Eingabe> liste) {
     Eingabemenge m = 0;
     for (const Eingabe e : liste) m |= Eingabemenge{1} << static_cast<unsigned>(e);

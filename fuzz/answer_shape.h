@@ -76,6 +76,17 @@ inline bool edges_value(const json& v) { return texts(v, {}, {"exhaust", "transf
 // {"ignition": the angles before TDC with and without the offset}
 inline bool ignition_value(const json& v) { return texts(v, {"angle", "angle_without_offset"}); }
 
+// {"timearea": for each port kind asked for, and the blowdown with the exhaust, the angle-area
+// and, with a speed, the specific time-area}
+inline bool timearea_value(const json& v) {
+    if (!v.is_object() || v.contains("blowdown") != v.contains("exhaust")) return false;
+    for (const auto& [key, figure] : v.items()) {
+        if (key != "exhaust" && key != "transfer" && key != "intake" && key != "blowdown") return false;
+        if (!texts(figure, {"angle_area"}, {"sta"})) return false;
+    }
+    return true;
+}
+
 // The shape of a kind's answer; a kind added to the list without one fails to compile here.
 constexpr bool (*answer_shape(batch::Kind kind))(const json&) {
     switch (kind) {
@@ -93,6 +104,8 @@ constexpr bool (*answer_shape(batch::Kind kind))(const json&) {
         return edges_value;
     case batch::Kind::ignition:
         return ignition_value;
+    case batch::Kind::timearea:
+        return timearea_value;
     }
     return nullptr;
 }

@@ -23,7 +23,7 @@ VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The packages, by what needs them.
 # The program and varnholt-batch.
-BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
+BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libboost-math-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
                 fonts-liberation)
 # The Debian package, beside BUILD_PACKAGES: dpkg-shlibdeps reads its dependencies from the programs.
 DEB_PACKAGES=(dpkg-dev)
@@ -37,7 +37,7 @@ BENCH_PACKAGES=(libbenchmark-dev python3 bc time valgrind)
 # The fuzz preset.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows cross build with its tests, Wine to run it, and wixl to build its installer.
-MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 "${MSI_PACKAGES[@]}" nlohmann-json3-dev
+MINGW_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 "${MSI_PACKAGES[@]}" nlohmann-json3-dev libboost-math-dev
                 googletest qt6-translations-l10n python3)
 # Building Qt for Windows from Debian's source, beside MINGW_PACKAGES.
 QT_WINDOWS_PACKAGES=(qt6-base-dev qt6-base-dev-tools dpkg-dev perl)

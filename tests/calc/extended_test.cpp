@@ -55,6 +55,8 @@ TEST(FaultRule, WhichConditionsFail) {
         {"sqrt of NaN", [&] { return calc::wurzel(n); }, false},
         {"cos of inf", [&] { return calc::kosinus(i); }, true},
         {"cos of NaN", [&] { return calc::kosinus(n); }, false},
+        {"sin of inf", [&] { return calc::sinus(i); }, true},
+        {"sin of NaN", [&] { return calc::sinus(n); }, false},
         {"quadrat of NaN", [&] { return calc::quadrat(n); }, true},
         {"quadrat of a huge value", [&] { return calc::quadrat(big); }, true},
         {"arccos of 1.0000001", [&] { return calc::arccos(opaque(1.0000001L)); }, true},

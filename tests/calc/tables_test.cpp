@@ -19,10 +19,12 @@
 #include "calc/degree_table.h"
 #include "calc/ignition_angle.h"
 #include "calc/target_edges.h"
+#include "calc/timearea.h"
 #include "calc/port_events.h"
 #include "calc/fields.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
+#include "input_keys.h"
 
 using nlohmann::json;
 
@@ -137,19 +139,6 @@ void check_calculation(const Row& row) {
         EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>()) << name;
 }
 
-// The key by which a request holds an input: a field's name, or the request's own key.
-std::string input_key(calc::Eingabe e) {
-    using calc::Eingabe;
-    if (const auto feld = calc::eingabe_feld(e)) return std::string(calc::field_name(*feld));
-    const std::pair<Eingabe, const char*> keys[] = {
-        {Eingabe::drehzahl, "rpm"},    {Eingabe::brennraum, "clearance"}, {Eingabe::soll_a, "exhaust"},
-        {Eingabe::soll_u, "transfer"}, {Eingabe::soll_e, "intake"},       {Eingabe::zuendabstand, "distance"},
-        {Eingabe::von, "from"},        {Eingabe::bis, "to"},              {Eingabe::schritt, "step"}};
-    for (const auto& [eingabe, key] : keys)
-        if (eingabe == e) return key;
-    return {};
-}
-
 // A failed bench figure as varnholt-batch answers it: the message, and the input where known.
 json failure(const calc::BenchFault& f) {
     json out{{"error", f.what()}};
@@ -233,6 +222,41 @@ void check_ignition(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
+// Each port kind asked for with its windows' texts, absent keys blank; the answer's figures as
+// varnholt-batch writes them.
+void check_timearea(const Row& row) {
+    const json& request = row.request.at("timearea");
+    calc::ZeitquerschnittEingaben e;
+    e.drehzahl = request.value("rpm", "");
+    const auto windows = [&](const char* key) -> std::optional<calc::FensterTexte> {
+        if (!request.contains(key)) return std::nullopt;
+        const json& w = request.at(key);
+        return calc::FensterTexte{w.value("ports", ""), w.value("width", ""), w.value("developed_width", ""),
+                                  w.value("radius", ""), w.value("height", "")};
+    };
+    e.auslass = windows("exhaust");
+    e.ueberstroemer = windows("transfer");
+    e.einlass = windows("intake");
+    json got;
+    try {
+        const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(given_fields(row.request), separators(row.request), e);
+        json figures = json::object();
+        const auto add = [&](const char* key, const std::optional<calc::ZeitquerschnittText>& q) {
+            if (!q) return;
+            figures[key] = {{"angle_area", q->winkelflaeche}};
+            if (q->sta) figures[key]["sta"] = *q->sta;
+        };
+        add("exhaust", t.auslass);
+        add("transfer", t.ueberstroemer);
+        add("intake", t.einlass);
+        add("blowdown", t.vorauslass);
+        got = {{"timearea", figures}};
+    } catch (const calc::BenchFault& f) {
+        got = failure(f);
+    }
+    EXPECT_EQ(got, row.expect);
+}
+
 TEST(Tables, EveryKindHasRows) {
     for (const batch::KindInfo& k : batch::kinds) rows_with(std::string(k.key).c_str());
 }
@@ -258,6 +282,8 @@ TEST_P(TableRow, GetsItsAnswer) {
         return check_edges(row);
     case batch::Kind::ignition:
         return check_ignition(row);
+    case batch::Kind::timearea:
+        return check_timearea(row);
     }
 }
 

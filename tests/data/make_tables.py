@@ -624,6 +624,163 @@ row("ignition: a distance not a number", {"ignition": {"distance": "1.5"}, "fiel
     {"error": IGNITION_MSG, "input": "distance"})
 
 
+# Time-area: each port kind's open area integrated over the crank angle with the offset crank's
+# travel, by mpmath's tanh-sinh quadrature at 30 digits between the angles where the uncovered
+# height passes 0, the corner radius and the window height (found by bisection on the geometry),
+# and at the dead centre. A window w wide with corners of radius rho is open by the integral of its
+# width over the uncovered height; that width, w less what each corner's quarter circle cuts off
+# below rho, integrates in closed form (checked here against quadrature).
+class Window:
+    def __init__(self, spec, bore):
+        self.n = mpf(ext(spec.get("ports", "1")))
+        if "width" in spec:
+            self.w = mpf(ext(spec["width"]))
+        else:  # the chord of an arc w_dev long on the bore's circle, which spans 2·w_dev/B
+            self.w = bore * mp.sin(mpf(ext(spec["developed_width"])) / bore)
+        self.rho = mpf(ext(spec.get("radius", "0")))
+        self.h = mpf(ext(spec["height"])) if "height" in spec else None
+
+    def width(self, z):
+        if z >= self.rho:
+            return self.w
+        return self.w - 2 * (self.rho - mp.sqrt(self.rho ** 2 - (self.rho - z) ** 2))
+
+    def area(self, y):
+        """One window's open area where y mm of it are uncovered."""
+        if self.h is not None:
+            y = min(y, self.h)
+        if y <= 0:
+            return mp.mpf(0)
+        r = self.rho
+        if r == 0:
+            return self.w * y
+        # Each corner cuts off r·z' less the circle's part above its lowest point: in the angle
+        # theta from there, up to the height r(1 - cos theta), a segment r²/2·(theta - sin theta·cos theta).
+        theta = mp.acos(1 - min(y, r) / r)
+        corner = r * min(y, r) - r ** 2 / 2 * (theta - mp.sin(theta) * mp.cos(theta))
+        return self.w * y - 2 * corner
+
+    def levels(self):
+        out = [lv for lv in (self.rho if self.rho > 0 else None, self.h) if lv is not None]
+        return [lv for lv in out if self.h is None or lv <= self.h]
+
+
+with mp.workdps(30):
+    for spec in ({"width": "20", "radius": "6"}, {"width": "12", "radius": "6", "height": "4"}):
+        win = Window(spec, mp.mpf(40))
+        for y in (mp.mpf("0.7"), mp.mpf(3), mp.mpf(6), mp.mpf(11)):
+            top = min(y, win.h) if win.h is not None else y
+            exact = mp.quad(win.width, [0, min(top, win.rho), top])
+            assert abs(win.area(y) - exact) < mp.mpf("1e-25") * exact, (spec, y)
+
+TIMEAREA_PORTS = (("exhaust", "a"), ("transfer", "u"), ("intake", "e"))
+
+
+def timearea_expect(f, request, sep):
+    with mp.workdps(30):
+        c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
+        bore = mpf(ext(f["ein_bohr"]))
+        k = ext(f["kolbenstand"])
+        travel = {p: mpf(dbl(ext(f[PORT_FIELDS[p]]) + k)) for _, p in TIMEAREA_PORTS}  # d + k, stored
+        travel["e"] = mpf(nearest(frac(travel["e"]) - dbl(ext(f["ein_kolben"])), 64))  # one piston length lower
+        volume = P * bore ** 2 / 4 * c.h_eff / 1000  # cm³, by the working pi as the displacement
+        rpm = mpf(ext(request["rpm"])) if "rpm" in request else None
+
+        def down(x):  # where the travel passes x on the way down
+            return c.crossing(x, mp.mpf(0), c.bdc)
+
+        def up(x):  # ... and on the way up
+            return c.crossing(x, c.bdc, mp.mpf(360))
+
+        def integral(win, x, intake, cuts):
+            def exposed(phi):
+                s = c.travel(phi)
+                return win.area(x - s if intake else s - x)
+            total = mp.mpf(0)
+            for a, b in zip(cuts, cuts[1:]):
+                value, error = mp.quad(exposed, [a, b], error=True)
+                assert error < mp.mpf("1e-20") * max(value, 1), (a, b, value, error)
+                total += value
+            return win.n * total
+
+        def figures(aa):
+            out = {"angle_area": fixed(aa, 2, sep)}
+            if rpm is not None:
+                out["sta"] = fixed(aa / (6 * rpm * volume) * 1000, 3, sep)
+            return out
+
+        out = {}
+        for name, p in TIMEAREA_PORTS:
+            if name not in request:
+                continue
+            win, x, intake = Window(request[name], bore), travel[p], p == "e"
+            if intake:
+                span, centre = (up(x), down(x) + 360), mp.mpf(360)
+                inside = [up(x - lv) for lv in win.levels() if lv < x] + \
+                         [down(x - lv) + 360 for lv in win.levels() if lv < x]
+            else:
+                span, centre = (down(x), up(x)), c.bdc
+                inside = [g(x + lv) for lv in win.levels() if x + lv < c.h_eff for g in (down, up)]
+            cuts = sorted([span[0], centre, span[1]] + inside)
+            out[name] = figures(integral(win, x, intake, cuts))
+            if name == "exhaust":
+                transfer_opens = down(travel["u"])
+                cuts = sorted([span[0], transfer_opens] + [phi for phi in inside if span[0] < phi < transfer_opens])
+                blowdown = integral(win, x, False, cuts) if transfer_opens > span[0] else mp.mpf(0)
+        if "exhaust" in request:
+            out["blowdown"] = figures(blowdown)
+        return {"timearea": out}
+
+
+S51_ALL = {**S51, **EDGES}
+for name, fields, request, seps in [
+    ("timearea: S51, the README's example", S51_ALL,
+     {"rpm": "11500", "exhaust": {"ports": "1", "width": "27", "radius": "3", "height": "25"},
+      "transfer": {"ports": "2", "width": "15"}, "intake": {"ports": "1", "developed_width": "30"}}, DE),
+    ("timearea: negative offset, over-stand, window heights that limit", {**S51_ALL, "ein_schraenkung": "-2",
+                                                                          "kolbenstand": "0,5"},
+     {"rpm": "9000", "exhaust": {"width": "26", "radius": "5", "height": "12"},
+      "transfer": {"ports": "2", "developed_width": "17", "radius": "2", "height": "8"},
+      "intake": {"width": "30", "radius": "4", "height": "14"}}, DE),
+    ("timearea: offset, under-stand, several windows, fully rounded", {**S51_ALL, "kolbenstand": "-0,4"},
+     {"rpm": "12000", "exhaust": {"ports": "3", "width": "11", "radius": "1,5"},
+      "transfer": {"ports": "4", "width": "9", "radius": "4,5", "height": "6"},
+      "intake": {"developed_width": "25", "radius": "0,8"}}, DE),
+    ("timearea: large offset, a window lower than its radius, no speed",
+     {"ein_hub": "54,5", "ein_bohr": "56", "ein_pleuel": "100", "ein_kolben": "60", "ein_schraenkung": "7,3",
+      "kolbenstand": "0,2", "ein_abstand_a": "30", "ein_abstand_u": "41", "ein_abstand_e": "80"},
+     {"exhaust": {"width": "36", "radius": "8", "height": "6"}}, DE),
+    ("timearea: 601 without offset, a point for the decimals",
+     {"ein_hub": "73", "ein_bohr": "72", "ein_pleuel": "153", "ein_kolben": "88.6", "ein_schraenkung": "0",
+      "kolbenstand": "0", "ein_abstand_a": "40", "ein_abstand_u": "55", "ein_abstand_e": "120"},
+     {"rpm": "6000", "exhaust": {"ports": "2", "width": "24", "radius": "4"}, "transfer": {"ports": "5", "width": "14"},
+      "intake": {"developed_width": "50", "radius": "6", "height": "25"}}, EN),
+    ("timearea: transfer alone, the widest chord", {**S51_ALL, "ein_schraenkung": "-1,5", "kolbenstand": "-0,2"},
+     {"rpm": "10000", "transfer": {"ports": "1", "width": "38"}}, DE),
+    ("timearea: intake alone, a window height it never reaches", {**S51_ALL, "ein_abstand_e": "72,5"},
+     {"intake": {"ports": "2", "width": "14", "radius": "7", "height": "40"}}, DE),
+    ("timearea: exhaust opening after the transfer, no blowdown", {**S51_ALL, "ein_abstand_a": "36"},
+     {"rpm": "8000", "exhaust": {"width": "20", "radius": "2"}}, DE),
+]:
+    row(name, {"timearea": request, "fields": fields, **seps}, timearea_expect(fields, request, seps["decimal"]))
+
+for name, changed, request, expect in [
+    ("timearea: a radius above half the width", {}, {"exhaust": {"width": "27", "radius": "13,6"}},
+     {"error": 'Bitte bei "Auslass" einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite eingeben',
+      "input": "exhaust.radius"}),
+    ("timearea: a developed width beyond half the circumference", {}, {"intake": {"developed_width": "59,7"}},
+     {"error": 'Bitte bei "Einlass" eine (korrekte) abgewickelte Breite über 0 bis zum halben Bohrungsumfang eingeben',
+      "input": "intake.developed_width"}),
+    ("timearea: no window", {}, {"transfer": {"ports": "0", "width": "12"}},
+     {"error": 'Bitte bei "Überströmer" eine ganze Anzahl Fenster ab 1 eingeben', "input": "transfer.ports"}),
+    ("timearea: a speed of 0", {}, {"rpm": "0", "transfer": {"width": "12"}},
+     {"error": "Bitte eine (korrekte) Drehzahl über 0 eingeben", "input": "rpm"}),
+    ("timearea: the blowdown's transfer edge below BDC", {"ein_abstand_u": "45"}, {"exhaust": {"width": "27"}},
+     {"error": PORTS_MSG["u_open"], "input": "ein_abstand_u"}),
+]:
+    row(name, {"timearea": request, "fields": {**S51_ALL, **changed}, **DE}, expect)
+
+
 text = "".join(json.dumps(r, ensure_ascii=False) + "\n" for r in rows).encode("utf-8")
 table = Path(__file__).with_name("tables.jsonl")
 if sys.argv[1:] == ["--check"]:

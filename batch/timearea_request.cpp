@@ -1,0 +1,75 @@
+// {"timearea": {"rpm": "11500", "exhaust": {"ports": "1", "width": "27", "radius": "3", "height": "25"},
+//               "transfer": {...}, "intake": {"developed_width": "30"}}, "fields": {...}}
+// -> {"timearea": {"exhaust": {"angle_area": ..., "sta": ...}, "transfer": ..., "intake": ...,
+//     "blowdown": ...}}: each port kind's angle-area ("%5.2f", mm²·°) and, with "rpm", its
+// specific time-area ("%5.3f", ms·mm²/cm³); the blowdown with the exhaust.
+#include <optional>
+#include <string>
+
+#include "calc/timearea.h"
+#include "request.h"
+
+namespace batch {
+
+namespace {
+
+constexpr const char* port_keys = R"("exhaust", "transfer" and "intake")";
+
+calc::FensterTexte windows(const json& port, const std::string& name) {
+    if (!port.is_object())
+        refuse("The value of " + cite(name) +
+               R"( must be an object with "ports", "width" or "developed_width", "radius" and "height".)");
+    calc::FensterTexte t;
+    for (auto it = port.begin(); it != port.end(); ++it) {
+        const std::string& key = it.key();
+        std::string* text = key == "ports"             ? &t.anzahl
+                            : key == "width"           ? &t.breite
+                            : key == "developed_width" ? &t.abwicklung
+                            : key == "radius"          ? &t.radius
+                            : key == "height"          ? &t.hoehe
+                                                       : nullptr;
+        if (text == nullptr)
+            refuse("Unknown key " + cite(key) + " in " + cite(name) +
+                   R"(: it takes "ports", "width", "developed_width", "radius" and "height".)");
+        *text = string_value(*it, key.c_str());
+    }
+    return t;
+}
+
+calc::ZeitquerschnittEingaben timearea_inputs(const json& timearea) {
+    if (!timearea.is_object())
+        refuse(std::string(R"(The value of "timearea" must be an object with "rpm" and any of )") + port_keys + ".");
+    calc::ZeitquerschnittEingaben e;
+    for (auto it = timearea.begin(); it != timearea.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "rpm") e.drehzahl = string_value(*it, "rpm");
+        else if (key == "exhaust") e.auslass = windows(*it, key);
+        else if (key == "transfer") e.ueberstroemer = windows(*it, key);
+        else if (key == "intake") e.einlass = windows(*it, key);
+        else refuse("Unknown key " + cite(key) + " in \"timearea\": it takes \"rpm\", " + port_keys + ".");
+    }
+    return e;
+}
+
+void add(answer_json& out, const char* key, const std::optional<calc::ZeitquerschnittText>& t) {
+    if (!t) return;
+    answer_json figure = {{"angle_area", t->winkelflaeche}};
+    if (t->sta) figure["sta"] = *t->sta;
+    out[key] = std::move(figure);
+}
+
+}  // namespace
+
+answer_json answer_timearea(const Request& request, calc::Separators sep) {
+    const calc::ZeitquerschnittEingaben eingaben = timearea_inputs(*request.of(Kind::timearea));
+    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
+    const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(fields, sep, eingaben);
+    answer_json out = answer_json::object();
+    add(out, "exhaust", t.auslass);
+    add(out, "transfer", t.ueberstroemer);
+    add(out, "intake", t.einlass);
+    add(out, "blowdown", t.vorauslass);
+    return {{"timearea", std::move(out)}};
+}
+
+}  // namespace batch
