@@ -12,14 +12,16 @@ QString uebergabe_oeffnen(DiagrammFenster& fenster, const QString& name) {
     if (grund.isEmpty()) {
         try {
             const Motordatei m = motordatei_lesen(datei.inhalt, fenster.trennzeichen());
-            fenster.motor_setzen(m.motor, QString::fromStdString(m.name.empty() ? std::string(ui::hauptfenster_name) : m.name));
+            fenster.motor_setzen(m.motor,
+                                 QString::fromStdString(m.name.empty() ? std::string(ui::hauptfenster_name) : m.name));
             return {};
         } catch (const MotordateiFehler& e) {
             grund = QString::fromUtf8(e.what());
         }
     }
-    fenster.hinweis->setText(QStringLiteral("Der Motor aus dem Hauptfenster kann nicht geöffnet werden: %1. Gezeigt ist die %2.")
-                                 .arg(grund, fenster.motor_name()));
+    fenster.hinweis->setText(
+        QStringLiteral("Der Motor aus dem Hauptfenster kann nicht geöffnet werden: %1. Gezeigt ist die %2.")
+            .arg(grund, fenster.motor_name()));
     return grund;
 }
 

@@ -24,8 +24,17 @@ constexpr calc::Separators datei_trennzeichen = calc::englisch;
 
 // The fields as the hint names them.
 constexpr std::array<std::string_view, motor_felder.size()> feldnamen{
-    "Hub",        "Bohrung",    "Pleuellänge",     "Kolbenlänge",         "Schränkung",
-    "Zündwinkel", "Kolbenüber-/unterstand", "Abstand Auslass", "Abstand Überströmer", "Abstand Einlass"};
+    "Hub",
+    "Bohrung",
+    "Pleuellänge",
+    "Kolbenlänge",
+    "Schränkung",
+    "Zündwinkel",
+    "Kolbenüber-/unterstand",
+    "Abstand Auslass",
+    "Abstand Überströmer",
+    "Abstand Einlass",
+};
 
 const QString mailbox_name = QStringLiteral("hauptfenster");
 
@@ -49,8 +58,7 @@ std::string zitat(std::string_view text) {
 
 // The folder, made readable by the user alone where it is new. Whether it is there.
 bool ordner_anlegen(const QString& ordner) {
-    return QFileInfo(ordner).isDir() ||
-           QDir().mkdir(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(ordner).isDir() || QDir().mkdir(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Writes the bytes into an open file and closes it; the reason of a failure, or an empty text.
@@ -68,7 +76,8 @@ QString lesen(const QString& pfad, std::string& inhalt) {
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return datei.errorString();
     const QByteArray bytes = datei.read(static_cast<qint64>(engine_file_max_bytes) + 1);
     if (datei.error() != QFileDevice::NoError) return datei.errorString();
-    if (bytes.size() > static_cast<qsizetype>(engine_file_max_bytes)) return QStringLiteral("zu groß für eine Motordatei");
+    if (bytes.size() > static_cast<qsizetype>(engine_file_max_bytes))
+        return QStringLiteral("zu groß für eine Motordatei");
     inhalt.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return {};
 }
@@ -89,7 +98,8 @@ bool hauptfenster_laeuft(const QString& ordner) {
 // over, and renamed to ".json" when whole. The reason of a failure, or an empty text.
 QString einwerfen(const QString& box, const std::string& inhalt) {
     // The time in nanoseconds first: the main window takes the files in the order of their names.
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
     const QString zeit = QStringLiteral("%1").arg(static_cast<qint64>(ns.count()), 20, 10, QLatin1Char('0'));
     QTemporaryFile datei(QDir(box).filePath(QStringLiteral("motor-%1-XXXXXX.teil").arg(zeit)));
     if (!datei.open()) return datei.errorString();
@@ -124,7 +134,8 @@ std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, s
         const std::string text = felder.text(motor_felder[i]);
         std::string wert;
         if (!leer(text)) {
-            if (!calc::zahl_lesen(text, sep)) ablehnen(zitat(text) + " bei " + std::string(feldnamen[i]) + " ist keine Zahl");
+            if (!calc::zahl_lesen(text, sep))
+                ablehnen(zitat(text) + " bei " + std::string(feldnamen[i]) + " ist keine Zahl");
             // A number holds no thousands separator: its one separator is the decimal one.
             wert = ersetzen(text, sep.dezimal.utf8(), ".");
         }
@@ -170,7 +181,8 @@ TakenEngine take_engine_file(std::string_view inhalt, calc::Separators sep, calc
         const std::string& text = wert.get_ref<const std::string&>();
         if (leer(text)) continue;
         if (!calc::zahl_lesen(text, datei_trennzeichen))
-            ablehnen(std::string(feldnamen[i]) + ": " + zitat(text) + " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+            ablehnen(std::string(feldnamen[i]) + ": " + zitat(text) +
+                     " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
         taken.texte[i] = ersetzen(text, ".", sep.dezimal.utf8());
     }
     for (std::size_t i = 0; i < motor_felder.size(); ++i) felder.set_text(motor_felder[i], taken.texte[i]);
@@ -227,9 +239,11 @@ QString start_with_engine(const QString& program, const std::string& inhalt) {
     // Made readable by the user alone, under a name no other file has; removed unless handed over.
     QTemporaryFile datei(QDir(ordner).filePath(QStringLiteral("varnholt-motor-XXXXXX.json")));
     if (!datei.open())
-        return QStringLiteral("„%1“ kann nicht angelegt werden: %2").arg(QDir::toNativeSeparators(ordner), datei.errorString());
+        return QStringLiteral("„%1“ kann nicht angelegt werden: %2")
+            .arg(QDir::toNativeSeparators(ordner), datei.errorString());
     if (const QString fehler = schreiben(datei, inhalt); !fehler.isEmpty())
-        return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(datei.fileName()), fehler);
+        return QStringLiteral("„%1“ kann nicht geschrieben werden: %2")
+            .arg(QDir::toNativeSeparators(datei.fileName()), fehler);
     if (!handoff_place().start(program, {QStringLiteral("--handover"), QFileInfo(datei.fileName()).fileName()}))
         return QStringLiteral("„%1“ lässt sich nicht starten").arg(QDir::toNativeSeparators(program_beside(program)));
     datei.setAutoRemove(false);

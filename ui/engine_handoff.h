@@ -31,8 +31,8 @@ namespace ui {
 // The main window's fields an engine carries: the base inputs, the over- or under-stand and the
 // edges of the lower group.
 inline constexpr std::array<calc::Field, 10> motor_felder{
-    calc::Field::ein_hub,         calc::Field::ein_bohr,        calc::Field::ein_pleuel,    calc::Field::ein_kolben,
-    calc::Field::ein_schraenkung, calc::Field::ein_zuendwinkel, calc::Field::kolbenstand,   calc::Field::ein_abstand_a,
+    calc::Field::ein_hub,         calc::Field::ein_bohr,        calc::Field::ein_pleuel,  calc::Field::ein_kolben,
+    calc::Field::ein_schraenkung, calc::Field::ein_zuendwinkel, calc::Field::kolbenstand, calc::Field::ein_abstand_a,
     calc::Field::ein_abstand_u,   calc::Field::ein_abstand_e};
 
 // The name an engine from the main window goes under, unless it is one the window took unchanged.

@@ -80,8 +80,10 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(ordner_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner_.filePath(QStringLiteral("einstellungen")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner_.filePath(QStringLiteral("einstellungen")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           ordner_.filePath(QStringLiteral("einstellungen")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           ordner_.filePath(QStringLiteral("einstellungen")));
         ui::set_handoff_place({uebergabe_ordner(), record_start});
     }
     void init() { starts.clear(); }
@@ -168,7 +170,8 @@ private slots:
         QCOMPARE(dateien(uebergabe_ordner()), QStringList{});
         // Taken once: a second time the hint says it is gone, and the engine stays.
         QVERIFY(!diagramm::uebergabe_oeffnen(fenster, name).isEmpty());
-        QVERIFY2(fenster.hinweis->text().contains(QStringLiteral("nicht mehr da")), qPrintable(fenster.hinweis->text()));
+        QVERIFY2(fenster.hinweis->text().contains(QStringLiteral("nicht mehr da")),
+                 qPrintable(fenster.hinweis->text()));
         QCOMPARE(fenster.ein_kolben->text(), QStringLiteral("88,6"));
     }
 
@@ -176,8 +179,9 @@ private slots:
     // once, as typed, computing nothing; no program is started.
     void steuerdiagramm_gibt_dem_laufenden_hauptfenster() {
         TForm1 hauptfenster;
-        const ui::EngineMailbox postfach(uebergabe_ordner(),
-                                         [&hauptfenster](const ui::HandedFile& datei) { hauptfenster.motor_uebernehmen(datei); });
+        const ui::EngineMailbox postfach(uebergabe_ordner(), [&hauptfenster](const ui::HandedFile& datei) {
+            hauptfenster.motor_uebernehmen(datei);
+        });
         QVERIFY(postfach.open());
         DiagrammFenster fenster;
         fenster.button_NS1->click();
@@ -220,7 +224,10 @@ private slots:
         hauptfenster.aktion_steuerdiagrammTriggered();
         QCOMPARE(starts.size(), 1);
         const ui::HandedFile zurueck = ui::take_handover(starts[0].arguments.value(1));
-        QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(zurueck.inhalt)).object().value(QStringLiteral("name")).toString(),
+        QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(zurueck.inhalt))
+                     .object()
+                     .value(QStringLiteral("name"))
+                     .toString(),
                  QStringLiteral("S51"));
     }
 
@@ -228,7 +235,8 @@ private slots:
     void keine_zahl_wird_nicht_uebergeben() {
         DiagrammFenster fenster;
         fenster.ein_hub->setText(QStringLiteral("4x"));
-        QCOMPARE(diagramm::an_hauptfenster(fenster), QStringLiteral("Der Motor kann nicht übergeben werden: Hub: „4x“ ist keine Zahl"));
+        QCOMPARE(diagramm::an_hauptfenster(fenster),
+                 QStringLiteral("Der Motor kann nicht übergeben werden: Hub: „4x“ ist keine Zahl"));
         QVERIFY(starts.isEmpty());
         QCOMPARE(dateien(uebergabe_ordner()), QStringList{});
     }
@@ -236,11 +244,16 @@ private slots:
     void befehlszeile_data() {
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("allein") << "--handover varnholt-motor-a1.json" << "varnholt-motor-a1.json";
-        QTest::newRow("mit Qt") << "-reverse --handover varnholt-motor-a1.json" << "varnholt-motor-a1.json";
-        QTest::newRow("ohne Namen") << "--handover" << "error: --handover needs a file name";
-        QTest::newRow("zweimal") << "--handover a --handover b" << "error: --handover given twice";
-        QTest::newRow("mit Motor") << "E.json --handover a" << "error: --handover opens the window with the handed-over engine alone";
+        QTest::newRow("allein") << "--handover varnholt-motor-a1.json"
+                                << "varnholt-motor-a1.json";
+        QTest::newRow("mit Qt") << "-reverse --handover varnholt-motor-a1.json"
+                                << "varnholt-motor-a1.json";
+        QTest::newRow("ohne Namen") << "--handover"
+                                    << "error: --handover needs a file name";
+        QTest::newRow("zweimal") << "--handover a --handover b"
+                                 << "error: --handover given twice";
+        QTest::newRow("mit Motor") << "E.json --handover a"
+                                   << "error: --handover opens the window with the handed-over engine alone";
         QTest::newRow("mit Export") << "--handover a --sheet s.pdf"
                                     << "error: --handover opens the window with the handed-over engine alone";
     }
@@ -250,8 +263,9 @@ private slots:
         std::vector<std::string> a;
         for (const QString& s : args.split(QLatin1Char(' '))) a.push_back(s.toStdString());
         const diagramm::CommandLine auftrag = diagramm::read_command_line(a);
-        const QString gelesen = auftrag.fehler.empty() ? QString::fromStdString(auftrag.uebergabe.value_or("?"))
-                                                       : QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);
+        const QString gelesen = auftrag.fehler.empty()
+                                    ? QString::fromStdString(auftrag.uebergabe.value_or("?"))
+                                    : QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);
         QCOMPARE(gelesen, erwartet);
     }
 
@@ -276,13 +290,15 @@ private slots:
         const QString fuer_diagramm = starts.value(0).arguments.value(1);
         QVERIFY(QFile::exists(QDir(ordner).filePath(fuer_diagramm)));
         {
-            const Programm diagramm(QStringLiteral(VARNHOLT_DIAGRAMM_EXE), {QStringLiteral("--handover"), fuer_diagramm}, umgebung);
+            const Programm diagramm(QStringLiteral(VARNHOLT_DIAGRAMM_EXE),
+                                    {QStringLiteral("--handover"), fuer_diagramm}, umgebung);
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QDir(ordner).filePath(fuer_diagramm)), 30000);
         }
 
         QCOMPARE(ui::start_with_engine(QStringLiteral("varnholt"), motor), QString());
         const QString fuer_hauptfenster = starts.value(1).arguments.value(1);
-        const Programm hauptfenster(QStringLiteral(VARNHOLT_EXE), {QStringLiteral("--handover"), fuer_hauptfenster}, umgebung);
+        const Programm hauptfenster(QStringLiteral(VARNHOLT_EXE), {QStringLiteral("--handover"), fuer_hauptfenster},
+                                    umgebung);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QDir(ordner).filePath(fuer_hauptfenster)), 30000);
         // It holds the mailbox now: the next engine goes there, and it takes it.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(ordner).filePath(QStringLiteral("hauptfenster.lock"))), 30000);

@@ -256,7 +256,8 @@ std::unique_ptr<QTimer> answer_menu(const QString& entry, QStringList& shown) {
         t->stop();
         for (QAction* action : menu->actions()) shown << action->text();
         for (QAction* action : menu->actions())
-            if (action->text() == entry) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            if (action->text() == entry)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
     timer->start();
     return timer;
@@ -1007,7 +1008,8 @@ private slots:
             // as the platform delivers it.
             QStringList shown;
             const auto answer = answer_menu("Steuerdiagramm öffnen", shown);
-            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, find("TForm1_client")->mapTo(form_, QPoint(440, 200)));
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                              find("TForm1_client")->mapTo(form_, QPoint(440, 200)));
             QCOMPARE(shown, QStringList{"Steuerdiagramm öffnen"});
         } else {
             auto* bohr = find<QLineEdit>("ein_bohr");
@@ -1021,9 +1023,9 @@ private slots:
         const QJsonObject file = handed_over();
         QCOMPARE(file.value("varnholt").toInt(), 1);
         QCOMPARE(file.value("name").toString(), QString("Motor aus dem Hauptfenster"));
-        const QJsonObject fields{{"ein_hub", "44"},        {"ein_bohr", "38"},         {"ein_pleuel", "85"},
-                                 {"ein_kolben", "50"},     {"ein_schraenkung", "2"},   {"ein_zuendwinkel", "19"},
-                                 {"kolbenstand", "-0.3"},  {"ein_abstand_a", "26"},    {"ein_abstand_u", "35"},
+        const QJsonObject fields{{"ein_hub", "44"},       {"ein_bohr", "38"},       {"ein_pleuel", "85"},
+                                 {"ein_kolben", "50"},    {"ein_schraenkung", "2"}, {"ein_zuendwinkel", "19"},
+                                 {"kolbenstand", "-0.3"}, {"ein_abstand_a", "26"},  {"ein_abstand_u", "35"},
                                  {"ein_abstand_e", ""}};
         QCOMPARE(file.value("fields").toObject(), fields);
         QVERIFY(!QFile::exists(QDir(ui::handoff_place().folder).filePath(name)));
@@ -1040,10 +1042,10 @@ private slots:
         QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("hint");
         QTest::newRow("no number") << "4x" << false << "Steuerdiagramm nicht geöffnet: „4x“ bei Hub ist keine Zahl";
-        QTest::newRow("does not start")
-            << "44" << true
-            << "Steuerdiagramm nicht geöffnet: „" + QDir::toNativeSeparators(ui::program_beside("varnholt-diagramm")) +
-                   "“ lässt sich nicht starten";
+        QTest::newRow("does not start") << "44" << true
+                                        << "Steuerdiagramm nicht geöffnet: „" +
+                                               QDir::toNativeSeparators(ui::program_beside("varnholt-diagramm")) +
+                                               "“ lässt sich nicht starten";
     }
     void the_hint_says_why_no_steuerdiagramm_opened() {
         QFETCH(QString, hub);
@@ -1077,13 +1079,15 @@ private slots:
         form_->motor_uebernehmen({R"({"varnholt": 1, "name": "NS1 getunt",
             "fields": {"ein_hub": "41.4", "ein_bohr": "1.5e1", "ein_kolben": "50", "ein_schraenkung": " ",
                        "kolbenstand": "-0.25", "ein_abstand_a": "27.5"},
-            "rpm": "9500", "clearance": "6.1"})", {}});
+            "rpm": "9500", "clearance": "6.1"})",
+                                  {}});
         const QString d = deutsch ? "," : ".";
         QCOMPARE(text("ein_hub"), "41" + d + "4");
         QCOMPARE(text("ein_bohr"), "1" + d + "5e1");
         QCOMPARE(text("kolbenstand"), "-0" + d + "25");
         QCOMPARE(text("ein_abstand_a"), "27" + d + "5");
-        for (const char* left_out : {"ein_pleuel", "ein_schraenkung", "ein_zuendwinkel", "ein_abstand_u", "ein_abstand_e"})
+        for (const char* left_out :
+             {"ein_pleuel", "ein_schraenkung", "ein_zuendwinkel", "ein_abstand_u", "ein_abstand_e"})
             QVERIFY2(text(left_out).isEmpty(), left_out);
         QCOMPARE(text("aus_hubraum"), hubraum);
         QCOMPARE(text("hinweis"), QString("Hinweise"));
@@ -1106,13 +1110,23 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("why");
-        QTest::newRow("not read") << "" << "keine Datei" << "keine Datei";
-        QTest::newRow("no JSON") << "{\"varnholt\": 1," << "" << "kein gültiges JSON";
-        QTest::newRow("no engine file") << "{\"name\": \"S51\"}" << "" << "keine Motordatei von Varnholt";
-        QTest::newRow("later version") << "{\"varnholt\": 2}" << "" << "Version 2 einer Motordatei";
-        QTest::newRow("comma") << "{\"varnholt\": 1, \"fields\": {\"ein_bohr\": \"38\", \"ein_hub\": \"41,4\"}}" << ""
+        QTest::newRow("not read") << ""
+                                  << "keine Datei"
+                                  << "keine Datei";
+        QTest::newRow("no JSON") << "{\"varnholt\": 1,"
+                                 << ""
+                                 << "kein gültiges JSON";
+        QTest::newRow("no engine file") << "{\"name\": \"S51\"}"
+                                        << ""
+                                        << "keine Motordatei von Varnholt";
+        QTest::newRow("later version") << "{\"varnholt\": 2}"
+                                       << ""
+                                       << "Version 2 einer Motordatei";
+        QTest::newRow("comma") << "{\"varnholt\": 1, \"fields\": {\"ein_bohr\": \"38\", \"ein_hub\": \"41,4\"}}"
+                               << ""
                                << "Hub: „41,4“ ist keine Zahl mit Punkt als Dezimaltrennzeichen";
-        QTest::newRow("number, not text") << "{\"varnholt\": 1, \"fields\": {\"kolbenstand\": 1}}" << ""
+        QTest::newRow("number, not text") << "{\"varnholt\": 1, \"fields\": {\"kolbenstand\": 1}}"
+                                          << ""
                                           << "Kolbenüber-/unterstand ist kein Text";
     }
     void a_broken_engine_file_is_refused() {
@@ -1124,7 +1138,8 @@ private slots:
         QCOMPARE(text("ein_hub"), QString("44"));
         QCOMPARE(text("ein_bohr"), QString("38"));
         QCOMPARE(text("kolbenstand"), QString("0"));
-        QVERIFY2(text("hinweis").startsWith("Motor aus dem Steuerdiagramm nicht übernommen: ") && text("hinweis").contains(why),
+        QVERIFY2(text("hinweis").startsWith("Motor aus dem Steuerdiagramm nicht übernommen: ") &&
+                     text("hinweis").contains(why),
                  qPrintable(text("hinweis")));
     }
 
@@ -1159,11 +1174,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("why");
         const QString folder = ui::handoff_place().folder;
-        QTest::newRow("another name") << "S51.json" << "„S51.json“ ist kein übergebener Motor";
+        QTest::newRow("another name") << "S51.json"
+                                      << "„S51.json“ ist kein übergebener Motor";
         QTest::newRow("a path") << folder + "/varnholt-motor-abc123.json"
                                 << "„" + folder + "/varnholt-motor-abc123.json“ ist kein übergebener Motor";
-        QTest::newRow("up a folder") << "../varnholt-motor-abc123.json" << "„../varnholt-motor-abc123.json“ ist kein übergebener Motor";
-        QTest::newRow("gone") << "varnholt-motor-gone12.json" << "„varnholt-motor-gone12.json“ ist nicht mehr da";
+        QTest::newRow("up a folder") << "../varnholt-motor-abc123.json"
+                                     << "„../varnholt-motor-abc123.json“ ist kein übergebener Motor";
+        QTest::newRow("gone") << "varnholt-motor-gone12.json"
+                              << "„varnholt-motor-gone12.json“ ist nicht mehr da";
     }
     void only_a_handed_over_file_is_taken() {
         QFETCH(QString, name);
