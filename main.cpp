@@ -8,6 +8,7 @@
 #endif
 
 #include "calc/version.h"
+#include "ui/engine_handoff.h"
 #include "ui/start.h"
 #include "ui/unit1.h"
 
@@ -27,6 +28,10 @@ Numbers are read and written with the decimal and thousands separators of the re
   --help     print this help and exit
   --version  print the version and exit
 
+F2 or the window's context menu opens the Steuerdiagramm (varnholt-diagramm) with this window's
+engine, and F2 there hands it back. "--handover NAME" is how the Steuerdiagramm starts this
+window with its engine: NAME is the engine file it wrote, which is read and removed.
+
 "man varnholt" tells the whole of it; varnholt-batch is the same calculator without a window.
 )";
 
@@ -38,6 +43,19 @@ std::string text_to_print(int argc, char* argv[]) {
         if (std::string_view(argv[i]) == "--help") return std::string(usage);
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--version") return calc::version_text("varnholt");
+    return {};
+}
+
+// The engine file the Steuerdiagramm hands over ("--handover NAME"), taken out of the arguments
+// that Qt sees; an empty text without one.
+std::string handover_argument(int& argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) != "--handover") continue;
+        std::string name = argv[i + 1];
+        for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+        argc -= 2;
+        return name;
+    }
     return {};
 }
 
@@ -57,11 +75,16 @@ int print(std::string_view text) {
 
 int main(int argc, char* argv[]) {
     if (const std::string text = text_to_print(argc, argv); !text.empty()) return print(text);
+    const std::string uebergabe = handover_argument(argc, argv);
     QApplication application(argc, argv);
     ui::qt_uebersetzung_laden(application);
     // uic compiles the form description into TForm1: a window without its form cannot exist.
     TForm1 Form1;
     ui::an_startplatz(Form1);
+    // Engines the Steuerdiagramm hands back while the window is open, when no other window takes them.
+    const ui::EngineMailbox postfach(ui::handoff_place().folder,
+                                     [&Form1](const ui::HandedFile& datei) { Form1.motor_uebernehmen(datei); });
     Form1.show();
+    if (!uebergabe.empty()) Form1.motor_uebernehmen(ui::take_handover(QString::fromLocal8Bit(uebergabe.c_str())));
     return QApplication::exec();
 }

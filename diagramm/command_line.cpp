@@ -135,6 +135,9 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
         } else if (arg == "--table") {
             if (einmal(a.tabelle.has_value()))
                 if (const auto w = werte(2, "a step and a file")) a.tabelle = std::pair{(*w)[0], (*w)[1]};
+        } else if (arg == "--handover") {
+            if (einmal(a.uebergabe.has_value()))
+                if (const auto w = werte(1, "a file name")) a.uebergabe = (*w)[0];
         } else if (arg == "--help") {
             a.hilfe = true;
         } else if (arg == "--version") {
@@ -147,6 +150,8 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
         falsch(std::string(a.hilfe ? "--help" : "--version") + " stands alone");
     if (a.fehler.empty() && !a.scheibe && (a.scheibe_optionen || a.scheibe_loch))
         falsch(std::string(a.scheibe_optionen ? "--wheel-options" : "--wheel-hole") + " needs --wheel");
+    if (a.fehler.empty() && a.uebergabe && (a.motor || a.exporte()))
+        falsch("--handover opens the window with the handed-over engine alone");
     if (a.fehler.empty() && a.exporte() && !a.motor) falsch("the exports need an engine file");
     return a;
 }

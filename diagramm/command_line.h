@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
     // The wheel's --wheel-options list and --wheel-hole diameter, as given.
     std::optional<std::string> scheibe_optionen, scheibe_loch;
+    // The name of the engine file the main window handed over (--handover), read and removed.
+    std::optional<std::string> uebergabe;
     bool hilfe = false, version = false;
     // Qt's options with their values, in their order: the arguments QApplication gets.
     std::vector<std::string> qt;

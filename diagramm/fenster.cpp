@@ -24,6 +24,7 @@
 #include "diagramm/gradscheibe_dialog.h"
 #include "diagramm/motordatei.h"
 #include "diagramm/cell_delegate.h"
+#include "diagramm/uebergabe.h"
 #include "ui/platform.h"
 
 
@@ -216,6 +217,7 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     connect(aktion_gradscheibe, &QAction::triggered, this, &DiagrammFenster::aktion_gradscheibeTriggered);
     connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
     connect(aktion_csv, &QAction::triggered, this, &DiagrammFenster::aktion_csvTriggered);
+    connect(aktion_hauptfenster, &QAction::triggered, this, &DiagrammFenster::aktion_hauptfensterTriggered);
     zuletzt_menue();
     aktion_svg->setEnabled(diagramm::svg_export);
 
@@ -641,6 +643,10 @@ void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
 void DiagrammFenster::aktion_csvTriggered() {
     exportieren(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
                 [this](const QString& datei) { return diagramm::gradtabelle_csv(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_hauptfensterTriggered() {
+    if (const QString fehler = diagramm::an_hauptfenster(*this); !fehler.isEmpty()) fehler_melden(fehler);
 }
 
 void DiagrammFenster::zuletzt_merken(const QString& datei) {

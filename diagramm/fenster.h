@@ -80,6 +80,7 @@ public slots:
     void aktion_gradscheibeTriggered();
     void aktion_svgTriggered();
     void aktion_csvTriggered();
+    void aktion_hauptfensterTriggered();
 
 protected:
     void changeEvent(QEvent* event) override;

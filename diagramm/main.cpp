@@ -13,6 +13,7 @@
 #include "diagramm/exporte.h"
 #include "diagramm/fenster.h"
 #include "diagramm/motordatei.h"
+#include "diagramm/uebergabe.h"
 #include "ui/platform.h"
 #include "ui/start.h"
 
@@ -27,6 +28,7 @@ constexpr std::string_view hilfe = R"(Usage: varnholt-diagramm [ENGINE.json]
        varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
                          [--wheel-options LIST] [--wheel-hole DIAMETER]]
                          [--circle FILE.svg] [--table STEP FILE.csv]
+       varnholt-diagramm --handover NAME
        varnholt-diagramm --help | --version
 
 Without an export option, opens the Steuerdiagramm window, with ENGINE.json when given (else
@@ -50,6 +52,10 @@ files from the engine file and opens no window:
   --circle FILE.svg         the timing circle (where built with Qt SVG)
   --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
                             regional decimal separator: 0,5 under German settings)
+
+--handover NAME opens the window with the engine the main window (varnholt) handed over in the
+file NAME of the user's runtime folder, and removes that file: F2 in the main window does this,
+and F2 here ("An Hauptfenster übergeben") hands the engine back.
 
 The exports are all written or none: each goes to a temporary file first, and they replace
 their files only when every one of them is whole. An option takes the arguments after it as
@@ -181,7 +187,9 @@ int main(int argc, char* argv[]) {
 
     ui::qt_uebersetzung_laden(application);
     DiagrammFenster fenster;
-    if (auftrag.motor) {
+    if (auftrag.uebergabe) {
+        diagramm::uebergabe_oeffnen(fenster, datei(*auftrag.uebergabe));
+    } else if (auftrag.motor) {
         fenster.motor_oeffnen(datei(*auftrag.motor));
     } else {
         fenster.zuletzt_oeffnen();

@@ -57,3 +57,25 @@ void TForm1::button_abstand_berechnenClick() { ausfuehren(calc::abstand_in_steue
 void TForm1::button_clearClick() { ausfuehren(calc::zuruecksetzen); }
 void TForm1::button_601Click() { ausfuehren(calc::voreinstellung_601); }
 void TForm1::button_NS1Click() { ausfuehren(calc::voreinstellung_NS1); }
+void TForm1::aktion_steuerdiagrammTriggered() { melden(ui::to_steuerdiagramm(felder_, trennzeichen_, uebernommen_)); }
+
+void TForm1::motor_uebernehmen(const ui::HandedFile& datei) {
+    QString fehler = datei.fehler;
+    if (fehler.isEmpty()) {
+        try {
+            uebernommen_ = ui::take_engine_file(datei.inhalt, trennzeichen_, felder_);
+        } catch (const ui::HandoffError& e) {
+            fehler = QString::fromUtf8(e.what());
+        }
+    }
+    if (!fehler.isEmpty()) melden(QStringLiteral("Motor aus dem Steuerdiagramm nicht übernommen: %1").arg(fehler));
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::melden(const QString& meldung) {
+    if (meldung.isEmpty()) return;
+    felder_.set_text(calc::Field::hinweis, meldung.toStdString());
+    ui::announce(hinweis);
+}

@@ -1,11 +1,13 @@
 // The main window: every control, property and click binding comes from unit1.ui; the ten
 // handlers hand the window's fields to the calculator's commands, and the results that no longer
-// belong to the inputs are marked.
+// belong to the inputs are marked. F2 and the context menu hand the engine to the Steuerdiagramm,
+// which can hand one back.
 #pragma once
 
 #include <QWidget>
 
 #include "calc/commands.h"
+#include "ui/engine_handoff.h"
 #include "ui/result_marks.h"
 #include "ui/widget_fields.h"
 #include "ui_unit1.h"
@@ -19,6 +21,10 @@ public:
     // The separators in force: read at start and again when the desktop's settings change.
     calc::Separators trennzeichen() const { return trennzeichen_; }
 
+    // An engine handed over by the Steuerdiagramm: its fields into the edits as if typed, without
+    // a calculation, and the window to the front. A file refused is named in the hint field.
+    void motor_uebernehmen(const ui::HandedFile& datei);
+
 public slots:
     void button_HubraumClick();
     void button_S50Click();
@@ -30,14 +36,18 @@ public slots:
     void button_clearClick();
     void button_601Click();
     void button_NS1Click();
+    void aktion_steuerdiagrammTriggered();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void ausfuehren(calc::Command befehl);
+    // A message of the hand-over in the hint field, announced; nothing for an empty one.
+    void melden(const QString& meldung);
 
     ui::WidgetFields felder_;
     calc::Separators trennzeichen_;
     ui::ResultMarks ergebnisse_;
+    ui::TakenEngine uebernommen_;
 };

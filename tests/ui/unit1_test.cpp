@@ -1,7 +1,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +17,9 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +40,7 @@
 
 #include "calc/commands.h"
 #include "calc/calculations.h"
+#include "ui/engine_handoff.h"
 #include "ui/platform.h"
 #include "ui/start.h"
 #include "ui/unit1.h"
@@ -224,6 +231,45 @@ QList<std::pair<QObject*, QString>> value_changes;
 void note_value_change(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ValueChanged)
         value_changes.append({event->object(), static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+}
+
+// The programs the window would start, recorded instead; a start fails while start_fails is set.
+struct Start {
+    QString program;
+    QStringList arguments;
+};
+QList<Start> starts;
+bool start_fails = false;
+bool record_start(const QString& program, const QStringList& arguments) {
+    starts.append({program, arguments});
+    return !start_fails;
+}
+
+// Answers the next popup menu as a user does: notes its entries and clicks the one named.
+std::unique_ptr<QTimer> answer_menu(const QString& entry, QStringList& shown) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    QTimer* t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, entry, &shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        t->stop();
+        for (QAction* action : menu->actions()) shown << action->text();
+        for (QAction* action : menu->actions())
+            if (action->text() == entry)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+    timer->start();
+    return timer;
+}
+
+// The engine file the window handed over in the one start recorded, read and removed as the
+// Steuerdiagramm reads it.
+QJsonObject handed_over() {
+    if (starts.size() != 1 || starts[0].arguments.size() != 2 || starts[0].arguments[0] != "--handover") return {};
+    const ui::HandedFile file = ui::take_handover(starts[0].arguments[1]);
+    if (!file.fehler.isEmpty()) return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(file.inhalt)).object();
 }
 
 }  // namespace
@@ -934,6 +980,227 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Description), message);
     }
 
+    // F2, wherever the focus is, and the window's context menu start the Steuerdiagramm beside
+    // the program with the base inputs, the stand and the lower group's edges, in "." whatever
+    // the regional settings; nothing is computed or changed.
+    void f2_and_the_context_menu_open_the_steuerdiagramm_data() {
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("F2, German separators") << true << false;
+        QTest::newRow("F2, English separators") << false << false;
+        QTest::newRow("context menu") << true << true;
+    }
+    void f2_and_the_context_menu_open_the_steuerdiagramm() {
+        QFETCH(bool, deutsch);
+        QFETCH(bool, menu);
+        switch_locale_of(form_, deutsch ? Regional::deutsch : Regional::englisch);
+        click("button_S51");
+        click("button_abstand_beispiel");
+        find<QLineEdit>("kolbenstand")->setText(deutsch ? "-0,3" : "-0.3");
+        find<QLineEdit>("ein_abstand_e")->clear();  // no intake edge: a reed-valve engine
+        QStringList before;
+        for (const QLineEdit* e : form_->findChildren<QLineEdit*>()) before << e->text();
+        starts.clear();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        if (menu) {
+            // A right click on the window's background, between the groups, through the window
+            // as the platform delivers it.
+            QStringList shown;
+            const auto answer = answer_menu("Steuerdiagramm öffnen", shown);
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                              find("TForm1_client")->mapTo(form_, QPoint(440, 200)));
+            QCOMPARE(shown, QStringList{"Steuerdiagramm öffnen"});
+        } else {
+            auto* bohr = find<QLineEdit>("ein_bohr");
+            bohr->setFocus();
+            QTest::keyClick(bohr, Qt::Key_F2);
+        }
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts[0].program, QString("varnholt-diagramm"));
+        const QString name = starts[0].arguments.value(1);
+        QVERIFY2(QFile::exists(QDir(ui::handoff_place().folder).filePath(name)), qPrintable(name));
+        const QJsonObject file = handed_over();
+        QCOMPARE(file.value("varnholt").toInt(), 1);
+        QCOMPARE(file.value("name").toString(), QString("Motor aus dem Hauptfenster"));
+        const QJsonObject fields{{"ein_hub", "44"},       {"ein_bohr", "38"},       {"ein_pleuel", "85"},
+                                 {"ein_kolben", "50"},    {"ein_schraenkung", "2"}, {"ein_zuendwinkel", "19"},
+                                 {"kolbenstand", "-0.3"}, {"ein_abstand_a", "26"},  {"ein_abstand_u", "35"},
+                                 {"ein_abstand_e", ""}};
+        QCOMPARE(file.value("fields").toObject(), fields);
+        QVERIFY(!QFile::exists(QDir(ui::handoff_place().folder).filePath(name)));
+        QStringList after;
+        for (const QLineEdit* e : form_->findChildren<QLineEdit*>()) after << e->text();
+        QCOMPARE(after, before);
+        switch_locale_of(form_, Regional::deutsch);
+    }
+
+    // A field that is no number, or a Steuerdiagramm that does not start: the hint says so, and
+    // no file is left behind.
+    void the_hint_says_why_no_steuerdiagramm_opened_data() {
+        QTest::addColumn<QString>("hub");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("no number") << "4x" << false << "Steuerdiagramm nicht geöffnet: „4x“ bei Hub ist keine Zahl";
+        QTest::newRow("does not start") << "44" << true
+                                        << "Steuerdiagramm nicht geöffnet: „" +
+                                               QDir::toNativeSeparators(ui::program_beside("varnholt-diagramm")) +
+                                               "“ lässt sich nicht starten";
+    }
+    void the_hint_says_why_no_steuerdiagramm_opened() {
+        QFETCH(QString, hub);
+        QFETCH(bool, fails);
+        QFETCH(QString, hint);
+        click("button_S51");
+        find<QLineEdit>("ein_hub")->setText(hub);
+        starts.clear();
+        start_fails = fails;
+        form_->aktion_steuerdiagrammTriggered();
+        start_fails = false;
+        QCOMPARE(starts.size(), fails ? 1 : 0);
+        QCOMPARE(text("hinweis"), hint);
+        QCOMPARE(QDir(ui::handoff_place().folder).entryList({"varnholt-motor-*"}, QDir::Files), QStringList{});
+    }
+
+    // An engine from the Steuerdiagramm goes into the fields as if typed, in the regional
+    // separators: nothing is computed, and the results it no longer fits are grey. It goes back
+    // under its name while the fields are as taken.
+    void an_engine_handed_back_is_taken_as_typed_data() {
+        QTest::addColumn<bool>("deutsch");
+        QTest::newRow("German separators") << true;
+        QTest::newRow("English separators") << false;
+    }
+    void an_engine_handed_back_is_taken_as_typed() {
+        QFETCH(bool, deutsch);
+        switch_locale_of(form_, deutsch ? Regional::deutsch : Regional::englisch);
+        click("button_S51");
+        click("button_Hubraum");
+        const QString hubraum = text("aus_hubraum");
+        form_->motor_uebernehmen({R"({"varnholt": 1, "name": "NS1 getunt",
+            "fields": {"ein_hub": "41.4", "ein_bohr": "1.5e1", "ein_kolben": "50", "ein_schraenkung": " ",
+                       "kolbenstand": "-0.25", "ein_abstand_a": "27.5"},
+            "rpm": "9500", "clearance": "6.1"})",
+                                  {}});
+        const QString d = deutsch ? "," : ".";
+        QCOMPARE(text("ein_hub"), "41" + d + "4");
+        QCOMPARE(text("ein_bohr"), "1" + d + "5e1");
+        QCOMPARE(text("kolbenstand"), "-0" + d + "25");
+        QCOMPARE(text("ein_abstand_a"), "27" + d + "5");
+        for (const char* left_out :
+             {"ein_pleuel", "ein_schraenkung", "ein_zuendwinkel", "ein_abstand_u", "ein_abstand_e"})
+            QVERIFY2(text(left_out).isEmpty(), left_out);
+        QCOMPARE(text("aus_hubraum"), hubraum);
+        QCOMPARE(text("hinweis"), QString("Hinweise"));
+        QCOMPARE(find<QLineEdit>("aus_hubraum")->palette().color(QPalette::Text), ui::systemfarbe("clGrayText"));
+
+        starts.clear();
+        form_->aktion_steuerdiagrammTriggered();
+        QCOMPARE(handed_over().value("name").toString(), QString("NS1 getunt"));
+        auto* hub = find<QLineEdit>("ein_hub");
+        hub->setFocus();
+        QTest::keyClick(hub, Qt::Key_5);
+        starts.clear();
+        form_->aktion_steuerdiagrammTriggered();
+        QCOMPARE(handed_over().value("name").toString(), QString("Motor aus dem Hauptfenster"));
+        switch_locale_of(form_, Regional::deutsch);
+    }
+
+    // A file that cannot be read or is no engine file changes no field, and the hint says why.
+    void a_broken_engine_file_is_refused_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not read") << ""
+                                  << "keine Datei"
+                                  << "keine Datei";
+        QTest::newRow("no JSON") << "{\"varnholt\": 1,"
+                                 << ""
+                                 << "kein gültiges JSON";
+        QTest::newRow("no engine file") << "{\"name\": \"S51\"}"
+                                        << ""
+                                        << "keine Motordatei von Varnholt";
+        QTest::newRow("later version") << "{\"varnholt\": 2}"
+                                       << ""
+                                       << "Version 2 einer Motordatei";
+        QTest::newRow("comma") << "{\"varnholt\": 1, \"fields\": {\"ein_bohr\": \"38\", \"ein_hub\": \"41,4\"}}"
+                               << ""
+                               << "Hub: „41,4“ ist keine Zahl mit Punkt als Dezimaltrennzeichen";
+        QTest::newRow("number, not text") << "{\"varnholt\": 1, \"fields\": {\"kolbenstand\": 1}}"
+                                          << ""
+                                          << "Kolbenüber-/unterstand ist kein Text";
+    }
+    void a_broken_engine_file_is_refused() {
+        QFETCH(QString, content);
+        QFETCH(QString, error);
+        QFETCH(QString, why);
+        click("button_S51");
+        form_->motor_uebernehmen({content.toStdString(), error});
+        QCOMPARE(text("ein_hub"), QString("44"));
+        QCOMPARE(text("ein_bohr"), QString("38"));
+        QCOMPARE(text("kolbenstand"), QString("0"));
+        QVERIFY2(text("hinweis").startsWith("Motor aus dem Steuerdiagramm nicht übernommen: ") &&
+                     text("hinweis").contains(why),
+                 qPrintable(text("hinweis")));
+    }
+
+    // The Steuerdiagramm's engine goes into the mailbox of the main window that holds it, which
+    // takes it at once; with none, a new main window is started with the file.
+    void the_mailbox_takes_what_the_steuerdiagramm_hands_back() {
+        const QString folder = ui::handoff_place().folder;
+        starts.clear();
+        {
+            ui::EngineMailbox postfach(folder, [this](const ui::HandedFile& file) { form_->motor_uebernehmen(file); });
+            QVERIFY(postfach.open());
+            // A second main window finds it taken.
+            QVERIFY(!ui::EngineMailbox(folder, [](const ui::HandedFile&) {}).open());
+            QCOMPARE(ui::to_main_window(R"({"varnholt": 1, "fields": {"ein_hub": "41.4"}})"), QString());
+            QCOMPARE(ui::to_main_window(R"({"varnholt": 1, "fields": {"ein_hub": "39.5"}})"), QString());
+            QTRY_COMPARE(text("ein_hub"), QString("39,5"));
+            QVERIFY(starts.isEmpty());
+            QCOMPARE(QDir(folder + "/hauptfenster").entryList(QDir::Files), QStringList{});
+        }
+        QCOMPARE(ui::to_main_window(R"({"varnholt": 1, "fields": {"ein_hub": "44"}})"), QString());
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts[0].program, QString("varnholt"));
+        QCOMPARE(starts[0].arguments.value(0), QString("--handover"));
+        form_->motor_uebernehmen(ui::take_handover(starts[0].arguments.value(1)));
+        QCOMPARE(text("ein_hub"), QString("44"));
+        QCOMPARE(QDir(folder).entryList({"varnholt-motor-*"}, QDir::Files), QStringList{});
+    }
+
+    // --handover takes the bare name of a file the other window wrote, and no other file: it is
+    // never a path, and a file of the user's is never read nor removed.
+    void only_a_handed_over_file_is_taken_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        const QString folder = ui::handoff_place().folder;
+        QTest::newRow("another name") << "S51.json"
+                                      << "„S51.json“ ist kein übergebener Motor";
+        QTest::newRow("a path") << folder + "/varnholt-motor-abc123.json"
+                                << "„" + folder + "/varnholt-motor-abc123.json“ ist kein übergebener Motor";
+        QTest::newRow("up a folder") << "../varnholt-motor-abc123.json"
+                                     << "„../varnholt-motor-abc123.json“ ist kein übergebener Motor";
+        QTest::newRow("gone") << "varnholt-motor-gone12.json"
+                              << "„varnholt-motor-gone12.json“ ist nicht mehr da";
+    }
+    void only_a_handed_over_file_is_taken() {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const QString folder = ui::handoff_place().folder;
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& kept : {QString("S51.json"), QString("varnholt-motor-abc123.json")}) {
+            QFile file(QDir(folder).filePath(kept));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"varnholt\": 1}");
+        }
+        const ui::HandedFile file = ui::take_handover(name);
+        QCOMPARE(file.fehler, why);
+        QVERIFY(file.inhalt.empty());
+        QVERIFY(QFile::exists(QDir(folder).filePath("S51.json")));
+        QVERIFY(QFile::remove(QDir(folder).filePath("S51.json")));
+        QVERIFY(QFile::remove(QDir(folder).filePath("varnholt-motor-abc123.json")));
+    }
+
     void separators_from_locales() {
         switch_system_locale(Regional::englisch);
         const auto en = ui::regional_separators();
@@ -965,6 +1232,9 @@ int main(int argc, char* argv[]) {
 #endif
     switch_system_locale(Regional::deutsch);  // the expected texts are German
     QApplication application(argc, argv);
+    // Engines handed over in a folder of the test's own, and no program started.
+    const QTemporaryDir handoff;
+    ui::set_handoff_place({QDir(handoff.path()).filePath("varnholt"), record_start});
     // A steady cursor, as in the window's picture.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     ui::qt_uebersetzung_laden(application);
