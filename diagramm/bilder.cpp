@@ -78,7 +78,8 @@ void text_mittig(QPainter& p, QPointF mitte, const QString& text) {
 }
 
 // A text whose box touches the point from the side away from the centre at the angle phi.
-void text_aussen(QPainter& p, QPointF an, double phi, const QString& text) {
+// The box of a text that text_aussen draws.
+QRectF text_aussen_kasten(QPainter& p, QPointF an, double phi, const QString& text) {
     const QFontMetricsF m(p.font());
     const double w = breite(p, text) + 2;
     const double h = m.height() * static_cast<double>(1 + text.count(QLatin1Char('\n')));
@@ -86,7 +87,12 @@ void text_aussen(QPainter& p, QPointF an, double phi, const QString& text) {
     // The box's centre pushed out along the direction until its edge meets the point.
     const double schub = std::min(std::abs(sx) > 1e-9 ? w / 2 / std::abs(sx) : 1e300,
                                   std::abs(sy) > 1e-9 ? h / 2 / std::abs(sy) : 1e300);
-    text_mittig(p, an + QPointF(sx * schub, sy * schub), text);
+    const QPointF mitte = an + QPointF(sx * schub, sy * schub);
+    return {mitte.x() - w / 2, mitte.y() - h / 2, w, h};
+}
+
+void text_aussen(QPainter& p, QPointF an, double phi, const QString& text) {
+    text_mittig(p, text_aussen_kasten(p, an, phi, text).center(), text);
 }
 
 // A line through many points as the outline of its stroke, filled: Qt's stroker takes several
@@ -203,7 +209,9 @@ QString steuerkreis_grund(const Auswertung& a) { return a.triebwerk ? QStringLit
 void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(r.width(), r.height());
+    // A little room beyond the exhaust's labels at the sides, also where the picture is narrower
+    // than tall.
+    const double s = std::min(r.width(), r.height()) * 0.96;
     const double u = s / 100;
     const QPointF c = r.center();
     const double R = 31 * u;
@@ -256,20 +264,20 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         schrift(p, 3 * u);
         const QString texte[] = {ereignis(k, true) + QStringLiteral(" ") + winkel(b.text.oeffnet),
                                  ereignis(k, false) + QStringLiteral(" ") + winkel(b.text.schliesst)};
-        // The two labels run along their radii: where the port's events lie closer together than
-        // a label is high (at the labels' innermost end), they are spread apart about their middle.
-        const QFontMetricsF fm(p.font());
-        const double breiteste = std::max(fm.horizontalAdvance(texte[0]), fm.horizontalAdvance(texte[1]));
-        const double innen = k == 0 ? R + 2 * u : std::max(rk - 3.5 * u - breiteste, u);
-        const double noetig = (fm.height() * 1.1 / innen) * 180 / std::numbers::pi;
+        // Where the two labels would overlap (a port open only briefly, or nearly all the turn),
+        // each is moved away from the other along the circle, a degree at a time, until they are
+        // apart; their lines stay at the events.
+        const double r_text = k == 0 ? R + 2 * u : rk - 3.5 * u;
+        const double aussen = k == 0 ? 0 : 180;  // the direction the text lies in from its point
+        const double vor = std::fmod(b.zeit.schliesst - b.zeit.oeffnet + 720, 360);  // opening to closing
+        const double richtung = vor <= 180 ? 1 : -1;  // the short way from the opening to the closing
         double an[] = {b.zeit.oeffnet, b.zeit.schliesst};
-        const double vor = std::fmod(an[1] - an[0] + 720, 360);  // from opening to closing
-        const double abstand = std::min(vor, 360 - vor);
-        if (abstand < noetig) {
-            const double mitte = vor <= 180 ? an[0] + vor / 2 : an[1] + (360 - vor) / 2;
-            const double richtung = vor <= 180 ? 1 : -1;  // the opening's label before the closing's
-            an[0] = mitte - richtung * noetig / 2;
-            an[1] = mitte + richtung * noetig / 2;
+        const auto kasten = [&](std::size_t e) {
+            return text_aussen_kasten(p, punkt(c, r_text, an[e]), an[e] + aussen, texte[e]);
+        };
+        for (int weiter = 1; weiter <= 90 && kasten(0).adjusted(-u, 0, u, 0).intersects(kasten(1)); ++weiter) {
+            an[0] = b.zeit.oeffnet - richtung * weiter;
+            an[1] = b.zeit.schliesst + richtung * weiter;
         }
         for (std::size_t e = 0; e < 2; ++e) {
             const double phi = e == 0 ? b.zeit.oeffnet : b.zeit.schliesst;

@@ -1252,6 +1252,43 @@ private slots:
     // What the wheel says, read back by pdftotext, when written from the command line: numbered 0
     // to 360, or both ways with the events on the far side counted before TDC; mirrored with the
     // exhaust opening left of TDC; its options and its parts named below it.
+    // Ports open only briefly: the labels of each event on the timing circle stay apart.
+    void kurze_steuerzeiten_lesbar() {
+        if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
+        diagramm::Motor m = diagramm::start_motor(calc::deutsch);
+        m[diagramm::Eingabe::abstand_a] = "42";
+        m[diagramm::Eingabe::abstand_u] = "43,5";
+        m[diagramm::Eingabe::abstand_e] = "51";
+        const auto a = diagramm::auswerten(m, calc::deutsch, "1");
+        QVERIFY(kennzahl_text(a.werte, K::ueberstroemer_dauer, calc::deutsch).size() > 0);
+        const QString datei = pfad(QStringLiteral("kurz.pdf"));
+        QCOMPARE(diagramm::blatt_pdf(datei, diagramm::blatt_fuer(QStringLiteral("Kurz"), m, a, QStringLiteral("1"))), QString());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), datei, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        // Each event's label: its abbreviation and the angle after it.
+        const QRegularExpression wort(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        std::vector<std::pair<QString, QRectF>> woerter;
+        for (auto it = wort.globalMatch(html); it.hasNext();) {
+            const auto w = it.next();
+            woerter.emplace_back(w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                                       QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())));
+        }
+        std::vector<std::pair<QString, QRectF>> marken;
+        const QStringList namen = {"AÖ", "AS", "ÜÖ", "ÜS", "EÖ", "ES"};
+        for (std::size_t i = 0; i + 1 < woerter.size(); ++i)
+            if (namen.contains(woerter[i].first))
+                marken.emplace_back(woerter[i].first, woerter[i].second.united(woerter[i + 1].second));
+        QCOMPARE(marken.size(), std::size_t{6});
+        for (std::size_t i = 0; i < marken.size(); ++i)
+            for (std::size_t j = i + 1; j < marken.size(); ++j)
+                QVERIFY2(!marken[i].second.adjusted(0.2, 0.2, -0.2, -0.2).intersects(marken[j].second),
+                         qPrintable(marken[i].first + " / " + marken[j].first));
+    }
+
     void gradscheibe_beschriftet_data() {
         QTest::addColumn<QStringList>("args");  // after the engine file
         QTest::addColumn<QStringList>("enthalten");

@@ -1,4 +1,4 @@
-// Renders the Steuerdiagramm window as it looks at start (S51 with the example edges, Drehzahl
+// Renders the Steuerdiagramm window, its timing circle in front, as it looks at start (S51 with the example edges, Drehzahl
 // and Brennraumvolumen filled in, the main window's example timings as targets and the S51's
 // ignition point in mm) to the PNG file named on the command line; with a field's
 // object name and a text after it, with that text typed into that field.
@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
     fenster.soll_e->setText(QStringLiteral("150"));
     fenster.zuendabstand->setText(QStringLiteral("1,504"));
     if (argc == 4) fenster.findChild<QLineEdit*>(QString::fromLocal8Bit(argv[2]))->setText(QString::fromLocal8Bit(argv[3]));
+    // The timing circle's tab, the picture a tuner looks at first.
+    fenster.ansichten->setCurrentWidget(fenster.tab_steuerkreis);
     fenster.resize(1000, 700);
     fenster.show();
     QApplication::processEvents();
