@@ -225,7 +225,12 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
 }
 
-DiagrammFenster::~DiagrammFenster() = default;
+DiagrammFenster::~DiagrammFenster() {
+    // The undo history goes first, while the window is whole: clearing it signals a clean state,
+    // which would otherwise reach a window already half destroyed.
+    aenderungen_->disconnect(this);
+    delete aenderungen_;
+}
 
 QLineEdit* DiagrammFenster::eingabe(diagramm::Eingabe e) const {
     const diagramm::EingabeInfo* info = diagramm::eingabe_info(e);
