@@ -16,7 +16,7 @@ cat > "$scratch/S51.json" <<'JSON'
  "ein_schraenkung": "2", "ein_zuendwinkel": "19", "kolbenstand": "0", "ein_abstand_a": "26", "ein_abstand_u": "35",
  "ein_abstand_e": "69"}, "rpm": "6500", "clearance": "5.8"}
 JSON
-LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/test/varnholt-diagramm "$scratch/S51.json" --sheet "$scratch/S51.pdf" \
+LC_ALL=de_DE.UTF-8 LOCPATH="$VARNHOLT_ROOT/build/test/tests/locales" QT_QPA_PLATFORM=offscreen build/test/varnholt-diagramm "$scratch/S51.json" --sheet "$scratch/S51.pdf" \
     --table 5 "$scratch/S51.csv"
 pdftoppm -r 90 -f 1 -l 1 -png -singlefile "$scratch/S51.pdf" docs/diagramm-blatt
 echo "Wrote docs/diagramm-blatt.png"
