@@ -43,8 +43,8 @@ if [ -f "$folder/Qt6Svg.dll" ] && { ! wine "$folder/varnholt-diagramm.exe" "$scr
     echo "varnholt-diagramm.exe from the ZIP wrote no timing circle"
     exit 1
 fi
-if ! window=$(WINE_WINDOW_TITLE='^Varnholt Steuerdiagramm' wine_start_window wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json"); then
-    echo "varnholt-diagramm.exe from the ZIP showed no window titled Varnholt Steuerdiagramm"
+if ! window=$(WINE_WINDOW_TITLE='Varnholt Steuerdiagramm$' wine_start_window wine "$folder/varnholt-diagramm.exe" "$scratch/S51.json"); then
+    echo "varnholt-diagramm.exe from the ZIP showed no window whose title ends in Varnholt Steuerdiagramm"
     exit 1
 fi
 import -window "$window" "$VARNHOLT_ROOT/build/mingw/diagramm-check.png"
