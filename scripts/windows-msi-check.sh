@@ -137,10 +137,12 @@ upgrade_seconds=$(timed_msiexec /i "$newer_msi" /qn)
 [ -f "$folder/varnholt.exe" ] || fail "no varnholt.exe after installing $newer over $version"
 check_shortcut Varnholt varnholt.exe
 
-# Uninstalled: nothing of ours left, neither a file nor a registry key nor the entry.
+# Uninstalled: nothing of ours left, neither a file nor a registry key nor the entry. The user's
+# temporary folder is not the installer's: there the running main window kept its mailbox for
+# engines handed over from the Steuerdiagramm.
 uninstall_seconds=$(timed_msiexec /x "$newer_msi" /qn)
-left=$(find "$scratch/prefix/drive_c" -ipath '*varnholt*'
-       cd "$scratch/prefix/drive_c" && find . -type f | sort | comm -13 "$files_before" -)
+left=$(find "$scratch/prefix/drive_c" -ipath '*varnholt*' -not -ipath '*/users/*/Temp/*'
+       cd "$scratch/prefix/drive_c" && find . -type f -not -ipath './users/*/Temp/*' | sort | comm -13 "$files_before" -)
 [ -z "$left" ] || fail "left after uninstalling: $left"
 # (Wine writes its registry into these files when it stops, as timed_msiexec waits for.)
 ! grep -qi varnholt "$scratch"/prefix/*.reg || fail "left in the registry after uninstalling: $(grep -hi varnholt "$scratch"/prefix/*.reg)"
