@@ -631,14 +631,14 @@ row("ignition: a distance not a number", {"ignition": {"distance": "1.5"}, "fiel
 # width over the uncovered height; that width, w less what each corner's quarter circle cuts off
 # below rho, integrates in closed form (checked here against quadrature).
 class Window:
-    def __init__(self, spec, bore):
-        self.n = mpf(ext(spec.get("ports", "1")))
-        if "width" in spec:
-            self.w = mpf(ext(spec["width"]))
+    def __init__(self, angaben, bore):
+        self.n = mpf(ext(angaben.get("ports", "1")))
+        if "width" in angaben:
+            self.w = mpf(ext(angaben["width"]))
         else:  # the chord of an arc w_dev long on the bore's circle, which spans 2·w_dev/B
-            self.w = bore * mp.sin(mpf(ext(spec["developed_width"])) / bore)
-        self.rho = mpf(ext(spec.get("radius", "0")))
-        self.h = mpf(ext(spec["height"])) if "height" in spec else None
+            self.w = bore * mp.sin(mpf(ext(angaben["developed_width"])) / bore)
+        self.rho = mpf(ext(angaben.get("radius", "0")))
+        self.h = mpf(ext(angaben["height"])) if "height" in angaben else None
 
     def width(self, z):
         if z >= self.rho:
@@ -666,12 +666,12 @@ class Window:
 
 
 with mp.workdps(30):
-    for spec in ({"width": "20", "radius": "6"}, {"width": "12", "radius": "6", "height": "4"}):
-        win = Window(spec, mp.mpf(40))
+    for angaben in ({"width": "20", "radius": "6"}, {"width": "12", "radius": "6", "height": "4"}):
+        win = Window(angaben, mp.mpf(40))
         for y in (mp.mpf("0.7"), mp.mpf(3), mp.mpf(6), mp.mpf(11)):
             top = min(y, win.h) if win.h is not None else y
             exact = mp.quad(win.width, [0, min(top, win.rho), top])
-            assert abs(win.area(y) - exact) < mp.mpf("1e-25") * exact, (spec, y)
+            assert abs(win.area(y) - exact) < mp.mpf("1e-25") * exact, (angaben, y)
 
 TIMEAREA_PORTS = (("exhaust", "a"), ("transfer", "u"), ("intake", "e"))
 
