@@ -8,8 +8,8 @@
 #endif
 
 #include "calc/version.h"
-#include "ui/engine_handoff.h"
-#include "ui/start.h"
+#include "platform/handover.h"
+#include "platform/start.h"
 #include "ui/unit1.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/bench_fault.h"
-#include "request.h"
+#include "tuner/tuner_fault.h"
+#include "batch/request.h"
 
 namespace batch {
 
@@ -129,7 +129,7 @@ std::string antworten(std::string_view line, calc::Separators defaults) {
         return answer_line(answer(line, defaults));
     } catch (const Refusal& r) {
         return answer_line(answer_json{{"error", r.what}});
-    } catch (const calc::BenchFault& f) {
+    } catch (const calc::TunerFault& f) {
         // A calculation that fails answers with its message and, where known, the input.
         answer_json out{{"error", f.what()}};
         if (const std::string_view key = input_key(f.eingabe); !key.empty()) out["input"] = key;

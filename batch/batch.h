@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/number_text.h"
+#include "numtext/number_text.h"
 
 namespace batch {
 

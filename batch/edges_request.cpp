@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/target_edges.h"
-#include "request.h"
+#include "tuner/target_edges.h"
+#include "batch/request.h"
 
 namespace batch {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/commands.h"
-#include "request.h"
+#include "batch/request.h"
 
 namespace batch {
 

@@ -3,8 +3,8 @@
 // ("%5.3f", °KW) at which aus_zzp_ms and aus_zzp give that distance (mm before TDC).
 #include <string>
 
-#include "calc/ignition_angle.h"
-#include "request.h"
+#include "tuner/ignition_angle.h"
+#include "batch/request.h"
 
 namespace batch {
 

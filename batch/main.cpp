@@ -14,12 +14,12 @@
 #include <unistd.h>
 #endif
 
-#include "batch.h"
-#include "kinds.h"
-#include "calc/regional.h"
+#include "batch/batch.h"
+#include "batch/kinds.h"
+#include "numtext/regional.h"
 #include "calc/version.h"
-#include "help.h"
-#include "session.h"
+#include "batch/help.h"
+#include "batch/session.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // (m/s); with "port_length" the "flange_length", and a section outside its angles a "warning".
 #include <string>
 
-#include "calc/auspuff.h"
-#include "request.h"
+#include "pipe/auspuff.h"
+#include "batch/request.h"
 
 namespace batch {
 

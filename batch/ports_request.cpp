@@ -5,8 +5,8 @@
 // compression ratios; the last three only with "rpm" and "clearance".
 #include <string>
 
-#include "calc/port_events.h"
-#include "request.h"
+#include "tuner/port_events.h"
+#include "batch/request.h"
 
 namespace batch {
 

@@ -1,8 +1,8 @@
 // {"read": "41,4"} -> {"number": "4004a59999999999999a"}: the 80-bit value of a number text.
 #include <cstring>
 
-#include "batch.h"
-#include "request.h"
+#include "batch/batch.h"
+#include "batch/request.h"
 
 namespace batch {
 

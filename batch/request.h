@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "calc/bench_fault.h"
+#include "tuner/tuner_fault.h"
 #include "calc/fields.h"
-#include "calc/number_text.h"
-#include "calc/timearea.h"
-#include "kinds.h"
+#include "numtext/number_text.h"
+#include "tuner/timearea.h"
+#include "batch/kinds.h"
 
 namespace batch {
 

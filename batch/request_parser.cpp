@@ -1,8 +1,8 @@
 #include <optional>
 #include <vector>
 
-#include "calc/utf8.h"
-#include "request.h"
+#include "numtext/utf8.h"
+#include "batch/request.h"
 
 namespace batch {
 

@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "calc/utf8.h"
-#include "request.h"
+#include "numtext/utf8.h"
+#include "batch/request.h"
 
 namespace batch {
 

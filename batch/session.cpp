@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "batch.h"
+#include "batch/batch.h"
 
 namespace batch {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/degree_table.h"
-#include "request.h"
+#include "tuner/degree_table.h"
+#include "batch/request.h"
 
 namespace batch {
 

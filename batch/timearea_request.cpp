@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/timearea.h"
-#include "request.h"
+#include "tuner/timearea.h"
+#include "batch/request.h"
 
 namespace batch {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "request.h"
+#include "batch/request.h"
 
 namespace batch {
 

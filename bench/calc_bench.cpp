@@ -10,12 +10,12 @@
 
 #include "calc/commands.h"
 #include "calc/base_calculation.h"
-#include "calc/degree_table.h"
-#include "calc/port_events.h"
-#include "calc/target_edges.h"
-#include "calc/timearea.h"
-#include "calc/auspuff.h"
-#include "calc/number_text.h"
+#include "tuner/degree_table.h"
+#include "tuner/port_events.h"
+#include "tuner/target_edges.h"
+#include "tuner/timearea.h"
+#include "pipe/auspuff.h"
+#include "numtext/number_text.h"
 #include "calc/stale_results.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "calc/base_calculation.h"
 #include "calc/commands.h"
-#include "diagramm/fenster.h"
+#include "diagramm/window/window.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/start.h"
+#include "platform/start.h"
 #ifdef PROBE_REAL_WINDOW
 #include "ui/unit1.h"
 #endif
 #ifdef PROBE_DIAGRAMM
-#include "diagramm/fenster.h"
+#include "diagramm/window/window.h"
 #endif
 
 namespace {

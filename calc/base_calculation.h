@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "extended.h"
-#include "fields.h"
-#include "number_text.h"
+#include "numtext/extended.h"
+#include "calc/fields.h"
+#include "numtext/number_text.h"
 
 namespace calc {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "base_calculation.h"
-#include "distances_to_timings.h"
-#include "timings_to_distances.h"
+#include "calc/base_calculation.h"
+#include "calc/distances_to_timings.h"
+#include "calc/timings_to_distances.h"
 
 namespace calc {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands.h"
-#include "fields.h"
+#include "calc/commands.h"
+#include "calc/fields.h"
 
 namespace calc {
 

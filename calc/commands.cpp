@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "base_calculation.h"
-#include "distances_to_timings.h"
-#include "timings_to_distances.h"
+#include "calc/base_calculation.h"
+#include "calc/distances_to_timings.h"
+#include "calc/timings_to_distances.h"
 
 namespace calc {
 

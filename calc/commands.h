@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "fields.h"
-#include "number_text.h"
+#include "calc/fields.h"
+#include "numtext/number_text.h"
 
 namespace calc {
 

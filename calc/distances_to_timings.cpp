@@ -1,6 +1,6 @@
 #include "distances_to_timings.h"
 
-#include "field_io.h"
+#include "calc/field_io.h"
 
 namespace calc {
 

@@ -2,9 +2,9 @@
 // calculation does it.
 #pragma once
 
-#include "extended.h"
-#include "fields.h"
-#include "number_text.h"
+#include "numtext/extended.h"
+#include "calc/fields.h"
+#include "numtext/number_text.h"
 
 namespace calc {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "numtext/number_text.h"
 
 namespace calc {
 

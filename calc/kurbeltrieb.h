@@ -2,7 +2,7 @@
 // calculations share.
 #pragma once
 
-#include "extended.h"
+#include "numtext/extended.h"
 
 namespace calc {
 
@@ -42,7 +42,7 @@ double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a);
 // The same with beta as beta_winkel gives it, for many angles of one crank drive.
 double zuendpunkt_mit_schraenkung(Ext H, Ext L, Ext e, double P, double a, Ext beta);
 
-// The same two distances unstored, for the roots that the bench figures look for: the angle in
+// The same two distances unstored, for the roots that the tuner's figures look for: the angle in
 // °KW before TDC, converted to radians with the exact pi in extended precision. Every crank angle
 // after TDC is the base calculation's angle a taken negative: the travel at phi after TDC is
 // weg_mit_schraenkung(..., -phi).

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "calculations.h"
-#include "commands.h"
-#include "fields.h"
-#include "number_text.h"
+#include "calc/calculations.h"
+#include "calc/commands.h"
+#include "calc/fields.h"
+#include "numtext/number_text.h"
 
 namespace calc {
 

@@ -1,7 +1,7 @@
 #include "timings_to_distances.h"
 
-#include "field_io.h"
-#include "kurbeltrieb.h"
+#include "calc/field_io.h"
+#include "calc/kurbeltrieb.h"
 
 namespace calc {
 

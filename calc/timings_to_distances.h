@@ -1,9 +1,9 @@
 // Port timings (°KW) to the distances of the port edges before TDC (mm), without and with offset.
 #pragma once
 
-#include "extended.h"
-#include "fields.h"
-#include "number_text.h"
+#include "numtext/extended.h"
+#include "calc/fields.h"
+#include "numtext/number_text.h"
 
 namespace calc {
 

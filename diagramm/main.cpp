@@ -9,13 +9,13 @@
 
 #include "calc/version.h"
 #include "diagramm/command_line.h"
-#include "diagramm/dateien.h"
-#include "diagramm/exporte.h"
-#include "diagramm/fenster.h"
-#include "diagramm/motordatei.h"
-#include "diagramm/uebergabe.h"
-#include "ui/platform.h"
-#include "ui/start.h"
+#include "platform/files.h"
+#include "diagramm/exports/exports.h"
+#include "diagramm/window/window.h"
+#include "engine/engine_file.h"
+#include "diagramm/window/window_handover.h"
+#include "platform/platform.h"
+#include "platform/start.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "batch/kinds.h"
-#include "calc/degree_table.h"
+#include "tuner/degree_table.h"
 #include "calc/fields.h"
 
 namespace fuzz_batch {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "answer_shape.h"
+#include "fuzz/answer_shape.h"
 #include "batch/batch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "answer_shape.h"
+#include "fuzz/answer_shape.h"
 #include "batch/batch.h"
 #include "batch/session.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "calc/number_text.h"
+#include "numtext/number_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/number_text.h"
+#include "numtext/number_text.h"
 
 namespace {
 

@@ -34,12 +34,12 @@ fetch_source() {
     find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1
 }
 
-# The same upstream release of Qt SVG from the project's vendored sources beside the checkout
-# (../shared/vendor), checked against its SHA-256 before it is unpacked; prints its source tree.
+# The same upstream release of Qt SVG from the project's third_party/qtsvg, checked against its
+# SHA-256 before it is unpacked; prints its source tree.
 qtsvg_sha256=b7f5c33044bc14926e9d7f3de46591e84ea943bb937592a5258fdfbd7f392cc6
 vendored_qtsvg() {
     local upstream=$1 work=$2
-    local tarball="$VARNHOLT_ROOT/../shared/vendor/qtsvg-everywhere-src-$upstream.tar.xz"
+    local tarball="$VARNHOLT_ROOT/third_party/qtsvg/qtsvg-everywhere-src-$upstream.tar.xz"
     [ -f "$tarball" ] || return 1
     if [ "$upstream" != 6.4.2 ] || ! echo "$qtsvg_sha256  $tarball" | sha256sum -c --status; then
         echo "Qt for Windows: $tarball is not the Qt SVG 6.4.2 whose SHA-256 this script knows; not used" >&2
@@ -50,7 +50,7 @@ vendored_qtsvg() {
 }
 
 # Qt SVG (for varnholt-diagramm's SVG export) from Debian's qt6-svg source of the host's version,
-# or where the archive lacks it, the same upstream release vendored beside the checkout; built
+# or where the archive lacks it, the same upstream release kept in third_party/qtsvg; built
 # against the Qt for Windows in the prefix and installed into it. A prefix that has Qt but lacks
 # this part gets just this part.
 build_svg() {

@@ -4,4 +4,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$VARNHOLT_ROOT"
 build_preset test
-ctest --preset test
+ctest --preset test -j "$(nproc)"

@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""The sources' includes run downwards only: calc below batch and ui, both below diagramm, and
-no file includes itself again through others."""
+"""The sources' includes run downwards only, room by room as docs/architecture.md lays them out,
+and no file includes itself again through others."""
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-# What each folder may include of ours, itself included.
+# The rooms from the bottom up, and what each may include of ours besides itself. A room's
+# subfolders (diagramm/window, diagramm/pictures...) belong to it.
 ALLOWED = {
-    "calc": {"calc"},
-    "batch": {"calc", "batch"},
-    "ui": {"calc", "ui"},
-    "diagramm": {"calc", "ui", "diagramm"},
+    "numtext": set(),
+    "calc": {"numtext"},
+    "tuner": {"numtext", "calc"},
+    "pipe": {"numtext", "calc", "tuner"},
+    "engine": {"numtext", "calc", "tuner", "pipe"},
+    "batch": {"numtext", "calc", "tuner", "pipe", "engine"},
+    "platform": {"numtext", "calc", "tuner", "pipe", "engine"},
+    "ui": {"numtext", "calc", "platform"},
+    "diagramm": {"numtext", "calc", "tuner", "pipe", "engine", "platform"},
 }
+# The rooms without Qt: none of their files includes a Qt header.
+QT_FREE = {"numtext", "calc", "tuner", "pipe", "engine", "batch"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<(Q[A-Za-z]*)', re.M)
 
 
 def resolve(source: pathlib.Path, name: str):
@@ -27,18 +36,22 @@ def resolve(source: pathlib.Path, name: str):
 def main() -> int:
     faults = []
     graph = {}
-    for folder, allowed in ALLOWED.items():
-        for path in sorted((ROOT / folder).glob("*.[ch]*")):
+    for room, allowed in ALLOWED.items():
+        for path in sorted((ROOT / room).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
+            text = path.read_text(encoding="utf-8")
+            if room in QT_FREE:
+                for name in SYSTEM_INCLUDE.findall(text):
+                    faults.append(f"{path.relative_to(ROOT)} includes <{name}>, in a room without Qt")
             edges = []
-            for name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            for name in INCLUDE.findall(text):
                 target = resolve(path, name)
                 if target is None:
                     continue
                 layer = target.relative_to(ROOT).parts[0]
-                if layer in ALLOWED and layer not in allowed:
-                    faults.append(f"{path.relative_to(ROOT)} includes {name}, above its layer")
+                if layer in ALLOWED and layer != room and layer not in allowed:
+                    faults.append(f"{path.relative_to(ROOT)} includes {name}, above its room")
                 edges.append(target)
             graph[path.resolve()] = edges
 

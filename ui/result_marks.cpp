@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "calc/calculations.h"
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include "calc/distances_to_timings.h"
 #include "calc/timings_to_distances.h"
 #include "ui/accessibility.h"
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

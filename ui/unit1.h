@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "calc/commands.h"
-#include "ui/engine_handoff.h"
+#include "platform/handover.h"
 #include "ui/result_marks.h"
 #include "ui/widget_fields.h"
 #include "ui_unit1.h"

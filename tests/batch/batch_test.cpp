@@ -20,8 +20,8 @@
 #include "batch/batch.h"
 #include "batch/request.h"
 #include "batch/session.h"
-#include "calc/degree_table.h"
-#include "command_output.h"
+#include "tuner/degree_table.h"
+#include "tests/batch/command_output.h"
 
 using nlohmann::json;
 

@@ -14,7 +14,7 @@
 #include "calc/calculations.h"
 #include "calc/commands.h"
 #include "calc/fields.h"
-#include "command_output.h"
+#include "tests/batch/command_output.h"
 
 namespace {
 

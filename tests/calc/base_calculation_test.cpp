@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/base_calculation.h"
-#include "field_fixture.h"
+#include "tests/calc/field_fixture.h"
 
 using calc::Field;
 

@@ -9,7 +9,7 @@
 #include "calc/calculations.h"
 #include "calc/commands.h"
 #include "calc/stale_results.h"
-#include "field_fixture.h"
+#include "tests/calc/field_fixture.h"
 
 using calc::Field;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/commands.h"
-#include "field_fixture.h"
+#include "tests/calc/field_fixture.h"
 
 using calc::Field;
 

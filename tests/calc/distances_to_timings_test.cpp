@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/distances_to_timings.h"
-#include "calc/extended.h"
+#include "numtext/extended.h"
 #include "calc/fields.h"
 #include "calc/timings_to_distances.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/bench_fault.h"
+#include "tuner/tuner_fault.h"
 #include "calc/fields.h"
 
 namespace {

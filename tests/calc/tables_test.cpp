@@ -16,16 +16,16 @@
 
 #include "calc/commands.h"
 #include "batch/kinds.h"
-#include "calc/degree_table.h"
-#include "calc/ignition_angle.h"
-#include "calc/target_edges.h"
-#include "calc/timearea.h"
-#include "calc/auspuff.h"
-#include "calc/port_events.h"
+#include "tuner/degree_table.h"
+#include "tuner/ignition_angle.h"
+#include "tuner/target_edges.h"
+#include "tuner/timearea.h"
+#include "pipe/auspuff.h"
+#include "tuner/port_events.h"
 #include "calc/fields.h"
-#include "calc/number_text.h"
-#include "calc/utf8.h"
-#include "input_keys.h"
+#include "numtext/number_text.h"
+#include "numtext/utf8.h"
+#include "tests/calc/input_keys.h"
 
 using nlohmann::json;
 
@@ -140,8 +140,8 @@ void check_calculation(const Row& row) {
         EXPECT_EQ(fields.text(calc::field_by_name(name).value()), expected.get<std::string>()) << name;
 }
 
-// A failed bench figure as varnholt-batch answers it: the message, and the input where known.
-json failure(const calc::BenchFault& f) {
+// A failed tuner's figure as varnholt-batch answers it: the message, and the input where known.
+json failure(const calc::TunerFault& f) {
     json out{{"error", f.what()}};
     if (const std::string key = input_key(f.eingabe); !key.empty()) out["input"] = key;
     return out;
@@ -163,7 +163,7 @@ void check_port_events(const Row& row) {
         if (t.verdichtung) got["compression"] = *t.verdichtung;
         if (t.verdichtung_effektiv) got["trapped_compression"] = *t.verdichtung_effektiv;
         got = {{"ports", got}};
-    } catch (const calc::BenchFault& f) {
+    } catch (const calc::TunerFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);
@@ -181,7 +181,7 @@ void check_degree_table(const Row& row) {
             rows.push_back({t.winkel, t.s_0, t.s_e});
         }
         got = {{"table", rows}};
-    } catch (const calc::BenchFault& f) {
+    } catch (const calc::TunerFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);
@@ -199,7 +199,7 @@ void check_edges(const Row& row) {
         try {
             got[key] = calc::zahl_schreiben(calc::kante_fuer_steuerzeit(fields, sep, kanal, text(row.request.at("edges"), key)),
                                             calc::Muster::f5_3, sep);
-        } catch (const calc::BenchFault& f) {
+        } catch (const calc::TunerFault& f) {
             got = failure(f);
             break;
         }
@@ -217,7 +217,7 @@ void check_ignition(const Row& row) {
         got = {{"ignition",
                 {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
                  {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};
-    } catch (const calc::BenchFault& f) {
+    } catch (const calc::TunerFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);
@@ -252,7 +252,7 @@ void check_timearea(const Row& row) {
         add("intake", t.einlass);
         add("blowdown", t.vorauslass);
         got = {{"timearea", figures}};
-    } catch (const calc::BenchFault& f) {
+    } catch (const calc::TunerFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);
@@ -300,7 +300,7 @@ void check_pipe(const Row& row) {
                                           : json{{"name", w.name}, {"width", w.breite}, {"length", w.laenge},
                                                  {"parts", w.teile}});
         got = {{"pipe", got}};
-    } catch (const calc::BenchFault& f) {
+    } catch (const calc::TunerFault& f) {
         got = failure(f);
     }
     EXPECT_EQ(got, row.expect);

@@ -6,7 +6,7 @@
 
 #include "calc/kurbeltrieb.h"
 #include "calc/timings_to_distances.h"
-#include "field_fixture.h"
+#include "tests/calc/field_fixture.h"
 
 using calc::Field;
 

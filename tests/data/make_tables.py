@@ -286,7 +286,7 @@ row("601 preset with the example distances",
     {"fields": {"aus_sz_a": "", "aus_sz_e": "", "hinweis": DISTANCES_MSG}})
 
 
-# The bench figures: port events with the offset, blowdown, compression and the degree table,
+# The tuner's figures: port events with the offset, blowdown, compression and the degree table,
 # computed here with mpmath at 50 digits from the exact values the program works on (texts read
 # to 80 bits, sums stored to doubles), by their geometry rather than the program's steps.
 mp.mp.dps = 50

@@ -47,15 +47,15 @@
 
 #include "calc/base_calculation.h"
 #include "calc/commands.h"
-#include "diagramm/bilder.h"
+#include "diagramm/pictures/pictures.h"
 #include "diagramm/command_line.h"
-#include "diagramm/picture_view.h"
-#include "diagramm/dateien.h"
-#include "diagramm/einstellungen.h"
-#include "diagramm/exporte.h"
-#include "diagramm/fenster.h"
-#include "diagramm/gradscheibe_dialog.h"
-#include "diagramm/motordatei.h"
+#include "diagramm/window/picture_view.h"
+#include "platform/files.h"
+#include "diagramm/window/settings.h"
+#include "diagramm/exports/exports.h"
+#include "diagramm/window/window.h"
+#include "diagramm/window/gradscheibe_dialog.h"
+#include "engine/engine_file.h"
 
 namespace {
 
@@ -750,7 +750,7 @@ private slots:
         QTest::newRow("Hub") << "ein_hub"
                              << "4,4,4"
                              << "Hub: " << zahlen({}, {}) + breite << false;
-        // The base figures keep the main window's rules; nothing of the bench takes a negative stroke.
+        // The base figures keep the main window's rules; nothing of the tuner's figures takes a negative stroke.
         QTest::newRow("Hub negativ") << "ein_hub"
                                      << "-44"
                                      << "Hub: Bitte eine Länge über 0 eingeben" << zahlen(basis, {}) + breite << false;

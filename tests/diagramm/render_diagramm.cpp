@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <cstdio>
 
-#include "diagramm/fenster.h"
+#include "diagramm/window/window.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2 || argc % 2 != 0) {

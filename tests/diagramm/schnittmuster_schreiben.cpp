@@ -8,7 +8,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "diagramm/schnittmuster.h"
+#include "diagramm/exports/schnittmuster.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "riesig") == 0)) {

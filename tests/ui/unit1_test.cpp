@@ -40,9 +40,9 @@
 
 #include "calc/commands.h"
 #include "calc/calculations.h"
-#include "ui/engine_handoff.h"
-#include "ui/platform.h"
-#include "ui/start.h"
+#include "platform/handover.h"
+#include "platform/platform.h"
+#include "platform/start.h"
 #include "ui/unit1.h"
 
 namespace {

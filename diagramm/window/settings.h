@@ -1,0 +1,30 @@
+// What varnholt-diagramm keeps between runs, in the user's settings: the engine files last opened
+// or saved, the folder of the last file chosen, and the degree wheel's last diameter and options.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "diagramm/pictures/gradscheibenoptionen.h"
+
+namespace diagramm {
+
+// The engine files last opened or saved, the latest first: at most 8, whatever the settings hold.
+QStringList zuletzt_geoeffnet();
+// Puts a file first in that list, by its absolute path.
+void zuletzt_merken(const QString& datei);
+
+// The folder a file dialog opens in: the last one a file was chosen in, else the documents.
+QString ordner();
+void ordner_merken(const QString& datei);
+
+// The degree wheel's diameter last asked for (mm), 200 at first.
+int durchmesser();
+void durchmesser_merken(int mm);
+
+// The degree wheel's options last chosen, its diameter the one above; today's wheel at first. What
+// the settings hold out of range is taken as that first choice.
+Gradscheibenoptionen gradscheibe();
+void gradscheibe_merken(const Gradscheibenoptionen& o);
+
+}  // namespace diagramm

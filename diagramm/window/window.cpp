@@ -1,0 +1,843 @@
+#include "window.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QUndoStack>
+#include <QScrollBar>
+#include <QPainter>
+#include <array>
+#include <optional>
+
+#include "calc/commands.h"
+#include "diagramm/pictures/pictures.h"
+#include "diagramm/window/degree_table_model.h"
+#include "platform/files.h"
+#include "diagramm/window/settings.h"
+#include "diagramm/window/gradscheibe_dialog.h"
+#include "engine/engine_file.h"
+#include "diagramm/window/cell_delegate.h"
+#include "diagramm/window/window_handover.h"
+#include "platform/platform.h"
+
+
+using diagramm::Auswertung;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QStringList texte(const std::vector<std::string_view>& liste) {
+    QStringList out;
+    for (const std::string_view s : liste) out << q(s);
+    return out;
+}
+
+const QStringList vorgaben = {QStringLiteral("NS1"), QStringLiteral("601"), QStringLiteral("S50"), QStringLiteral("S51")};
+
+// The name of an engine that is one of the presets, or a new one: saved under a file's name, it
+// takes that name.
+bool vorgabe_name(const QString& name) { return name.isEmpty() || vorgaben.contains(name) || name == QStringLiteral("Neuer Motor"); }
+
+constexpr int name_feld = 1000;
+
+}  // namespace
+
+// One change of the engine: the states before and after. Typing into one field, key after key,
+// is one change; the first redo is the change itself, already shown.
+class Aenderung final : public QUndoCommand {
+public:
+    Aenderung(DiagrammFenster& fenster, Zustand vorher, Zustand nachher, int feld, const QString& text)
+        : QUndoCommand(text), fenster_(fenster), vorher_(std::move(vorher)), nachher_(std::move(nachher)), feld_(feld) {}
+    int id() const override { return feld_; }
+    bool mergeWith(const QUndoCommand* anderer) override {
+        nachher_ = static_cast<const Aenderung*>(anderer)->nachher_;
+        return true;
+    }
+    void undo() override { fenster_.zustand_zeigen(vorher_); }
+    void redo() override {
+        if (gezeigt_) gezeigt_ = false;
+        else fenster_.zustand_zeigen(nachher_);
+    }
+
+private:
+    DiagrammFenster& fenster_;
+    Zustand vorher_, nachher_;
+    int feld_;
+    bool gezeigt_ = true;
+};
+
+DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
+    setupUi(this);
+    // The form's 12 pt are the main window's 16 pixels at 96 dpi, and grow with the screen's dpi.
+    ui::formular_vervollstaendigen(this, ui::FontSize::form_points);
+    gradmodell_ = new DegreeTableModel(this);
+    gradtabelle->setModel(gradmodell_);
+    gradtabelle->verticalHeader()->hide();
+    // Columns as wide as their headers once, rather than measured over every row at each change.
+    gradtabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    {
+        const QFontMetrics m(gradtabelle->font());
+        const int weit = m.horizontalAdvance(QStringLiteral("ohne Schränkung")) + 3 * m.averageCharWidth();
+        gradtabelle->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("360,00")) + 3 * m.averageCharWidth());
+        gradtabelle->setColumnWidth(1, weit);
+        gradtabelle->setColumnWidth(2, weit);
+        gradtabelle->verticalHeader()->setDefaultSectionSize(m.height() + 6);
+        gradtabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit +
+                                     9 * m.averageCharWidth());
+    }
+    // The figure tables' rows and columns, as the list of figures gives them.
+    {
+        const diagramm::Tafelform form = diagramm::tafelform(diagramm::Tafel::kennwerte);
+        kennwerte->setRowCount(static_cast<int>(form.zeilen.size()));
+        kennwerte->setVerticalHeaderLabels(texte(form.zeilen));
+        const diagramm::Tafelform zeiten = diagramm::tafelform(diagramm::Tafel::steuerzeiten);
+        steuerzeiten->setRowCount(static_cast<int>(zeiten.zeilen.size()));
+        steuerzeiten->setColumnCount(static_cast<int>(zeiten.spalten.size()));
+        steuerzeiten->setVerticalHeaderLabels(texte(zeiten.zeilen));
+        steuerzeiten->setHorizontalHeaderLabels(texte(zeiten.spalten));
+        const diagramm::Tafelform rohr = diagramm::tafelform(diagramm::Tafel::auspuff);
+        auspuff_kennwerte->setRowCount(static_cast<int>(rohr.zeilen.size()));
+        auspuff_kennwerte->setColumnCount(2);
+        auspuff_kennwerte->setVerticalHeaderLabels(texte(rohr.zeilen));
+        auspuff_kennwerte->setHorizontalHeaderLabels({QStringLiteral("Wert"), QStringLiteral("Einheit")});
+        // Room for three diffuser stages; the seventh row hides with two.
+        auspuff_abschnitte->setRowCount(7);
+        auspuff_abschnitte->setColumnCount(4);
+        // Short headers: the units stand in the tables' captions.
+        auspuff_abschnitte->setHorizontalHeaderLabels(
+            {QStringLiteral("Länge"), QStringLiteral("d ein"), QStringLiteral("d aus"), QStringLiteral("Winkel")});
+        auspuff_abschnitte->setVerticalHeaderLabels(
+            {QStringLiteral("Krümmer"), QStringLiteral("Diffusor 1"), QStringLiteral("Diffusor 2"),
+             QStringLiteral("Diffusor 3"), QStringLiteral("Mittelteil"), QStringLiteral("Gegenkonus"),
+             QStringLiteral("Endrohr")});
+        auspuff_abwicklungen->setRowCount(7);
+        auspuff_abwicklungen->setColumnCount(6);
+        auspuff_abwicklungen->setHorizontalHeaderLabels({QStringLiteral("r innen"), QStringLiteral("r außen"),
+                                                         QStringLiteral("Winkel"), QStringLiteral("Breite"),
+                                                         QStringLiteral("Länge"), QStringLiteral("Teile")});
+        auspuff_abwicklungen->setVerticalHeaderLabels(
+            {QStringLiteral("Krümmer"), QStringLiteral("Diffusor 1"), QStringLiteral("Diffusor 2"),
+             QStringLiteral("Diffusor 3"), QStringLiteral("Mittelteil"), QStringLiteral("Gegenkonus"),
+             QStringLiteral("Endrohr")});
+        auspuff_bezug->setText(diagramm::resonanzlaenge_bezug());
+        const diagramm::Tafelform quer = diagramm::tafelform(diagramm::Tafel::zeitquerschnitte);
+        zeitquerschnitte->setRowCount(static_cast<int>(quer.zeilen.size()));
+        zeitquerschnitte->setColumnCount(static_cast<int>(quer.spalten.size()));
+        zeitquerschnitte->setVerticalHeaderLabels(texte(quer.zeilen));
+        zeitquerschnitte->setHorizontalHeaderLabels(texte(quer.spalten));
+    }
+    for (QTableWidget* t : {kennwerte, steuerzeiten, zeitquerschnitte, auspuff_kennwerte, auspuff_abschnitte,
+                            auspuff_abwicklungen}) {
+        // Sized once for the widest figure, rather than measured again at every keystroke.
+        const QFontMetrics m(t->font());
+        const int zahl = m.horizontalAdvance(QStringLiteral("-0000,000")) + 2 * m.averageCharWidth();
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setDefaultSectionSize(m.height() + 4);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->setColumnWidth(c, (t == kennwerte || t == auspuff_kennwerte) && c == 1
+                                     ? m.horizontalAdvance(QStringLiteral("% Bohrung")) + 2 * m.averageCharWidth()
+                                 : t == auspuff_abschnitte || t == auspuff_abwicklungen
+                                     ? std::max(m.horizontalAdvance(t == auspuff_abschnitte ? QStringLiteral("000,00 !")
+                                                                                            : QStringLiteral("0000,0")),
+                                                m.horizontalAdvance(t->horizontalHeaderItem(c)->text())) +
+                                           m.averageCharWidth()
+                                 : t == zeitquerschnitte
+                                     ? std::max(m.horizontalAdvance(QStringLiteral("-000000,000")),
+                                                m.horizontalAdvance(t->horizontalHeaderItem(c)->text())) +
+                                           2 * m.averageCharWidth()
+                                     : zahl);
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                auto* item = new QTableWidgetItem;
+                item->setTextAlignment(c == 1 && (t == kennwerte || t == auspuff_kennwerte)
+                                           ? Qt::AlignLeft | Qt::AlignVCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
+                t->setItem(r, c, item);
+            }
+    }
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+        if (diagramm::einspaltig(k.tafel))
+            tafel(k.tafel)->item(static_cast<int>(diagramm::tafelplatz(k.id).zeile), 1)->setText(q(k.einheit));
+    for (QTableWidget* t : {kennwerte, steuerzeiten, zeitquerschnitte, auspuff_kennwerte, auspuff_abschnitte,
+                            auspuff_abwicklungen}) {
+        // As large as their fixed rows and columns, taken once: sized to their contents, they
+        // would lay out the whole window again at every changed figure.
+        const QSize passend = t->sizeHint();
+        t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+        t->setFixedHeight(passend.height());
+        int breite = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
+        for (int c = 0; c < t->columnCount(); ++c) breite += t->columnWidth(c);
+        t->setMinimumWidth(breite);
+        t->setMaximumWidth(breite);
+    }
+    // Every input shows a long number whole, at any size of the window.
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        QLineEdit* edit = eingabe(e.id);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000,000")) +
+                              2 * edit->fontMetrics().averageCharWidth());
+        // The windows' three columns no wider than that, so that the tab fits beside the inputs;
+        // the class list's edit takes the list's width, which its longest name sets.
+        const bool schmal = e.id != diagramm::Eingabe::anteile && e.id != diagramm::Eingabe::auspuffklasse;
+        if (gruppe_fenster->isAncestorOf(edit) || (gruppe_auspuff->isAncestorOf(edit) && schmal))
+            edit->setMaximumWidth(edit->minimumWidth());
+    }
+    auspuffklasse->lineEdit()->setAccessibleName(auspuffklasse->accessibleName());
+    // The proportions take five or six numbers.
+    anteile->setMinimumWidth(anteile->fontMetrics().horizontalAdvance(QStringLiteral("0,1; 0,41; 0,14; 0,11; 0,24")));
+    // The inputs scroll up and down, never sideways: their column is as wide as its widest row.
+    eingaben_bereich->setMinimumWidth(eingaben_inhalt->minimumSizeHint().width() +
+                                      eingaben_bereich->verticalScrollBar()->sizeHint().width());
+    for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{
+             kennwerte, steuerzeiten, zeitquerschnitte, gradtabelle, auspuff_kennwerte, auspuff_abschnitte,
+             auspuff_abwicklungen})
+        t->setItemDelegate(new CellDelegate(t));
+    schritte_fuellen();
+    schritt->setCurrentIndex(1);
+
+    steuerkreis->setPainter(
+        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+            diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_, layer);
+        },
+        [this] { return diagramm::steuerkreis_grund(auswertung_); });
+    kolbenweg->setPainter(
+        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+            diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_, layer);
+        },
+        [this] { return diagramm::kolbenweg_grund(auswertung_); });
+    flaechenbild->setPainter(
+        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+            diagramm::flaechen_malen(p, r, auswertung_, trennzeichen_, layer);
+        },
+        [this] { return diagramm::flaechen_grund(auswertung_, QRectF(flaechenbild->rect())); });
+    auspuffbild->setPainter(
+        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+            diagramm::auspuff_malen(p, r, auswertung_, trennzeichen_, layer);
+        },
+        [] { return QString(); });
+
+    aenderungen_ = new QUndoStack(this);
+    connect(aenderungen_, &QUndoStack::cleanChanged, this, &DiagrammFenster::titel_setzen);
+    connect(aenderungen_, &QUndoStack::canUndoChanged, aktion_rueckgaengig, &QAction::setEnabled);
+    connect(aenderungen_, &QUndoStack::canRedoChanged, aktion_wiederholen, &QAction::setEnabled);
+    aktion_rueckgaengig->setEnabled(false);
+    aktion_wiederholen->setEnabled(false);
+    connect(aktion_rueckgaengig, &QAction::triggered, aenderungen_, &QUndoStack::undo);
+    connect(aktion_wiederholen, &QAction::triggered, aenderungen_, &QUndoStack::redo);
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        QLineEdit* edit = eingabe(e.id);
+        const QString was = QStringLiteral("Eingabe „%1“").arg(q(e.caption));
+        connect(edit, &QLineEdit::textChanged, this, [this, e, was] { eingabe_geaendert(static_cast<int>(e.id), was); });
+        edit->installEventFilter(this);
+        // The definition where the tuner works: on the field and on its caption.
+        edit->setToolTip(q(e.erklaerung));
+        if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
+    }
+    eingabe_name->installEventFilter(this);
+    connect(eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, QStringLiteral("Name")); });
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
+        const diagramm::Tafelplatz platz = diagramm::tafelplatz(k.id);
+        QTableWidget* t = tafel(k.tafel);
+        const int r = static_cast<int>(platz.zeile);
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (diagramm::einspaltig(k.tafel) || c == static_cast<int>(platz.spalte))
+                t->item(r, c)->setToolTip(q(k.erklaerung));
+    }
+    for (QAbstractItemView* t :
+         std::initializer_list<QAbstractItemView*>{kennwerte, steuerzeiten, zeitquerschnitte, gradtabelle,
+                                                   auspuff_kennwerte, auspuff_abschnitte, auspuff_abwicklungen})
+        t->installEventFilter(this);
+    erklaerungen_fuellen();
+    const QString vorgabe_tipp = QStringLiteral(
+        "Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, Kolbenstand, Drehzahl "
+        "und Brennraumvolumen bleiben; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. "
+        "Rückgängig mit Strg+Z.");
+    for (QPushButton* b : {button_NS1, button_601, button_S50, button_S51})
+        b->setToolTip(vorgabe_tipp.arg(b->objectName().mid(7)));
+    button_beispiel->setToolTip(QStringLiteral("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
+    connect(schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
+    connect(button_NS1, &QPushButton::clicked, this, &DiagrammFenster::button_NS1Click);
+    connect(button_601, &QPushButton::clicked, this, &DiagrammFenster::button_601Click);
+    connect(button_S50, &QPushButton::clicked, this, &DiagrammFenster::button_S50Click);
+    connect(button_S51, &QPushButton::clicked, this, &DiagrammFenster::button_S51Click);
+    connect(button_beispiel, &QPushButton::clicked, this, &DiagrammFenster::button_beispielClick);
+    connect(button_soll_uebernehmen, &QPushButton::clicked, this, &DiagrammFenster::button_soll_uebernehmenClick);
+    connect(aktion_neu, &QAction::triggered, this, &DiagrammFenster::aktion_neuTriggered);
+    connect(aktion_oeffnen, &QAction::triggered, this, &DiagrammFenster::aktion_oeffnenTriggered);
+    connect(aktion_speichern, &QAction::triggered, this, &DiagrammFenster::aktion_speichernTriggered);
+    connect(aktion_speichern_unter, &QAction::triggered, this, &DiagrammFenster::aktion_speichern_unterTriggered);
+    connect(aktion_eingaben_csv, &QAction::triggered, this, &DiagrammFenster::aktion_eingaben_csvTriggered);
+    connect(aktion_erklaerungen, &QAction::triggered, this, &DiagrammFenster::aktion_erklaerungenTriggered);
+    connect(aktion_blatt, &QAction::triggered, this, &DiagrammFenster::aktion_blattTriggered);
+    connect(aktion_gradscheibe, &QAction::triggered, this, &DiagrammFenster::aktion_gradscheibeTriggered);
+    connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
+    connect(aktion_csv, &QAction::triggered, this, &DiagrammFenster::aktion_csvTriggered);
+    connect(aktion_flaechen_csv, &QAction::triggered, this, &DiagrammFenster::aktion_flaechen_csvTriggered);
+    connect(aktion_flaechen_svg, &QAction::triggered, this, &DiagrammFenster::aktion_flaechen_svgTriggered);
+    connect(aktion_hauptfenster, &QAction::triggered, this, &DiagrammFenster::aktion_hauptfensterTriggered);
+    connect(aktion_auspuff_pdf, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_pdfTriggered);
+    connect(aktion_auspuff_dxf, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_dxfTriggered);
+    connect(aktion_auspuff_csv, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_csvTriggered);
+    connect(aktion_auspuff_svg, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_svgTriggered);
+    aktion_auspuff_svg->setEnabled(diagramm::svg_export);
+    zuletzt_menue();
+    aktion_svg->setEnabled(diagramm::svg_export);
+    aktion_flaechen_svg->setEnabled(diagramm::svg_export);
+
+    // The start: S51, nothing to save.
+    zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
+}
+
+DiagrammFenster::~DiagrammFenster() {
+    // The undo history goes first, while the window is whole: clearing it signals a clean state,
+    // which would otherwise reach a window already half destroyed.
+    aenderungen_->disconnect(this);
+    delete aenderungen_;
+}
+
+QTableWidget* DiagrammFenster::tafel(diagramm::Tafel t) const {
+    return t == diagramm::Tafel::kennwerte        ? kennwerte
+           : t == diagramm::Tafel::steuerzeiten   ? steuerzeiten
+           : t == diagramm::Tafel::auspuff        ? auspuff_kennwerte
+                                                  : zeitquerschnitte;
+}
+
+QLineEdit* DiagrammFenster::eingabe(diagramm::Eingabe e) const {
+    const auto i = static_cast<std::size_t>(e);
+    if (i >= edits_.size()) return nullptr;
+    // Looked up by name once: a keystroke asks for every input's edit several times, and a search
+    // of the widget tree by name costs as much as all the figures.
+    if (edits_[i] == nullptr) {
+        const diagramm::EingabeInfo* info = diagramm::eingabe_info(e);
+        if (info == nullptr) return nullptr;
+        // The class is chosen from a list or typed: its edit is the combo box's.
+        if (auto* liste = findChild<QComboBox*>(q(info->name))) edits_[i] = liste->lineEdit();
+        else edits_[i] = findChild<QLineEdit*>(q(info->name));
+    }
+    return edits_[i];
+}
+
+diagramm::Motor DiagrammFenster::motor() const {
+    diagramm::Motor m;
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) m[e.id] = eingabe(e.id)->text().toStdString();
+    return m;
+}
+
+void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name) {
+    uebernehmen({m, name, zustand_.datei}, QStringLiteral("Motor „%1“").arg(name));
+}
+
+Zustand DiagrammFenster::zustand() const { return {motor(), eingabe_name->text(), zustand_.datei}; }
+
+void DiagrammFenster::zustand_zeigen(const Zustand& z) {
+    setzt_ = true;
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        QLineEdit* edit = eingabe(e.id);
+        const QString text = QString::fromStdString(z.motor[e.id]);
+        if (edit->text() != text) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        }
+    }
+    if (eingabe_name->text() != z.name) eingabe_name->setText(z.name);
+    setzt_ = false;
+    zustand_ = z;
+    titel_setzen();
+    neu_berechnen();
+}
+
+void DiagrammFenster::uebernehmen(const Zustand& neu, const QString& was) {
+    if (neu == zustand_) return;
+    const Zustand vorher = zustand_;
+    zustand_zeigen(neu);
+    aenderungen_->push(new Aenderung(*this, vorher, neu, -1, was));
+}
+
+void DiagrammFenster::eingabe_geaendert(int feld, const QString& was) {
+    if (setzt_) return;
+    const Zustand neu = zustand();
+    if (neu == zustand_) return;
+    const Zustand vorher = zustand_;
+    zustand_ = neu;
+    if (feld == name_feld) titel_setzen();
+    else neu_berechnen();
+    aenderungen_->push(new Aenderung(*this, vorher, neu, feld, was));
+}
+
+void DiagrammFenster::titel_setzen() {
+    const QString datei = zustand_.datei.isEmpty() ? QString() : QStringLiteral(" – ") + QFileInfo(zustand_.datei).fileName();
+    setWindowTitle(QStringLiteral("%1%2[*] – Varnholt Steuerdiagramm").arg(zustand_.name, datei));
+    setWindowModified(!aenderungen_->isClean());
+}
+
+QString DiagrammFenster::schritt_text() const { return schritt->currentText(); }
+
+void DiagrammFenster::schritte_fuellen() {
+    const int index = schritt->currentIndex();
+    const QSignalBlocker still(schritt);
+    schritt->clear();
+    for (const std::string& s : diagramm::schritte(trennzeichen_)) schritt->addItem(QString::fromStdString(s));
+    schritt->setCurrentIndex(index < 0 ? 1 : index);
+}
+
+void DiagrammFenster::neu_berechnen() {
+    if (setzt_) return;
+    auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
+    const Auswertung& a = auswertung_;
+
+    const QColor text = palette().color(QPalette::Text);
+    const QColor grau = diagramm::grau();
+    // Each cell only where it changes: every change costs the view a repaint of the cell.
+    const auto zelle = [&](QTableWidget* t, int r, int c, const QString& wert, bool da) {
+        QTableWidgetItem* item = t->item(r, c);
+        if (item->text() != wert) item->setText(wert);
+        if (item->foreground().color() != (da ? text : grau)) item->setForeground(da ? text : grau);
+    };
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
+        const std::string wert = a.text(k.id);
+        const bool da = !wert.empty();
+        const diagramm::Tafelplatz platz = diagramm::tafelplatz(k.id);
+        const int r = static_cast<int>(platz.zeile);
+        const QString zahl = da ? diagramm::qtext(wert) : QStringLiteral("–");
+        if (diagramm::einspaltig(k.tafel)) {
+            QTableWidget* t = tafel(k.tafel);
+            zelle(t, r, 0, zahl, da);
+            zelle(t, r, 1, t->item(r, 1)->text(), da);
+        } else {
+            zelle(tafel(k.tafel), r, static_cast<int>(platz.spalte), zahl, da);
+        }
+    }
+    QLabel* const sollkanten[] = {kante_soll_a, kante_soll_u, kante_soll_e};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QString zeile;
+        if (const auto& k = a.sollkanten[i]) {
+            zeile = QStringLiteral("Kante %1 mm v. OT").arg(diagramm::qtext(k->kante).trimmed());
+            if (!k->aenderung.empty()) {
+                const QString um = diagramm::qtext(k->aenderung).trimmed();
+                zeile += um == diagramm::qtext(calc::zahl_schreiben(0.0, calc::Muster::f5_3, trennzeichen_)).trimmed()
+                            ? QStringLiteral(", wie jetzt")
+                            : QStringLiteral(", %1 mm %2").arg(um, k->hoeher ? QStringLiteral("höher") : QStringLiteral("tiefer"));
+            }
+        }
+        if (sollkanten[i]->text() != zeile) sollkanten[i]->setText(zeile);
+    }
+    {
+        const QString winkel = a.zuendwinkel_mit.empty()
+                                 ? QString()
+                                 : QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
+                                       .arg(diagramm::qtext(a.zuendwinkel_mit).trimmed(),
+                                            diagramm::qtext(a.zuendwinkel_ohne).trimmed());
+        if (zuendwinkel_aus_abstand->text() != winkel) zuendwinkel_aus_abstand->setText(winkel);
+    }
+    const bool soll_da = std::any_of(a.sollkanten.begin(), a.sollkanten.end(), [](const auto& k) { return k.has_value(); });
+    if (button_soll_uebernehmen->isEnabled() != soll_da) button_soll_uebernehmen->setEnabled(soll_da);
+    gradmodell_->setzen(a.gradtabelle, trennzeichen_);
+    gradtabelle->setEnabled(!a.gradtabelle.empty());
+    // Only when it changes: every setText repaints the label.
+    if (const QString neu = q(a.hinweis); hinweis->text() != neu) hinweis->setText(neu);
+    // The inputs that fail, marked for the eye and for a screen reader.
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e.id) != a.fehler.end();
+        QLineEdit* edit = eingabe(e.id);
+        const QString beschreibung = falsch ? q(a.hinweis) : QString();
+        if (edit->accessibleDescription() != beschreibung) edit->setAccessibleDescription(beschreibung);
+        if (edit->property("falsch").toBool() != falsch) {
+            QPalette pal = palette();
+            if (falsch) pal.setColor(QPalette::Base, QColor(255, 225, 225));
+            edit->setPalette(pal);
+            edit->setProperty("falsch", falsch);
+        }
+    }
+    auspuff_zeigen();
+    steuerkreis->update();
+    kolbenweg->update();
+    flaechenbild->update();
+    auspuffbild->update();
+}
+
+void DiagrammFenster::auspuff_zeigen() {
+    const Auswertung& a = auswertung_;
+    const QColor text = palette().color(QPalette::Text);
+    const std::vector<QStringList> abschnitte = diagramm::abschnitt_zeilen(a);
+    const std::vector<QStringList> muster = diagramm::abwicklung_zeilen(a);
+    const auto fuellen = [&](QTableWidget* t, const std::vector<QStringList>& zeilen, int spalten, bool warnung) {
+        // The rows by section: with two stages, the third diffuser's row hides.
+        const bool drei = !zeilen.empty() ? zeilen.size() == 7 : true;
+        if (t->isRowHidden(3) == drei) t->setRowHidden(3, !drei);
+        for (int r = 0; r < 7; ++r) {
+            const int z = drei || r < 3 ? r : r - 1;
+            const bool da = (drei || r != 3) && static_cast<std::size_t>(z) < zeilen.size();
+            for (int c = 0; c < spalten; ++c) {
+                QTableWidgetItem* item = t->item(r, c);
+                const QString wert = da ? zeilen[static_cast<std::size_t>(z)][c + 1] : QStringLiteral("–");
+                if (item->text() != wert) item->setText(wert);
+                const bool rot = warnung && da && !zeilen[static_cast<std::size_t>(z)][5].isEmpty();
+                const QColor farbe = rot ? diagramm::kanal_farbe(0) : da ? text : diagramm::grau();
+                if (item->foreground().color() != farbe) item->setForeground(farbe);
+                const QString tipp = rot ? zeilen[static_cast<std::size_t>(z)][5] : QString();
+                if (item->toolTip() != tipp) item->setToolTip(tipp);
+            }
+        }
+    };
+    fuellen(auspuff_abschnitte, abschnitte, 4, true);
+    fuellen(auspuff_abwicklungen, muster, 6, false);
+    QStringList warnungen;
+    for (const QStringList& z : abschnitte)
+        if (!z[5].isEmpty()) warnungen << QStringLiteral("! %1: %2").arg(z[0], z[5]);
+    const QString zeile = !a.auspuff ? QStringLiteral("Kein Auspuff: ") + q(a.auspuff_fehler) : warnungen.join(QStringLiteral("; "));
+    if (auspuff_warnungen->text() != zeile) auspuff_warnungen->setText(zeile);
+}
+
+void DiagrammFenster::auspuff_exportieren(const QString& titel, const QString& endung, const QString& filter,
+                                          const std::function<QString(const QString&)>& schreiben) {
+    if (!auswertung_.auspuff) {
+        fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
+        return;
+    }
+    exportieren(titel, endung, filter, schreiben);
+}
+
+void DiagrammFenster::aktion_auspuff_pdfTriggered() {
+    auspuff_exportieren(QStringLiteral("Schnittmuster als PDF"), QStringLiteral(" Schnittmuster.pdf"),
+                        QStringLiteral("PDF (*.pdf)"),
+                        [this](const QString& datei) { return diagramm::auspuff_muster_pdf(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_auspuff_dxfTriggered() {
+    auspuff_exportieren(QStringLiteral("Schnittmuster als DXF"), QStringLiteral(" Schnittmuster.dxf"),
+                        QStringLiteral("DXF (*.dxf)"),
+                        [this](const QString& datei) { return diagramm::auspuff_muster_dxf(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_auspuff_csvTriggered() {
+    auspuff_exportieren(QStringLiteral("Auspuff als CSV"), QStringLiteral(" Auspuff.csv"), QStringLiteral("CSV (*.csv)"),
+                        [this](const QString& datei) { return diagramm::auspuff_csv(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_auspuff_svgTriggered() {
+    auspuff_exportieren(QStringLiteral("Auspuff als SVG"), QStringLiteral(" Auspuff.svg"), QStringLiteral("SVG (*.svg)"),
+                        [this](const QString& datei) { return diagramm::auspuff_svg(datei, blatt()); });
+}
+
+void DiagrammFenster::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        trennzeichen_ = ui::regional_separators();
+        schritte_fuellen();
+        neu_berechnen();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void DiagrammFenster::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
+    Zustand neu = zustand_;
+    calc::MemoryFields felder = neu.motor.felder();
+    befehl(felder, trennzeichen_);
+    neu.motor.felder_setzen(felder);
+    // A preset sets the crank; the edges and the stand stay. Where they are the example's, the
+    // engine is the preset; where they are the tuner's, a preset's name would not be honest.
+    calc::MemoryFields beispiel;
+    calc::abstand_beispiel(beispiel, trennzeichen_);
+    bool eigene = neu.motor[diagramm::Eingabe::kolbenstand] != "0";
+    for (const diagramm::Eingabe e : {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u, diagramm::Eingabe::abstand_e})
+        eigene = eigene || neu.motor[e] != beispiel.text(*calc::eingabe_feld(e));
+    if (vorgabe_name(neu.name)) neu.name = eigene ? QStringLiteral("%1 mit eigenen Kanten").arg(name) : name;
+    uebernehmen(neu, QStringLiteral("Vorgabe %1").arg(name));
+}
+
+void DiagrammFenster::button_NS1Click() { vorgabe(calc::voreinstellung_NS1, QStringLiteral("NS1")); }
+void DiagrammFenster::button_601Click() { vorgabe(calc::voreinstellung_601, QStringLiteral("601")); }
+void DiagrammFenster::button_S50Click() { vorgabe(calc::voreinstellung_S50, QStringLiteral("S50")); }
+void DiagrammFenster::button_S51Click() { vorgabe(calc::voreinstellung_S51, QStringLiteral("S51")); }
+
+void DiagrammFenster::button_beispielClick() {
+    Zustand neu = zustand_;
+    calc::MemoryFields felder = neu.motor.felder();
+    calc::abstand_beispiel(felder, trennzeichen_);
+    neu.motor.felder_setzen(felder);
+    uebernehmen(neu, QStringLiteral("Beispielkanten"));
+}
+
+void DiagrammFenster::button_soll_uebernehmenClick() {
+    Zustand neu = zustand_;
+    const diagramm::Eingabe kanten[] = {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u,
+                                        diagramm::Eingabe::abstand_e};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const auto& k = auswertung_.sollkanten[i]) neu.motor[kanten[i]] = diagramm::qtext(k->kante).trimmed().toStdString();
+    uebernehmen(neu, QStringLiteral("Kanten für die Soll-Steuerzeiten"));
+}
+
+void DiagrammFenster::fehler_melden(const QString& text) {
+    QMessageBox::critical(this, QStringLiteral("Varnholt Steuerdiagramm"), text);
+}
+
+// Why an engine file cannot be opened, or empty when it opened.
+QString DiagrammFenster::laden(const QString& datei) {
+    diagramm::Motordatei m;
+    if (const QString grund = diagramm::motordatei_laden(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
+    uebernehmen({m.motor, QString::fromStdString(m.name), QFileInfo(datei).absoluteFilePath()},
+                QStringLiteral("Öffnen „%1“").arg(QFileInfo(datei).fileName()));
+    aenderungen_->setClean();
+    titel_setzen();
+    zuletzt_merken(datei);
+    return {};
+}
+
+bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
+    const QString grund = laden(datei);
+    if (!grund.isEmpty() && melden)
+        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(QFileInfo(datei).fileName(), grund));
+    return grund.isEmpty();
+}
+
+void DiagrammFenster::zuletzt_oeffnen() {
+    const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
+    if (zuletzt.isEmpty()) return;
+    if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
+        hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
+                             .arg(QFileInfo(zuletzt.front()).fileName(), grund, zustand_.name));
+}
+
+void DiagrammFenster::aktion_oeffnenTriggered() {
+    if (!aenderungen_sichern()) return;
+    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), diagramm::ordner(),
+                                                       QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
+    if (datei.isEmpty()) return;
+    diagramm::ordner_merken(datei);
+    motor_oeffnen(datei);
+}
+
+QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
+    const QString datei = QFileDialog::getSaveFileName(
+        this, titel, QDir(diagramm::ordner()).filePath(diagramm::dateiname(zustand_.name, endung)), filter);
+    if (!datei.isEmpty()) diagramm::ordner_merken(datei);
+    return datei;
+}
+
+bool DiagrammFenster::aktion_speichernTriggered() {
+    return zustand_.datei.isEmpty() ? aktion_speichern_unterTriggered() : motor_speichern(zustand_.datei);
+}
+
+bool DiagrammFenster::aktion_speichern_unterTriggered() {
+    // A text that is no number is named before the user is asked for a file.
+    try {
+        diagramm::motordatei_schreiben({zustand_.name.toStdString(), motor()}, trennzeichen_);
+    } catch (const diagramm::MotordateiFehler& e) {
+        fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    const QString datei = exportdatei(QStringLiteral("Motor speichern unter"), QStringLiteral(".json"),
+                                      QStringLiteral("Varnholt-Motor (*.json)"));
+    return !datei.isEmpty() && motor_speichern(datei);
+}
+
+bool DiagrammFenster::motor_speichern(const QString& datei) {
+    Zustand neu = zustand_;
+    neu.datei = QFileInfo(datei).absoluteFilePath();
+    // An engine still named after a preset takes the name of the file it is saved as.
+    if (vorgabe_name(neu.name) && neu.datei != zustand_.datei) neu.name = QFileInfo(datei).completeBaseName();
+    const QString fehler = diagramm::motordatei_speichern(datei, {neu.name.toStdString(), neu.motor}, trennzeichen_);
+    if (!fehler.isEmpty()) {
+        fehler_melden(fehler);
+        return false;
+    }
+    uebernehmen(neu, QStringLiteral("Speichern unter „%1“").arg(QFileInfo(datei).fileName()));
+    aenderungen_->setClean();
+    titel_setzen();
+    zuletzt_merken(datei);
+    gemeldet(QStringLiteral("„%1“ gespeichert").arg(QFileInfo(datei).fileName()));
+    return true;
+}
+
+bool DiagrammFenster::aenderungen_sichern() {
+    if (aenderungen_->isClean()) return true;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Varnholt Steuerdiagramm"),
+                      QStringLiteral("Änderungen an „%1“ speichern?").arg(zustand_.name),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    frage.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    frage.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    frage.setDefaultButton(QMessageBox::Save);
+    switch (frage.exec()) {
+    case QMessageBox::Save:
+        return aktion_speichernTriggered();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DiagrammFenster::closeEvent(QCloseEvent* event) {
+    if (aenderungen_sichern()) event->accept();
+    else event->ignore();
+}
+
+void DiagrammFenster::aktion_neuTriggered() {
+    if (!aenderungen_sichern()) return;
+    diagramm::Motor leer;
+    leer[diagramm::Eingabe::kolbenstand].push_back('0');  // as at start: no stand
+    uebernehmen({leer, QStringLiteral("Neuer Motor"), QString()}, QStringLiteral("Neu"));
+    aenderungen_->setClean();
+    titel_setzen();
+}
+
+void DiagrammFenster::gemeldet(const QString& text) { statuszeile->showMessage(text, 10000); }
+
+diagramm::Blatt DiagrammFenster::blatt() const {
+    return diagramm::blatt_fuer(zustand_.name, motor(), auswertung_, schritt_text());
+}
+
+void DiagrammFenster::exportieren(const QString& titel, const QString& endung, const QString& filter,
+                                  const std::function<QString(const QString&)>& schreiben) {
+    const QString datei = exportdatei(titel, endung, filter);
+    if (datei.isEmpty()) return;
+    if (const QString fehler = schreiben(datei); !fehler.isEmpty()) fehler_melden(fehler);
+    else gemeldet(QStringLiteral("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
+}
+
+void DiagrammFenster::aktion_blattTriggered() {
+    exportieren(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
+                [this](const QString& datei) { return diagramm::blatt_pdf(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_gradscheibeTriggered() {
+    const auto o = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
+    if (!o) return;
+    exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
+                [this, o](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), *o); });
+}
+
+void DiagrammFenster::aktion_svgTriggered() {
+    exportieren(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"),
+                [this](const QString& datei) { return diagramm::steuerkreis_svg(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_eingaben_csvTriggered() {
+    exportieren(QStringLiteral("Eingaben als CSV"), QStringLiteral(" Eingaben.csv"), QStringLiteral("CSV (*.csv)"),
+                [this](const QString& datei) { return diagramm::eingaben_csv(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_erklaerungenTriggered() { ansichten->setCurrentWidget(tab_erklaerungen); }
+
+void DiagrammFenster::erklaerungen_fuellen() {
+    // A name, its unit in brackets where it has one (a count has none), and what it means.
+    const auto eintrag = [](const QString& name, std::string_view einheit, std::string_view erklaerung) {
+        return QStringLiteral("<dt><b>%1</b>%2</dt><dd>%3</dd>")
+            .arg(name.toHtmlEscaped(),
+                 einheit.empty() ? QString() : QStringLiteral(" (%1)").arg(q(einheit).toHtmlEscaped()),
+                 q(erklaerung).toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<h3>Eingaben</h3><dl>");
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) html += eintrag(q(e.caption), e.einheit, e.erklaerung);
+    html += QStringLiteral("</dl><h3>Kennwerte</h3><dl>");
+    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+        html += eintrag(k.spalte.empty() ? q(k.zeile) : q(k.zeile) + QLatin1Char(' ') + q(k.spalte), k.einheit,
+                        k.erklaerung);
+    html += QStringLiteral("</dl><p>Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante "
+                           "nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim "
+                           "Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 "
+                           "bei 26,70 mm Kolbenweg.</p>");
+    erklaerungen->setHtml(html);
+}
+
+bool DiagrammFenster::eventFilter(QObject* objekt, QEvent* event) {
+    // Undo and redo in an input are the engine's, not the edit's own: the edit lets the keys
+    // through to the window's actions.
+    if (qobject_cast<QLineEdit*>(objekt) != nullptr && event->type() == QEvent::ShortcutOverride) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo) ||
+            aktion_wiederholen->shortcut().matches(QKeySequence(taste->keyCombination())) == QKeySequence::ExactMatch) {
+            event->ignore();
+            return true;
+        }
+    }
+    const auto* tabelle = qobject_cast<const QAbstractItemView*>(objekt);
+    if (tabelle != nullptr && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) kopieren(tabelle);
+        event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
+    QModelIndexList auswahl = tabelle->selectionModel()->selectedIndexes();
+    if (auswahl.isEmpty()) return;
+    std::sort(auswahl.begin(), auswahl.end());
+    const QAbstractItemModel* modell = tabelle->model();
+    int links = auswahl.front().column(), rechts = links;
+    for (const QModelIndex& i : auswahl) {
+        links = std::min(links, i.column());
+        rechts = std::max(rechts, i.column());
+    }
+    // The figure tables name their rows; over several rows the columns' captions come first.
+    const bool zeilen_namen = qobject_cast<const QTableWidget*>(tabelle) != nullptr;
+    QString text;
+    if (auswahl.front().row() != auswahl.back().row()) {
+        QStringList kopf;
+        if (zeilen_namen) kopf << QString();
+        for (int c = links; c <= rechts; ++c) kopf << modell->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += kopf.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    for (qsizetype i = 0; i < auswahl.size();) {
+        const int zeile = auswahl[i].row();
+        QStringList zellen;
+        if (zeilen_namen) zellen << modell->headerData(zeile, Qt::Vertical).toString();
+        for (int c = links; c <= rechts; ++c) {
+            if (i < auswahl.size() && auswahl[i].row() == zeile && auswahl[i].column() == c) zellen << auswahl[i++].data().toString().trimmed();
+            else zellen << QString();
+        }
+        text += zellen.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
+    gemeldet(QStringLiteral("%1 Zellen kopiert").arg(auswahl.size()));
+}
+
+void DiagrammFenster::aktion_csvTriggered() {
+    exportieren(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
+                [this](const QString& datei) { return diagramm::gradtabelle_csv(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_flaechen_svgTriggered() {
+    exportieren(QStringLiteral("Offene Fläche als SVG"), QStringLiteral(" Flaechen.svg"), QStringLiteral("SVG (*.svg)"),
+                [this](const QString& datei) { return diagramm::flaechen_svg(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_flaechen_csvTriggered() {
+    exportieren(QStringLiteral("Offene Fläche je Grad als CSV"), QStringLiteral(" Flaechen.csv"),
+                QStringLiteral("CSV (*.csv)"),
+                [this](const QString& datei) { return diagramm::flaechen_csv(datei, blatt()); });
+}
+
+void DiagrammFenster::aktion_hauptfensterTriggered() {
+    if (const QString fehler = diagramm::an_hauptfenster(*this); !fehler.isEmpty()) fehler_melden(fehler);
+}
+
+void DiagrammFenster::zuletzt_merken(const QString& datei) {
+    diagramm::zuletzt_merken(datei);
+    zuletzt_menue();
+}
+
+void DiagrammFenster::zuletzt_menue() {
+    menu_zuletzt->clear();
+    const QStringList liste = diagramm::zuletzt_geoeffnet();
+    int n = 1;
+    for (const QString& datei : liste) {
+        QAction* a = menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
+        connect(a, &QAction::triggered, this, [this, datei] {
+            if (aenderungen_sichern()) motor_oeffnen(datei);
+        });
+    }
+    menu_zuletzt->setEnabled(!liste.isEmpty());
+}

@@ -1,0 +1,132 @@
+// The Steuerdiagramm window: its controls come from diagramm.ui; every change of an input
+// recomputes everything (auswerten) and redraws the pictures at once.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "engine/evaluation.h"
+#include "diagramm/exports/exports.h"
+#include "ui_diagramm.h"
+
+class QAbstractItemView;
+class QLineEdit;
+class QUndoStack;
+class DegreeTableModel;
+
+// What the window holds of an engine as a document: its inputs, its name and its file (empty:
+// not yet saved). Every change of it is a step that can be undone.
+struct Zustand {
+    diagramm::Motor motor;
+    QString name;
+    QString datei;
+    friend bool operator==(const Zustand&, const Zustand&) = default;
+};
+
+class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
+    Q_OBJECT
+
+public:
+    explicit DiagrammFenster(QWidget* parent = nullptr);
+    ~DiagrammFenster() override;
+
+    calc::Separators trennzeichen() const { return trennzeichen_; }
+    const diagramm::Auswertung& auswertung() const { return auswertung_; }
+    const QString& motor_name() const { return zustand_.name; }
+    const QString& motor_datei() const { return zustand_.datei; }
+    diagramm::Motor motor() const;
+    // The texts of an engine in the window, with its name: one change, undoable; recomputes once.
+    void motor_setzen(const diagramm::Motor& motor, const QString& name);
+    // The engine's changes, to undo and redo; clean where it was last saved or opened.
+    QUndoStack* aenderungen() const { return aenderungen_; }
+    // Where there are unsaved changes, asks "Änderungen an „…“ speichern?" and saves, discards or
+    // cancels. Returns whether to go on (saved or discarded).
+    bool aenderungen_sichern();
+    // Shows a state without recording it as a change: for undo and redo.
+    void zustand_zeigen(const Zustand& zustand);
+    // The edit field of an input.
+    QLineEdit* eingabe(diagramm::Eingabe e) const;
+    // The table widget a figure stands in.
+    QTableWidget* tafel(diagramm::Tafel t) const;
+    QString schritt_text() const;
+    // Everything an export needs, as the window shows it now.
+    diagramm::Blatt blatt() const;
+
+    // Opens an engine file; on a refusal shows why and changes nothing. Returns whether it opened.
+    bool motor_oeffnen(const QString& datei, bool melden = true);
+    // At start: the engine last opened or saved. Where that file is gone or cannot be read, the
+    // S51 stays and the hint line says so, until the next change.
+    void zuletzt_oeffnen();
+    // Saves the engine in the window into a file, whole or not at all; a failure is shown with
+    // the file and its reason, and the file is then not remembered. Returns whether it saved; a
+    // saved engine is the window's document in that file, without unsaved changes.
+    bool motor_speichern(const QString& datei);
+
+public slots:
+    void neu_berechnen();
+    void button_NS1Click();
+    void button_601Click();
+    void button_S50Click();
+    void button_S51Click();
+    void button_beispielClick();
+    void button_soll_uebernehmenClick();
+    void aktion_neuTriggered();
+    void aktion_oeffnenTriggered();
+    // In place where the engine has a file, else as "Speichern unter". Returns whether it saved.
+    bool aktion_speichernTriggered();
+    bool aktion_speichern_unterTriggered();
+    void aktion_eingaben_csvTriggered();
+    void aktion_erklaerungenTriggered();
+    void aktion_blattTriggered();
+    void aktion_gradscheibeTriggered();
+    void aktion_svgTriggered();
+    void aktion_csvTriggered();
+    void aktion_flaechen_csvTriggered();
+    void aktion_flaechen_svgTriggered();
+    void aktion_auspuff_pdfTriggered();
+    void aktion_auspuff_dxfTriggered();
+    void aktion_auspuff_csvTriggered();
+    void aktion_auspuff_svgTriggered();
+    void aktion_hauptfensterTriggered();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    QString laden(const QString& datei);
+    void vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name);
+    Zustand zustand() const;
+    // A new state as one change, with its text in the undo history.
+    void uebernehmen(const Zustand& neu, const QString& was);
+    void eingabe_geaendert(int feld, const QString& was);
+    void titel_setzen();
+    void erklaerungen_fuellen();
+    // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
+    void kopieren(const QAbstractItemView* tabelle);
+    void gemeldet(const QString& text);
+    // The pipe's sections and patterns, its warnings and why there is none.
+    void auspuff_zeigen();
+    // A pipe's export: where there is no pipe, says why and asks for no file.
+    void auspuff_exportieren(const QString& titel, const QString& endung, const QString& filter,
+                             const std::function<QString(const QString&)>& schreiben);
+    void zuletzt_merken(const QString& datei);
+    void zuletzt_menue();
+    void schritte_fuellen();
+    void fehler_melden(const QString& text);
+    QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
+    // Asks for the file of an export and writes it; a failure is shown with the file and reason.
+    void exportieren(const QString& titel, const QString& endung, const QString& filter,
+                     const std::function<QString(const QString&)>& schreiben);
+
+    calc::Separators trennzeichen_;
+    diagramm::Auswertung auswertung_;
+    mutable std::array<QLineEdit*, diagramm::eingabe_anzahl> edits_{};  // by calc::Eingabe, as found
+    Zustand zustand_;
+    QUndoStack* aenderungen_;
+    DegreeTableModel* gradmodell_;
+    bool setzt_ = false;
+};

@@ -1,0 +1,436 @@
+// The Steuerdiagramm's inputs and figures in one table each: what an input is called, its unit,
+// where the engine file keeps it and what the hint says when it is not a number; what a figure is
+// called, its unit, the table it stands in and the pattern it is written by. The window's figure
+// tables, the sheet, the engine file, the command line and the tests are built from these lists,
+// so that a new figure is written down once: its value in calc, its place in the evaluation
+// (engine/evaluation.cpp), and its line here. No Qt.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pipe/auspuff.h"
+#include "calc/base_calculation.h"
+#include "tuner/tuner_fault.h"
+#include "calc/distances_to_timings.h"
+#include "calc/fields.h"
+#include "tuner/ignition_angle.h"
+#include "numtext/number_text.h"
+#include "tuner/target_edges.h"
+#include "tuner/timearea.h"
+
+namespace diagramm {
+
+using calc::Eingabe;
+
+// Where an engine file keeps an input: under its name in "fields" (the main window's fields), as
+// a key of its own beside them, or not at all (the tuner's questions, asked anew each time).
+enum class Ablage { felder, schluessel, keine };
+
+struct EingabeInfo {
+    Eingabe id;
+    std::string_view name;        // the edit's object name in the form
+    std::string_view schluessel;  // the engine file's key, where it keeps the input
+    std::string_view caption;  // as the hint names it
+    std::string_view einheit;
+    // The hint after "caption: " for a text that is not a number; for an input that may stay
+    // empty (frei), its own message, which names it.
+    std::string_view meldung;
+    Ablage ablage;
+    bool frei;  // empty means not asked, rather than missing
+    std::string_view erklaerung;  // its definition and sign, for the tooltip and the help
+};
+
+// This window's groups, as its hints name them.
+inline constexpr std::string_view motor_meldung = "Bitte (korrekte) Werte bei \"Motor\" eingeben";
+inline constexpr std::string_view kanten_meldung = "Bitte (korrekte) Werte bei \"Abstand der Kanten vor OT\" eingeben";
+
+// A message of the calculations in this window's words: its groups named as this window names them.
+std::string in_diesem_fenster(std::string_view meldung);
+
+// The window's inputs in the order of the form: the hint names the first of them that fails.
+// The piston's length and the intake edge may stay empty: an engine whose intake the piston does
+// not control (reed or rotary valve).
+// A port kind's window inputs' hints, as the time-area's failures word them.
+inline constexpr std::string_view fenster_anzahl_meldung(calc::Kanal k) {
+    return k == calc::Kanal::auslass         ? "Bitte bei \"Auslass\" eine ganze Anzahl Fenster ab 1 eingeben"
+           : k == calc::Kanal::ueberstroemer ? "Bitte bei \"Überströmer\" eine ganze Anzahl Fenster ab 1 eingeben"
+                                             : "Bitte bei \"Einlass\" eine ganze Anzahl Fenster ab 1 eingeben";
+}
+inline constexpr std::string_view fenster_mass_meldung(calc::Kanal k) {
+    return k == calc::Kanal::auslass         ? "Bitte bei \"Auslass\" (korrekte) Fenstermaße eingeben"
+           : k == calc::Kanal::ueberstroemer ? "Bitte bei \"Überströmer\" (korrekte) Fenstermaße eingeben"
+                                             : "Bitte bei \"Einlass\" (korrekte) Fenstermaße eingeben";
+}
+
+// The window inputs of the tab "Zeitquerschnitt", five a port kind, and the target STA. A port
+// kind is computed where one of its two widths is typed. The engine file keeps them beside the
+// fields under the keys of varnholt-batch's timearea request ("exhaust.ports").
+#define VARNHOLT_FENSTER(kanal, name, key, titel)                                                                     \
+    {Eingabe::name##_anzahl, #name "_anzahl", key ".ports", titel " Fensteranzahl", "", fenster_anzahl_meldung(kanal), \
+     Ablage::schluessel, true,                                                                                        \
+     "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."},              \
+    {Eingabe::name##_breite, #name "_breite", key ".width", titel " Fensterbreite", "mm", fenster_mass_meldung(kanal), \
+     Ablage::schluessel, true,                                                                                        \
+     "Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. "   \
+     "Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet."},              \
+    {Eingabe::name##_abwicklung, #name "_abwicklung", key ".developed_width", titel " abgewickelte Breite", "mm",      \
+     fenster_mass_meldung(kanal), Ablage::schluessel, true,                                                           \
+     "Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: "     \
+     "w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang."},                                                         \
+    {Eingabe::name##_radius, #name "_radius", key ".radius", titel " Eckenradius", "mm", fenster_mass_meldung(kanal),  \
+     Ablage::schluessel, true,                                                                                        \
+     "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0)."},     \
+    {Eingabe::name##_hoehe, #name "_hoehe", key ".height", titel " Fensterhöhe", "mm", fenster_mass_meldung(kanal),    \
+     Ablage::schluessel, true,                                                                                        \
+     "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "   \
+     "Fenster begrenzt nie."}
+
+// The engine classes as the window names them, in the order of calc::klassen.
+inline constexpr std::array<std::string_view, 4> klassen_namen = {"Straße", "Enduro", "Motocross", "Straßenrennen"};
+// The class of a window's text (its German name), or nothing.
+const calc::KlassenWerte* klasse_aus_text(std::string_view text);
+// The class of a request's name ("mx"), or nothing.
+const calc::KlassenWerte* klasse_aus_name(std::string_view name);
+// A section's German name, for a machine name of calc ("diffuser1" is "Diffusor 1").
+std::string_view abschnitt_name(std::string_view name);
+
+// What an input's text holds: a number, the engine class's name, or numbers separated by ";" or
+// blanks (the pipe's proportions).
+enum class Art { zahl, klasse, zahlen };
+constexpr Art eingabe_art(Eingabe e) {
+    return e == Eingabe::auspuffklasse ? Art::klasse : e == Eingabe::anteile ? Art::zahlen : Art::zahl;
+}
+// The numbers of a text of Art::zahlen, in their order.
+std::vector<std::string> zahlen_teilen(std::string_view text);
+
+inline constexpr std::string_view klasse_meldung =
+    "Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen";
+inline constexpr std::string_view auspuff_zahl_meldung = "Bitte beim \"Auspuff\" eine Zahl eingeben";
+
+inline constexpr std::array<EingabeInfo, 41> eingaben{{
+    {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", motor_meldung, Ablage::felder, false,
+     "Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT."},
+    {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", motor_meldung, Ablage::felder, false,
+     "Der Zylinderdurchmesser. Mit dem effektiven Hub ergibt er den Hubraum."},
+    {Eingabe::pleuel, "ein_pleuel", "ein_pleuel", "Pleuellänge", "mm", motor_meldung, Ablage::felder, false,
+     "Der Abstand der Mitten von Kolbenbolzen und Hubzapfen."},
+    {Eingabe::kolben, "ein_kolben", "ein_kolben", "Kolbenlänge", "mm", motor_meldung, Ablage::felder, true,
+     "Von der Kolbenoberkante bis zur Unterkante des Kolbenhemds, die den Einlass steuert. Leer: ein Motor, dessen Einlass nicht der Kolben steuert (Membran- oder Drehschieber)."},
+    {Eingabe::schraenkung, "ein_schraenkung", "ein_schraenkung", "Schränkung", "mm", motor_meldung, Ablage::felder, false,
+     "Der seitliche Versatz der Zylinderachse gegen die Kurbelwellenmitte. Positiv: zu der Seite, zu der der Hubzapfen nach OT läuft; der Weg nach unten dauert dann länger als eine halbe Umdrehung, UT liegt nach 180°."},
+    {Eingabe::zuendwinkel, "ein_zuendwinkel", "ein_zuendwinkel", "Zündwinkel", "°KW v. OT", motor_meldung, Ablage::felder, false,
+     "Der Zündzeitpunkt in °KW vor OT. Gezeigt werden die Abstände des Kolbens vor OT dazu, ohne und mit Schränkung."},
+    {Eingabe::kolbenstand, "kolbenstand", "kolbenstand", "Kolbenüber-/unterstand", "mm", motor_meldung, Ablage::felder, false,
+     "Wie weit die Kolbenoberkante in OT über (+) oder unter (−) der Zylinderoberkante steht, wie im Hauptfenster. Die Kanten zählen von der Zylinderoberkante; der Kolbenweg bis zur Kante ist Abstand plus Kolbenstand."},
+    {Eingabe::abstand_a, "ein_abstand_a", "ein_abstand_a", "Auslass", "mm", kanten_meldung, Ablage::felder, false,
+     "Von der Zylinderoberkante bis zur oberen Kante des Auslasses, gemessen wie mit dem Tiefenmaß."},
+    {Eingabe::abstand_u, "ein_abstand_u", "ein_abstand_u", "Überströmer", "mm", kanten_meldung, Ablage::felder, false,
+     "Von der Zylinderoberkante bis zur oberen Kante der Überströmer."},
+    {Eingabe::abstand_e, "ein_abstand_e", "ein_abstand_e", "Einlass", "mm", kanten_meldung, Ablage::felder, true,
+     "Von der Zylinderoberkante bis zur unteren Kante des Einlasses, die die Kolbenunterkante freigibt. Leer: kein kolbengesteuerter Einlass."},
+    {Eingabe::drehzahl, "drehzahl", "rpm", "Drehzahl", "1/min", calc::drehzahl_meldung, Ablage::schluessel, true,
+     "Die Drehzahl für den Vorauslass in ms (freiwillig)."},
+    {Eingabe::brennraum, "brennraum", "clearance", "Brennraumvolumen", "cm³", calc::brennraum_meldung, Ablage::schluessel, true,
+     "Das Volumen über dem Kolben in OT, mit dem Spalt eines Unterstands (freiwillig). Mit ihm werden die Verdichtungen gezeigt."},
+    {Eingabe::soll_a, "soll_a", "", "Soll-Steuerzeit Auslass", "°KW",
+     calc::steuerzeit_ziel_meldung(calc::Kanal::auslass), Ablage::keine, true,
+     "Wie lange der Auslass offen sein soll, in °KW mit Schränkung: gezeigt wird die Kante dafür und wie weit die jetzige zu verlegen ist."},
+    {Eingabe::soll_u, "soll_u", "", "Soll-Steuerzeit Überströmer", "°KW",
+     calc::steuerzeit_ziel_meldung(calc::Kanal::ueberstroemer), Ablage::keine, true,
+     "Wie lange die Überströmer offen sein sollen, in °KW mit Schränkung."},
+    {Eingabe::soll_e, "soll_e", "", "Soll-Steuerzeit Einlass", "°KW",
+     calc::steuerzeit_ziel_meldung(calc::Kanal::einlass), Ablage::keine, true,
+     "Wie lange der Einlass offen sein soll, in °KW mit Schränkung (über OT gezählt)."},
+    {Eingabe::zuendabstand, "zuendabstand", "", "ZZP-Abstand", "mm v. OT",
+     calc::zuendabstand_meldung, Ablage::keine, true,
+     "Ein Zündzeitpunkt, den ein Handbuch in mm vor OT angibt: gezeigt wird der Zündwinkel dazu."},
+    VARNHOLT_FENSTER(calc::Kanal::auslass, auslass, "exhaust", "Auslass"),
+    VARNHOLT_FENSTER(calc::Kanal::ueberstroemer, ueberstroemer, "transfer", "Überströmer"),
+    VARNHOLT_FENSTER(calc::Kanal::einlass, einlass, "intake", "Einlass"),
+    {Eingabe::sta_ziel, "sta_ziel", "sta_target", "Soll-STA", "ms·mm²/cm³", calc::sta_ziel_meldung, Ablage::schluessel,
+     true,
+     "Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die "
+     "Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll)."},
+    // The tab "Auspuff": the pipe is computed where a class is chosen. The engine file keeps its
+    // inputs beside the fields under the pipe request's keys, "pipe.class" with the request's
+    // names (road, enduro, mx, gp).
+    {Eingabe::auspuffklasse, "auspuffklasse", "pipe.class", "Motorklasse", "", klasse_meldung, Ablage::schluessel, true,
+     "Die Motorklasse, nach der der Resonanzauspuff ausgelegt wird: sie gibt die mittlere Abgastemperatur (Straße "
+     "350 °C, Enduro 500 °C, Motocross 600 °C, Straßenrennen 650 °C) und die Durchmesser als Vielfache des EXD. "
+     "Leer: kein Auspuff."},
+    {Eingabe::diffusorstufen, "diffusorstufen", "pipe.stages", "Diffusorstufen", "", auspuff_zahl_meldung,
+     Ablage::schluessel, true, "Wie viele Kegel der Diffusor hat, 2 oder 3 (leer: 2)."},
+    {Eingabe::anteile, "anteile", "pipe.proportions", "Anteile", "von L_t", auspuff_zahl_meldung, Ablage::schluessel,
+     true,
+     "Die Längen von Krümmer, Diffusorstufen, Mittelteil und Gegenkonus als Anteile von L_t, durch „;“ oder Leerzeichen "
+     "getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24)."},
+    {Eingabe::abgastemperatur, "abgastemperatur", "pipe.temperature", "Abgastemperatur", "°C", auspuff_zahl_meldung,
+     Ablage::schluessel, true,
+     "Die mittlere Abgastemperatur; a₀ = √(1,4 · 287 · (T + 273,15)) m/s. Leer: die der Motorklasse."},
+    {Eingabe::schallgeschwindigkeit, "schallgeschwindigkeit", "pipe.speed_of_sound", "Schallgeschwindigkeit", "m/s",
+     auspuff_zahl_meldung, Ablage::schluessel, true,
+     "Die Schallgeschwindigkeit a₀ im Abgas, statt einer Temperatur. Leer: aus der Temperatur."},
+    {Eingabe::auslassflaeche, "auslassflaeche", "pipe.port_area", "Auslassfläche", "mm²", auspuff_zahl_meldung,
+     Ablage::schluessel, true,
+     "Die Fläche des Auslasses ganz offen, für EXD = √(4 · A / π). Leer: die volle Fläche der Auslassfenster vom Tab "
+     "„Zeitquerschnitt“ (dort mit Fensterhöhe)."},
+    {Eingabe::kanallaenge, "kanallaenge", "pipe.port_length", "Kanallänge", "mm", auspuff_zahl_meldung,
+     Ablage::schluessel, true,
+     "Die Länge des Auslasskanals im Zylinder, von der Bohrung bis zum Flansch: L_t ab Flansch ist L_t weniger sie "
+     "(freiwillig)."},
+    {Eingabe::nahtzugabe, "nahtzugabe", "pipe.seam", "Nahtzugabe", "mm", auspuff_zahl_meldung, Ablage::schluessel,
+     true, "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0)."},
+    {Eingabe::blechdicke, "blechdicke", "pipe.thickness", "Blechdicke", "mm", auspuff_zahl_meldung, Ablage::schluessel,
+     true, "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0)."},
+}};
+#undef VARNHOLT_FENSTER
+
+// The description of an input; the degree table's range and step, which the window sets itself,
+// and keine have none.
+const EingabeInfo* eingabe_info(Eingabe e);
+// An input by its object name in the form.
+const EingabeInfo* eingabe_info(std::string_view name);
+
+using calc::eingabe_anzahl;
+
+// The engine as the window holds it: the text of every input as typed, by its identity.
+class Motor {
+public:
+    std::string& operator[](Eingabe e) { return texte_[static_cast<std::size_t>(e)]; }
+    const std::string& operator[](Eingabe e) const { return texte_[static_cast<std::size_t>(e)]; }
+    friend bool operator==(const Motor&, const Motor&) = default;
+
+    // The engine fields as the main window's commands take them, and their texts taken back.
+    calc::MemoryFields felder() const;
+    void felder_setzen(const calc::FieldHolder& felder);
+
+private:
+    std::array<std::string, eingabe_anzahl> texte_;
+};
+
+// The figures. Those of the table "Kennwerte" first, then the port events, port by port.
+enum class Kennzahl : unsigned char {
+    hub_effektiv,
+    hubraum,
+    zzp,
+    zzp_ms,
+    ut,
+    vorauslass,
+    vorauslass_ms,
+    verdichtung,
+    verdichtung_effektiv,
+    auslass_oeffnet,
+    auslass_schliesst,
+    auslass_dauer,
+    ueberstroemer_oeffnet,
+    ueberstroemer_schliesst,
+    ueberstroemer_dauer,
+    einlass_oeffnet,
+    einlass_schliesst,
+    einlass_dauer,
+    auslass_winkelflaeche,
+    auslass_sta,
+    auslass_drehzahl_ziel,
+    ueberstroemer_winkelflaeche,
+    ueberstroemer_sta,
+    ueberstroemer_drehzahl_ziel,
+    einlass_winkelflaeche,
+    einlass_sta,
+    einlass_drehzahl_ziel,
+    vorauslass_winkelflaeche,
+    vorauslass_sta,
+    vorauslass_drehzahl_ziel,
+    auslassbreite,
+    schallgeschwindigkeit,
+    auspuff_steuerzeit,
+    resonanzlaenge,
+    flanschlaenge,
+    auslassflaeche,
+    exd,
+};
+
+// The tables the figures stand in: "Kennwerte" with a row for each figure (its caption, value and
+// unit), the port events with a row for each port and a column for each event, and the time-areas
+// with a row for each port kind and the blowdown.
+// The pipe's figures stand in a table of one value column as "Kennwerte" does.
+enum class Tafel { kennwerte, steuerzeiten, zeitquerschnitte, auspuff };
+constexpr bool einspaltig(Tafel t) { return t == Tafel::kennwerte || t == Tafel::auspuff; }
+
+// A set of inputs, one bit each.
+using Eingabemenge = std::uint64_t;
+constexpr Eingabemenge menge(std::initializer_list<Eingabe> liste) {
+    Eingabemenge m = 0;
+    for (const Eingabe e : liste) m |= Eingabemenge{1} << static_cast<unsigned>(e);
+    return m;
+}
+constexpr bool enthaelt(Eingabemenge m, Eingabe e) { return ((m >> static_cast<unsigned>(e)) & 1U) != 0; }
+
+// What the figures depend on: the crank drive, and what each adds.
+inline constexpr Eingabemenge kurbeltrieb = menge({Eingabe::hub, Eingabe::pleuel, Eingabe::schraenkung});
+inline constexpr Eingabemenge auslass_kante = kurbeltrieb | menge({Eingabe::kolbenstand, Eingabe::abstand_a});
+inline constexpr Eingabemenge ueberstroemer_kante = kurbeltrieb | menge({Eingabe::kolbenstand, Eingabe::abstand_u});
+inline constexpr Eingabemenge einlass_kante =
+    kurbeltrieb | menge({Eingabe::kolbenstand, Eingabe::kolben, Eingabe::abstand_e});
+// A port kind's windows, read against the bore.
+inline constexpr Eingabemenge auslass_fenster =
+    menge({Eingabe::bohrung, Eingabe::auslass_anzahl, Eingabe::auslass_breite, Eingabe::auslass_abwicklung,
+           Eingabe::auslass_radius, Eingabe::auslass_hoehe});
+inline constexpr Eingabemenge ueberstroemer_fenster =
+    menge({Eingabe::bohrung, Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_breite,
+           Eingabe::ueberstroemer_abwicklung, Eingabe::ueberstroemer_radius, Eingabe::ueberstroemer_hoehe});
+inline constexpr Eingabemenge einlass_fenster =
+    menge({Eingabe::bohrung, Eingabe::einlass_anzahl, Eingabe::einlass_breite, Eingabe::einlass_abwicklung,
+           Eingabe::einlass_radius, Eingabe::einlass_hoehe});
+inline constexpr Eingabemenge auslass_aa = auslass_kante | auslass_fenster;
+inline constexpr Eingabemenge ueberstroemer_aa = ueberstroemer_kante | ueberstroemer_fenster;
+inline constexpr Eingabemenge einlass_aa = einlass_kante | einlass_fenster;
+inline constexpr Eingabemenge vorauslass_aa = auslass_aa | ueberstroemer_kante;
+inline constexpr Eingabemenge sta = menge({Eingabe::drehzahl});
+// The pipe: the exhaust's duration, the speed, its own inputs, and the exhaust's windows where
+// its area is not typed.
+inline constexpr Eingabemenge auspuff =
+    auslass_kante | auslass_fenster |
+    menge({Eingabe::drehzahl, Eingabe::auspuffklasse, Eingabe::diffusorstufen, Eingabe::anteile,
+           Eingabe::abgastemperatur, Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
+           Eingabe::nahtzugabe, Eingabe::blechdicke});
+inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel});
+
+struct KennzahlInfo {
+    Kennzahl id;
+    Tafel tafel;
+    std::string_view zeile;    // the row's caption
+    std::string_view spalte;   // the column's caption in a table of several columns
+    std::string_view einheit;
+    calc::Muster muster;
+    // The inputs it is computed from: it stands whatever any other input holds.
+    Eingabemenge braucht;
+    std::string_view erklaerung;  // its definition, for the tooltip and the help
+};
+
+#define VARNHOLT_ZEITQUERSCHNITT(name, zeile, braucht, was)                                                         \
+    {Kennzahl::name##_winkelflaeche, Tafel::zeitquerschnitte, zeile, "Winkelquerschnitt", "mm²·°", calc::Muster::f5_2, \
+     braucht,                                                                                                         \
+     "Der Winkelquerschnitt AA " was ": die offene Fläche aller Fenster über dem Kurbelwinkel integriert, "         \
+     "AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien."},                               \
+    {Kennzahl::name##_sta, Tafel::zeitquerschnitte, zeile, "STA", "ms·mm²/cm³", calc::Muster::f5_3, braucht | sta,   \
+     "Der spezifische Zeitquerschnitt " was " bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; "            \
+     "1 s·cm²/cm³ = 100 000 ms·mm²/cm³."},                                                                            \
+    {Kennzahl::name##_drehzahl_ziel, Tafel::zeitquerschnitte, zeile, "n für Soll-STA", "1/min",                 \
+     calc::Muster::f5_2, braucht | sta_soll,                                                                           \
+     "Die Drehzahl, bei der der spezifische Zeitquerschnitt " was " die Soll-STA ist: N = AA / (6 · V · STA_soll)."}
+
+inline constexpr std::array<KennzahlInfo, 37> kennzahlen{{
+    {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2,
+     kurbeltrieb,
+     "Der Kolbenweg zwischen den Totpunkten mit Schränkung: √((H/2 + L)² − e²) − √((L − H/2)² − e²), wie im Hauptfenster."},
+    {Kennzahl::hubraum, Tafel::kennwerte, "Hubraum", "", "cm³", calc::Muster::f5_2,
+     kurbeltrieb | menge({Eingabe::bohrung}),
+     "π/4 · Bohrung² · effektiver Hub, wie im Hauptfenster."},
+    {Kennzahl::zzp, Tafel::kennwerte, "ZZP ohne Schränkung", "", "mm v. OT", calc::Muster::f5_3,
+     menge({Eingabe::hub, Eingabe::pleuel, Eingabe::zuendwinkel}),
+     "Der Abstand des Kolbens vor OT beim Zündwinkel, ohne Schränkung gerechnet."},
+    {Kennzahl::zzp_ms, Tafel::kennwerte, "ZZP mit Schränkung", "", "mm v. OT", calc::Muster::f5_3,
+     kurbeltrieb | menge({Eingabe::zuendwinkel}),
+     "Der Abstand des Kolbens vor OT beim Zündwinkel mit Schränkung: der Kolbenweg bei 360° − Zündwinkel nach OT."},
+    {Kennzahl::ut, Tafel::kennwerte, "UT", "", "°KW n. OT", calc::Muster::f5_3,
+     kurbeltrieb,
+     "Der untere Totpunkt in °KW nach OT in Drehrichtung: nach 180° bei positiver Schränkung."},
+    {Kennzahl::vorauslass, Tafel::kennwerte, "Vorauslass", "", "°KW", calc::Muster::f5_3,
+     auslass_kante | ueberstroemer_kante,
+     "Überströmer öffnet weniger Auslass öffnet, in °KW: wie lange der Auslass allein offen ist. Negativ, wenn die Überströmerkante über der Auslasskante liegt."},
+    {Kennzahl::vorauslass_ms, Tafel::kennwerte, "Vorauslass", "", "ms", calc::Muster::f5_3,
+     auslass_kante | ueberstroemer_kante | menge({Eingabe::drehzahl}),
+     "Der Vorauslass als Zeit bei der Drehzahl: °KW / (6 · n) s."},
+    {Kennzahl::verdichtung, Tafel::kennwerte, "Verdichtung geometrisch", "", "", calc::Muster::f5_2,
+     kurbeltrieb | menge({Eingabe::bohrung, Eingabe::brennraum}),
+     "(V_h + V_c) / V_c mit dem Hubraum V_h und dem Brennraumvolumen V_c."},
+    {Kennzahl::verdichtung_effektiv, Tafel::kennwerte, "Verdichtung effektiv", "", "", calc::Muster::f5_2,
+     auslass_kante | ueberstroemer_kante | menge({Eingabe::bohrung, Eingabe::brennraum}),
+     "(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt (der Auslass, oder ein höher liegender Überströmer)."},
+    {Kennzahl::auslass_oeffnet, Tafel::steuerzeiten, "Auslass", "öffnet", "°KW", calc::Muster::f5_3,
+     auslass_kante,
+     "Wo der Auslass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung."},
+    {Kennzahl::auslass_schliesst, Tafel::steuerzeiten, "Auslass", "schließt", "°KW", calc::Muster::f5_3,
+     auslass_kante,
+     "Wo der Auslass schließt, in °KW nach OT in Drehrichtung, mit Schränkung."},
+    {Kennzahl::auslass_dauer, Tafel::steuerzeiten, "Auslass", "Dauer", "°KW", calc::Muster::f5_3,
+     auslass_kante,
+     "Wie lange der Auslass offen ist, in °KW mit Schränkung."},
+    {Kennzahl::ueberstroemer_oeffnet, Tafel::steuerzeiten, "Überströmer", "öffnet", "°KW", calc::Muster::f5_3,
+     ueberstroemer_kante,
+     "Wo der Überströmer öffnet, in °KW nach OT in Drehrichtung, mit Schränkung."},
+    {Kennzahl::ueberstroemer_schliesst, Tafel::steuerzeiten, "Überströmer", "schließt", "°KW", calc::Muster::f5_3,
+     ueberstroemer_kante,
+     "Wo der Überströmer schließt, in °KW nach OT in Drehrichtung, mit Schränkung."},
+    {Kennzahl::ueberstroemer_dauer, Tafel::steuerzeiten, "Überströmer", "Dauer", "°KW", calc::Muster::f5_3,
+     ueberstroemer_kante,
+     "Wie lange der Überströmer offen ist, in °KW mit Schränkung."},
+    {Kennzahl::einlass_oeffnet, Tafel::steuerzeiten, "Einlass", "öffnet", "°KW", calc::Muster::f5_3,
+     einlass_kante,
+     "Wo der Einlass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung."},
+    {Kennzahl::einlass_schliesst, Tafel::steuerzeiten, "Einlass", "schließt", "°KW", calc::Muster::f5_3,
+     einlass_kante,
+     "Wo der Einlass schließt, in °KW nach OT in Drehrichtung, mit Schränkung."},
+    {Kennzahl::einlass_dauer, Tafel::steuerzeiten, "Einlass", "Dauer", "°KW", calc::Muster::f5_3,
+     einlass_kante,
+     "Wie lange der Einlass offen ist, in °KW mit Schränkung (über OT gezählt)."},
+    VARNHOLT_ZEITQUERSCHNITT(auslass, "Auslass", auslass_aa, "des Auslasses"),
+    VARNHOLT_ZEITQUERSCHNITT(ueberstroemer, "Überströmer", ueberstroemer_aa, "der Überströmer"),
+    VARNHOLT_ZEITQUERSCHNITT(einlass, "Einlass", einlass_aa, "des Einlasses (über OT)"),
+    VARNHOLT_ZEITQUERSCHNITT(vorauslass, "Vorauslass", vorauslass_aa,
+                             "des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer)"),
+    {Kennzahl::auslassbreite, Tafel::kennwerte, "Auslassbreite", "", "% Bohrung", calc::Muster::f5_2, auslass_fenster,
+     "Die Sehne eines Auslassfensters in % der Bohrung: danach beurteilt man, ob die Kolbenringe sicher über das "
+     "Fenster laufen."},
+    {Kennzahl::schallgeschwindigkeit, Tafel::auspuff, "Schallgeschwindigkeit a₀", "", "m/s", calc::Muster::f5_1,
+     auspuff, "a₀ = √(1,4 · 287 J/(kg·K) · T) mit T der Abgastemperatur in Kelvin, oder wie eingegeben."},
+    {Kennzahl::auspuff_steuerzeit, Tafel::auspuff, "Steuerzeit Auslass θ", "", "°KW", calc::Muster::f5_3, auspuff,
+     "Wie lange der Auslass offen ist, mit Schränkung: nach ihr wird L_t bemessen."},
+    {Kennzahl::resonanzlaenge, Tafel::auspuff, "L_t ab Kolbenoberkante am Auslass", "", "mm", calc::Muster::f5_1,
+     auspuff,
+     "Die Resonanzlänge L_t = a₀ · θ / (12 · N) m, gemessen von der Kolbenoberkante am Auslass (wo der Krümmer mit "
+     "dem Kanal beginnt) bis zum engen Ende des Gegenkonus."},
+    {Kennzahl::flanschlaenge, Tafel::auspuff, "L_t ab Zylinderflansch", "", "mm", calc::Muster::f5_1, auspuff,
+     "L_t weniger der Kanallänge im Zylinder: vom Flansch bis zum engen Ende des Gegenkonus."},
+    {Kennzahl::auslassflaeche, Tafel::auspuff, "Auslassfläche A", "", "mm²", calc::Muster::f5_1, auspuff,
+     "Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe."},
+    {Kennzahl::exd, Tafel::auspuff, "EXD", "", "mm", calc::Muster::f5_1, auspuff,
+     "Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm."},
+}};
+#undef VARNHOLT_ZEITQUERSCHNITT
+
+inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();
+
+constexpr const KennzahlInfo& kennzahl_info(Kennzahl k) { return kennzahlen[static_cast<std::size_t>(k)]; }
+
+// A table's layout: its rows' and columns' captions in the order of the list, and where a figure
+// stands in it.
+struct Tafelplatz {
+    std::size_t zeile;
+    std::size_t spalte;
+};
+struct Tafelform {
+    std::vector<std::string_view> zeilen;
+    std::vector<std::string_view> spalten;  // empty for "Kennwerte": one value column
+};
+Tafelform tafelform(Tafel tafel);
+Tafelplatz tafelplatz(Kennzahl k);
+
+// Every figure's value where it is computed.
+using Kennwerte = std::array<std::optional<double>, kennzahl_anzahl>;
+
+// A figure's text by its pattern, as the main window and varnholt-batch write it, but never
+// "-0,000"; empty where it is not computed.
+std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep);
+
+// A number text without the sign of a value that rounds to zero ("-0,000" as " 0,000").
+std::string ohne_minus_null(std::string text);
+
+}  // namespace diagramm

@@ -1,0 +1,168 @@
+#include "engine_file.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+namespace diagramm {
+
+namespace {
+
+using json = nlohmann::json;
+
+// The separators of the file: "." and no thousands separator (a "," is refused).
+constexpr calc::Separators datei_trennzeichen{U'.', U','};
+
+std::string ersetzen(std::string text, std::string_view von, std::string_view nach) {
+    if (von == nach) return text;
+    for (std::size_t i = text.find(von); i != std::string::npos; i = text.find(von, i + nach.size()))
+        text.replace(i, von.size(), nach);
+    return text;
+}
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+[[noreturn]] void ablehnen(const std::string& grund) { throw MotordateiFehler(grund); }
+
+// The text within n bytes, cut where a UTF-8 character begins, never inside one.
+std::string_view kuerzen(std::string_view text, std::size_t n) {
+    if (text.size() <= n) return text;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
+std::string zitat(std::string_view text) {
+    std::string z(kuerzen(text, 64));
+    return "„" + z + (text.size() > 64 ? "…" : "") + "“";
+}
+
+// A text of the file as the window's text; a failure names the input by its caption.
+std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separators sep) {
+    const std::string name(eingabe.caption);
+    if (!wert.is_string()) ablehnen(name + " (" + zitat(eingabe.schluessel) + ") ist kein Text");
+    const std::string& text = wert.get_ref<const std::string&>();
+    if (leer(text)) return {};
+    if (eingabe_art(eingabe.id) == Art::klasse) {
+        const calc::KlassenWerte* k = klasse_aus_name(text);
+        if (k == nullptr)
+            ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(text) +
+                     " ist keine Motorklasse (road, enduro, mx oder gp)");
+        return std::string(klassen_namen[static_cast<std::size_t>(k - calc::klassen.data())]);
+    }
+    if (eingabe_art(eingabe.id) == Art::zahlen) {
+        std::string zahlen;
+        for (const std::string& teil : zahlen_teilen(text)) {
+            if (!calc::zahl_lesen(teil, datei_trennzeichen))
+                ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(teil) +
+                         " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+            zahlen += (zahlen.empty() ? "" : "; ") + ersetzen(teil, ".", sep.dezimal.utf8());
+        }
+        return zahlen;
+    }
+    if (!calc::zahl_lesen(text, datei_trennzeichen))
+        ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(text) +
+                 " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+    return ersetzen(text, ".", sep.dezimal.utf8());
+}
+
+// A text of the window as the file's text.
+std::string in_datei(const std::string& text, const EingabeInfo& eingabe, calc::Separators sep) {
+    if (leer(text)) return {};
+    if (eingabe_art(eingabe.id) == Art::klasse) {
+        const std::size_t von = text.find_first_not_of(" \t");
+        const calc::KlassenWerte* k = klasse_aus_text(text.substr(von, text.find_last_not_of(" \t") - von + 1));
+        if (k == nullptr) ablehnen(std::string(eingabe.caption) + ": " + zitat(text) + " ist keine Motorklasse");
+        return std::string(k->name);
+    }
+    if (eingabe_art(eingabe.id) == Art::zahlen) {
+        // The numbers separated by blanks, each with ".".
+        std::string zahlen;
+        for (const std::string& teil : zahlen_teilen(text)) {
+            if (!calc::zahl_lesen(teil, sep)) ablehnen(std::string(eingabe.caption) + ": " + zitat(teil) + " ist keine Zahl");
+            zahlen += (zahlen.empty() ? "" : " ") + ersetzen(teil, sep.dezimal.utf8(), ".");
+        }
+        return zahlen;
+    }
+    if (!calc::zahl_lesen(text, sep)) ablehnen(std::string(eingabe.caption) + ": " + zitat(text) + " ist keine Zahl");
+    return ersetzen(text, sep.dezimal.utf8(), ".");
+}
+
+// The input the file keeps under a key, in "fields" or beside it.
+const EingabeInfo* abgelegt(std::string_view schluessel, Ablage ablage) {
+    for (const EingabeInfo& e : eingaben)
+        if (e.ablage == ablage && e.schluessel == schluessel) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
+    if (inhalt.size() > motordatei_max_bytes) ablehnen("zu groß für eine Motordatei");
+    // Every object's keys, to refuse a key that appears twice rather than take one of them.
+    std::vector<std::set<std::string>> objekte;
+    std::optional<std::string> doppelt;
+    const auto notieren = [&](int, json::parse_event_t ereignis, json& wert) {
+        if (ereignis == json::parse_event_t::object_start) objekte.emplace_back();
+        if (ereignis == json::parse_event_t::object_end && !objekte.empty()) objekte.pop_back();
+        if (ereignis == json::parse_event_t::key && !objekte.empty() &&
+            !objekte.back().insert(wert.get<std::string>()).second && !doppelt)
+            doppelt = wert.get<std::string>();
+        return true;
+    };
+    json j;
+    try {
+        j = json::parse(inhalt.begin(), inhalt.end(), notieren);
+    } catch (const json::exception&) {
+        ablehnen("keine Motordatei von Varnholt (kein gültiges JSON)");
+    }
+    if (!j.is_object() || !j.contains("varnholt")) ablehnen("keine Motordatei von Varnholt");
+    if (doppelt) ablehnen("der Schlüssel " + zitat(*doppelt) + " steht zweimal darin");
+    const json& version = j["varnholt"];
+    if (!version.is_number_integer() || version.get<long long>() < 1)
+        ablehnen("keine Motordatei von Varnholt (\"varnholt\" ist keine Version)");
+    if (version.get<long long>() > motordatei_version)
+        ablehnen("Version " + std::to_string(version.get<long long>()) +
+                 " einer Motordatei, die erst eine neuere Version von Varnholt liest");
+
+    // Every input empty until the file gives it: the kolbenstand's "0" at start included.
+    Motordatei datei{{}, Motor{}};
+    for (const auto& [schluessel, wert] : j.items()) {
+        if (schluessel == "varnholt") continue;
+        if (schluessel == "name") {
+            if (!wert.is_string()) ablehnen("„name“ ist kein Text");
+            datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
+        } else if (const EingabeInfo* e = abgelegt(schluessel, Ablage::schluessel)) {
+            datei.motor[e->id] = aus_datei(wert, *e, sep);
+        } else if (schluessel == "fields") {
+            if (!wert.is_object()) ablehnen("„fields“ ist kein Objekt");
+            for (const auto& [feld, text] : wert.items()) {
+                const EingabeInfo* f = abgelegt(feld, Ablage::felder);
+                if (f == nullptr) ablehnen("unbekanntes Feld " + zitat(feld));
+                datei.motor[f->id] = aus_datei(text, *f, sep);
+            }
+        } else {
+            ablehnen("unbekannter Schlüssel " + zitat(schluessel));
+        }
+    }
+    return datei;
+}
+
+std::string motordatei_schreiben(const Motordatei& datei, calc::Separators sep) {
+    nlohmann::ordered_json j;
+    j["varnholt"] = motordatei_version;
+    j["name"] = datei.name;
+    nlohmann::ordered_json felder = nlohmann::ordered_json::object();
+    for (const EingabeInfo& e : eingaben)
+        if (e.ablage == Ablage::felder) felder[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
+    j["fields"] = std::move(felder);
+    for (const EingabeInfo& e : eingaben)
+        if (e.ablage == Ablage::schluessel) j[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
+    try {
+        return j.dump(2) + "\n";
+    } catch (const nlohmann::json::exception&) {
+        ablehnen("der Name ist kein gültiger UTF-8-Text");
+    }
+}
+
+}  // namespace diagramm

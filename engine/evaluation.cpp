@@ -1,0 +1,535 @@
+#include "evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "calc/base_calculation.h"
+#include "calc/commands.h"
+#include "calc/distances_to_timings.h"
+#include "tuner/ignition_angle.h"
+#include "calc/kurbeltrieb.h"
+#include "tuner/target_edges.h"
+
+namespace diagramm {
+
+namespace {
+
+using calc::Ext;
+using calc::Kanal;
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The rank of an input in the hint: the form's order, then the degree table's range, last a
+// failure of no one input.
+std::size_t rang(Eingabe e) {
+    for (std::size_t i = 0; i < eingaben.size(); ++i)
+        if (eingaben[i].id == e) return i;
+    return e == Eingabe::keine ? eingaben.size() + 1 : eingaben.size();
+}
+
+std::string_view caption(Eingabe e) {
+    if (const EingabeInfo* i = eingabe_info(e)) return i->caption;
+    if (e == Eingabe::schritt) return "Schritt";
+    if (e == Eingabe::von || e == Eingabe::bis) return "Gradtabelle";
+    return {};
+}
+
+// Collects the failures, the first for each input; the hint names the first input of the form
+// that fails.
+class Fehlerliste {
+public:
+    // The text of an input's failure, once reported.
+    std::string text(Eingabe e) const {
+        const auto it = meldungen_.find(e);
+        return it != meldungen_.end() ? it->second : std::string();
+    }
+    void melden(Eingabe e, std::string_view meldung) {
+        if (meldungen_.count(e) != 0) return;
+        const std::string_view name = caption(e);
+        const std::string eigen = in_diesem_fenster(meldung);
+        // A message that names its input stands as it is; another is prefixed with the name.
+        std::string text = name.empty() || eigen.find(name) != std::string::npos ? eigen
+                                                                                 : std::string(name) + ": " + eigen;
+        meldungen_.emplace(e, std::move(text));
+    }
+    void melden(const calc::TunerFault& f) { melden(f.eingabe, f.what()); }
+
+    void abschliessen(Auswertung& a) const {
+        std::vector<std::pair<std::size_t, Eingabe>> sortiert;
+        for (const auto& [e, text] : meldungen_) sortiert.emplace_back(rang(e), e);
+        std::sort(sortiert.begin(), sortiert.end());
+        for (const auto& [r, e] : sortiert)
+            if (e != Eingabe::keine) a.fehler.push_back(e);
+        a.hinweis = !sortiert.empty() ? meldungen_.at(sortiert.front().second)
+                    : !a.warnung.empty() ? a.warnung
+                                         : std::string(calc::hinweis_text);
+    }
+
+private:
+    std::map<Eingabe, std::string> meldungen_;
+};
+
+// For a text that would be a number with the other decimal separator ("39.5" under German
+// settings): the hint that says which one to take.
+std::optional<std::string> falsches_komma(std::string_view text, calc::Separators sep) {
+    const bool komma = sep.dezimal.utf8() == ",";
+    const calc::Separators andere = komma ? calc::englisch : calc::deutsch;
+    if (sep.dezimal.utf8() != "," && sep.dezimal.utf8() != ".") return std::nullopt;
+    if (!calc::zahl_lesen(text, andere)) return std::nullopt;
+    return "„" + std::string(text) + "“ ist hier keine Zahl: bitte „" + std::string(sep.dezimal.utf8()) +
+           "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
+}
+
+// The engine's numbers, each input's text read once. An input left empty that may be is not
+// asked; any other text that is not a number is a failure of its input, in its own words.
+class Zahlen {
+public:
+    Zahlen(const Motor& motor, calc::Separators sep, Fehlerliste& fehler) : fehler_(fehler) {
+        for (const EingabeInfo& i : eingaben) {
+            const std::string& text = motor[i.id];
+            // The class and the proportions are read where the pipe is computed.
+            if ((i.frei && leer(text)) || eingabe_art(i.id) != Art::zahl) continue;
+            if (const auto z = calc::zahl_lesen(text, sep)) zahl_[index(i.id)] = Ext(*z);
+            else fehler.melden(i.id, falsches_komma(text, sep).value_or(std::string(i.meldung)));
+        }
+    }
+    // A finite number, as the tuner's figures take them; an infinity is its input's failure.
+    std::optional<Ext> endlich(Eingabe e) const {
+        const auto z = zahl_[index(e)];
+        if (!z) return std::nullopt;
+        if (std::isfinite(z->value())) return z;
+        fehler_.melden(e, eingabe_info(e)->meldung);
+        return std::nullopt;
+    }
+
+private:
+    static std::size_t index(Eingabe e) { return static_cast<std::size_t>(e); }
+    std::array<std::optional<Ext>, eingabe_anzahl> zahl_;
+    Fehlerliste& fehler_;
+};
+
+void setzen(Auswertung& a, Kennzahl k, std::optional<double> wert) { a.werte[static_cast<std::size_t>(k)] = wert; }
+
+constexpr std::array<Kanal, 3> kanaele = {Kanal::auslass, Kanal::ueberstroemer, Kanal::einlass};
+constexpr std::array<Eingabe, 3> abstaende = {Eingabe::abstand_a, Eingabe::abstand_u, Eingabe::abstand_e};
+constexpr std::array<Eingabe, 3> soll = {Eingabe::soll_a, Eingabe::soll_u, Eingabe::soll_e};
+constexpr std::array<std::array<Kennzahl, 3>, 3> ereignisse = {{
+    {Kennzahl::auslass_oeffnet, Kennzahl::auslass_schliesst, Kennzahl::auslass_dauer},
+    {Kennzahl::ueberstroemer_oeffnet, Kennzahl::ueberstroemer_schliesst, Kennzahl::ueberstroemer_dauer},
+    {Kennzahl::einlass_oeffnet, Kennzahl::einlass_schliesst, Kennzahl::einlass_dauer},
+}};
+
+// The base calculation's four figures, each where its inputs read: the bore takes only the
+// displacement, the ignition angle only the two ignition points.
+void basis(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
+    // An infinity or a NaN names its input here, where the base calculation would only fail.
+    const calc::Basiswerte w = calc::basiswerte(z.endlich(Eingabe::hub), z.endlich(Eingabe::pleuel),
+                                                z.endlich(Eingabe::bohrung), z.endlich(Eingabe::schraenkung),
+                                                z.endlich(Eingabe::zuendwinkel));
+    if (w.fehler) fehler.melden(Eingabe::keine, calc::basis_meldung);
+    setzen(a, Kennzahl::hub_effektiv, w.hub_effektiv);
+    setzen(a, Kennzahl::hubraum, w.hubraum);
+    setzen(a, Kennzahl::zzp, w.zzp);
+    setzen(a, Kennzahl::zzp_ms, w.zzp_ms);
+    if (const auto zw = z.endlich(Eingabe::zuendwinkel)) a.zuendwinkel = static_cast<double>(zw->value());
+}
+
+// The tuner's crank drive: positive lengths; nothing where stroke, rod or offset fail.
+std::optional<calc::Triebwerk> triebwerk(const Zahlen& z, Fehlerliste& fehler) {
+    const auto H = z.endlich(Eingabe::hub);
+    const auto L = z.endlich(Eingabe::pleuel);
+    const auto e = z.endlich(Eingabe::schraenkung);
+    if (!H || !L || !e) return std::nullopt;
+    try {
+        return calc::triebwerk_pruefen(*H, *L, *e);
+    } catch (const calc::TunerFault& f) {
+        fehler.melden(f);
+        return std::nullopt;
+    }
+}
+
+std::string winkel_text(double w, calc::Separators sep) { return calc::zahl_schreiben(w, calc::Muster::f5_3, sep); }
+
+// BDC, the port events port by port, each with its own failure, and what follows from them.
+void steuerzeiten(const Zahlen& z, const calc::Triebwerk& t, Auswertung& a, Fehlerliste& fehler) {
+    const auto k = z.endlich(Eingabe::kolbenstand);
+    const auto K_gelesen = z.endlich(Eingabe::kolben);
+    // The piston's length counts for the intake only, which its skirt opens.
+    std::optional<Ext> K;
+    if (K_gelesen && !(K_gelesen->value() > 0)) fehler.melden(Eingabe::kolben, calc::laenge_meldung);
+    else K = K_gelesen;
+    std::array<std::optional<Ext>, 3> d;
+    for (std::size_t i = 0; i < 3; ++i) {
+        d[i] = z.endlich(abstaende[i]);
+        if (d[i] && k && (i < 2 || K))
+            a.kanten[i] = static_cast<double>(d[i]->value() + k->value() - (i == 2 ? K->value() : 0.0L));
+    }
+    try {
+        a.h_eff = calc::hub_effektiv_pruefen(t);
+        a.triebwerk = t;
+        a.ut = calc::kurbeltrieb_schritt([&] { return calc::ut_winkel(t); });
+    } catch (const calc::TunerFault& f) {
+        fehler.melden(f);
+        a.triebwerk.reset();
+        a.h_eff = 0;
+        return;
+    }
+    a.ut_text = winkel_text(*a.ut, a.sep);
+    setzen(a, Kennzahl::ut, a.ut);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!d[i] || !k || (i == 2 && !K)) continue;
+        try {
+            const Ext x = calc::kantenweg(kanaele[i], *d[i], *k, K.value_or(Ext(0)));
+            const calc::Steuerzeit s = calc::steuerzeit_berechnen(kanaele[i], t, a.h_eff, *a.ut, x);
+            a.kanaele[i] = Kanalbild{
+                s, {winkel_text(s.oeffnet, a.sep), winkel_text(s.schliesst, a.sep), winkel_text(s.dauer, a.sep)}};
+            setzen(a, ereignisse[i][0], s.oeffnet);
+            setzen(a, ereignisse[i][1], s.schliesst);
+            setzen(a, ereignisse[i][2], s.dauer);
+        } catch (const calc::TunerFault& f) {
+            fehler.melden(f);
+        }
+    }
+    std::optional<double> vorauslass;
+    if (a.kanaele[0] && a.kanaele[1]) vorauslass = calc::vorauslass(a.kanaele[0]->zeit, a.kanaele[1]->zeit);
+    setzen(a, Kennzahl::vorauslass, vorauslass);
+    if (vorauslass && *vorauslass < 0)
+        a.warnung = "Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass " + a.text(Kennzahl::vorauslass).substr(
+                        a.text(Kennzahl::vorauslass).find_first_not_of(' ')) +
+                    " °KW): seine Kante liegt über der Auslasskante. Die effektive Verdichtung zählt ab dem Überströmer, "
+                    "der zuletzt schließt.";
+    // The speed is checked also where the lead is not known.
+    if (const auto n = z.endlich(Eingabe::drehzahl)) try {
+            const double ms = calc::vorauslass_ms(vorauslass.value_or(0), *n);
+            if (vorauslass) setzen(a, Kennzahl::vorauslass_ms, ms);
+        } catch (const calc::TunerFault& f) {
+            fehler.melden(f);
+        }
+}
+
+// Geometric compression from the crank drive, the bore and the clearance; the trapped one from
+// the exhaust edge as well.
+void verdichtung(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
+    const auto V_c = z.endlich(Eingabe::brennraum);
+    const auto B = z.endlich(Eingabe::bohrung);
+    if (!V_c || !B || !a.triebwerk) return;
+    try {
+        setzen(a, Kennzahl::verdichtung, calc::verdichtung_geometrisch(a.h_eff, *B, *V_c));
+    } catch (const calc::TunerFault& f) {
+        fehler.melden(f);
+        return;
+    }
+    const auto d = z.endlich(Eingabe::abstand_a);
+    const auto k = z.endlich(Eingabe::kolbenstand);
+    if (!d || !k) return;
+    try {
+        Ext x = calc::kantenweg(Kanal::auslass, *d, *k, 0);
+        // Trapped from where the last of exhaust and transfer closes: a transfer edge above the
+        // exhaust edge closes after it.
+        if (a.kanten[1] && *a.kanten[1] < x.value() && a.kanaele[1]) {
+            x = calc::kantenweg(Kanal::ueberstroemer, *z.endlich(Eingabe::abstand_u), *k, 0);
+            a.verdichtung_ab = Kanal::ueberstroemer;
+        }
+        setzen(a, Kennzahl::verdichtung_effektiv, calc::verdichtung_effektiv(a.h_eff, *B, *V_c, x));
+    } catch (const calc::TunerFault& f) {
+        fehler.melden(f);
+    }
+}
+
+void gradtabelle(const std::optional<calc::Triebwerk>& t, std::string_view schritt, Auswertung& a,
+                 Fehlerliste& fehler) {
+    const auto s = calc::zahl_lesen(schritt, a.sep);
+    if (!s) {
+        fehler.melden(Eingabe::schritt, calc::gradtabelle_meldung);
+        return;
+    }
+    if (!t) return;
+    try {
+        a.gradtabelle = calc::Gradtabelle(t->H, t->L, t->e, calc::gradtabelle_winkel(0, 360, Ext(*s)));
+    } catch (const calc::TunerFault& f) {
+        fehler.melden(f);
+    }
+    if (!a.triebwerk) return;
+    // The travel curves by 2°: a chord strays from the curve by less than 0.1 px even on a plot
+    // 2000 px wide.
+    try {
+        a.weg = calc::gradtabelle(t->H, t->L, t->e, calc::gradtabelle_winkel(0, 360, 2));
+    } catch (const calc::CalculationFault&) {
+        a.weg.clear();
+    }
+}
+
+// The window's inverses: the edge for each target duration, the angle for the ignition distance.
+void fragen_beantworten(const Zahlen& z, const std::optional<calc::Triebwerk>& t, Auswertung& a,
+                        Fehlerliste& fehler) {
+    const auto k = z.endlich(Eingabe::kolbenstand);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto dauer = z.endlich(soll[i]);
+        const auto K = i == 2 ? z.endlich(Eingabe::kolben) : std::optional<Ext>(0);
+        if (!dauer || !t || !k || !K) continue;
+        try {
+            const double kante = calc::kante_fuer_steuerzeit(kanaele[i], *t, *k, *K, *dauer);
+            Auswertung::Sollkante s{calc::zahl_schreiben(kante, calc::Muster::f5_3, a.sep), {}, false};
+            if (const auto jetzt = z.endlich(abstaende[i])) {
+                calc::enter_extended_mode();
+                const double weiter = calc::speichern(*jetzt - kante);
+                s.aenderung = calc::zahl_schreiben(std::abs(weiter), calc::Muster::f5_3, a.sep);
+                s.hoeher = weiter > 0;
+            }
+            a.sollkanten[i] = s;
+        } catch (const calc::TunerFault& f) {
+            fehler.melden(f);
+        } catch (const calc::CalculationFault&) {
+            fehler.melden(soll[i], calc::steuerzeit_ziel_meldung(kanaele[i]));
+        }
+    }
+    const auto abstand = z.endlich(Eingabe::zuendabstand);
+    if (!abstand || !t) return;
+    try {
+        const calc::Zuendwinkel w = calc::zuendwinkel_fuer_abstand(*t, *abstand);
+        a.zuendwinkel_mit = calc::zahl_schreiben(w.mit, calc::Muster::f5_3, a.sep);
+        a.zuendwinkel_ohne = calc::zahl_schreiben(w.ohne, calc::Muster::f5_3, a.sep);
+    } catch (const calc::TunerFault& f) {
+        fehler.melden(f);
+    }
+}
+
+constexpr std::array<std::array<Kennzahl, 3>, 4> zeitquerschnitt_zahlen = {{
+    {Kennzahl::auslass_winkelflaeche, Kennzahl::auslass_sta, Kennzahl::auslass_drehzahl_ziel},
+    {Kennzahl::ueberstroemer_winkelflaeche, Kennzahl::ueberstroemer_sta, Kennzahl::ueberstroemer_drehzahl_ziel},
+    {Kennzahl::einlass_winkelflaeche, Kennzahl::einlass_sta, Kennzahl::einlass_drehzahl_ziel},
+    {Kennzahl::vorauslass_winkelflaeche, Kennzahl::vorauslass_sta, Kennzahl::vorauslass_drehzahl_ziel},
+}};
+
+void zeitquerschnitt_setzen(Auswertung& a, std::size_t zeile, const std::optional<calc::Zeitquerschnitt>& q) {
+    if (!q) return;
+    setzen(a, zeitquerschnitt_zahlen[zeile][0], q->winkelflaeche);
+    setzen(a, zeitquerschnitt_zahlen[zeile][1], q->sta);
+    setzen(a, zeitquerschnitt_zahlen[zeile][2], q->drehzahl_ziel);
+}
+
+// The time-areas from the numbers read, as varnholt-batch's timearea request computes them from
+// its texts; each port kind and the blowdown with its own failures, and a speed or a target STA
+// that fails leaves the angle-areas.
+void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t, const Motor& motor, Auswertung& a,
+                      Fehlerliste& fehler) {
+    // An infinity or a NaN names its own input, where a window might fail on another (both widths).
+    for (const EingabeInfo& i : eingaben)
+        if (i.id >= Eingabe::auslass_anzahl && i.id <= Eingabe::sta_ziel) zahlen.endlich(i.id);
+    // A port kind's windows where one of its widths is typed and every input typed reads.
+    const auto fenster = [&](Eingabe erste) -> std::optional<calc::FensterZahlen> {
+        std::array<std::optional<Ext>, 5> w;
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            const Eingabe e = static_cast<Eingabe>(static_cast<std::size_t>(erste) + k);
+            if (leer(motor[e])) continue;
+            w[k] = zahlen.endlich(e);
+            if (!w[k]) return std::nullopt;
+        }
+        if (!w[1] && !w[2]) return std::nullopt;
+        return calc::FensterZahlen{w[0], w[1], w[2], w[3], w[4]};
+    };
+    const std::array<std::optional<calc::FensterZahlen>, 3> f = {
+        fenster(Eingabe::auslass_anzahl), fenster(Eingabe::ueberstroemer_anzahl),
+        // The intake where the skirt opens it.
+        leer(motor[Eingabe::kolben]) || leer(motor[Eingabe::abstand_e]) ? std::nullopt
+                                                                        : fenster(Eingabe::einlass_anzahl)};
+    const auto B = zahlen.endlich(Eingabe::bohrung);
+    if (f[0] && B) try {
+            setzen(a, Kennzahl::auslassbreite, calc::auslassbreite_prozent(*f[0], *B));
+        } catch (const calc::TunerFault& e) {
+            fehler.melden(e);
+        }
+    if (!t || !B) return;
+    // The travel at each edge, as the port events take it.
+    const auto k = zahlen.endlich(Eingabe::kolbenstand);
+    const auto K = zahlen.endlich(Eingabe::kolben);
+    std::array<std::optional<Ext>, 3> x;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto d = zahlen.endlich(abstaende[i]);
+        if (!d || !k || (i == 2 && (!K || !(K->value() > 0)))) continue;
+        try {
+            x[i] = calc::kantenweg(kanaele[i], *d, *k, K.value_or(Ext(0)));
+        } catch (const calc::TunerFault& e) {
+            fehler.melden(e);
+        }
+    }
+    const auto rechnen = [&](calc::ZeitquerschnittZahlen z) -> std::optional<calc::Zeitquerschnitte> {
+        z.drehzahl = zahlen.endlich(Eingabe::drehzahl);
+        z.sta_ziel = zahlen.endlich(Eingabe::sta_ziel);
+        for (;;) {
+            try {
+                return calc::zeitquerschnitte_rechnen(z);
+            } catch (const calc::TunerFault& e) {
+                fehler.melden(e);
+                // Without the failing speed or target, the rest still stands.
+                if (e.eingabe == Eingabe::drehzahl && z.drehzahl) z.drehzahl.reset();
+                else if (e.eingabe == Eingabe::sta_ziel && z.sta_ziel) z.sta_ziel.reset();
+                else return std::nullopt;
+            } catch (const calc::CalculationFault&) {
+                fehler.melden(Eingabe::keine, calc::basis_meldung);
+                return std::nullopt;
+            }
+        }
+    };
+    const calc::ZeitquerschnittZahlen leer_zahlen{*t, *B, {}, {}, std::nullopt, std::nullopt, false};
+    if (f[0]) {
+        // The exhaust with its blowdown; where the blowdown fails (the transfer's edge), alone.
+        calc::ZeitquerschnittZahlen z = leer_zahlen;
+        z.fenster[0] = f[0];
+        z.kante = {x[0], x[1], std::nullopt};
+        z.vorauslass = true;
+        auto q = rechnen(z);
+        if (!q) {
+            z.vorauslass = false;
+            q = rechnen(z);
+        }
+        if (q) {
+            zeitquerschnitt_setzen(a, 0, q->auslass);
+            zeitquerschnitt_setzen(a, 3, q->vorauslass);
+        }
+    }
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (!f[i]) continue;
+        calc::ZeitquerschnittZahlen z = leer_zahlen;
+        z.fenster[i] = f[i];
+        z.kante[i] = x[i];
+        if (const auto q = rechnen(z)) zeitquerschnitt_setzen(a, i, i == 1 ? q->ueberstroemer : q->einlass);
+    }
+    // The open areas by the degree, of the port kinds whose figures stand.
+    calc::ZeitquerschnittZahlen z = leer_zahlen;
+    const Kennzahl aa[] = {Kennzahl::auslass_winkelflaeche, Kennzahl::ueberstroemer_winkelflaeche,
+                           Kennzahl::einlass_winkelflaeche};
+    bool eine = false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (a.werte[static_cast<std::size_t>(aa[i])]) {
+            z.fenster[i] = f[i];
+            z.kante[i] = x[i];
+            eine = true;
+        }
+    if (!eine) return;
+    std::vector<double> winkel(361);
+    for (std::size_t i = 0; i < winkel.size(); ++i) winkel[i] = static_cast<double>(i);
+    try {
+        a.flaechen = calc::offene_flaechen_rechnen(z, winkel);
+    } catch (const calc::CalculationFault&) {
+        a.flaechen.clear();
+    }
+}
+
+std::string getrimmt(std::string_view text) {
+    const std::size_t a = text.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return std::string(text.substr(a, text.find_last_not_of(" \t") - a + 1));
+}
+
+// The pipe, where a class is chosen and the speed given, computed from the window's texts as
+// varnholt-batch's pipe request computes it from its own; the exhaust's windows of the tab
+// "Zeitquerschnitt" give its area where none is typed.
+void auspuff_rechnen(const Zahlen& zahlen, const Motor& motor, Auswertung& a, Fehlerliste& fehler) {
+    if (leer(motor[Eingabe::auspuffklasse])) {
+        a.auspuff_fehler = "Bitte beim Tab „Auspuff“ eine Motorklasse wählen";
+        return;
+    }
+    const auto scheitern = [&](Eingabe e, std::string_view meldung) {
+        fehler.melden(e, meldung);
+        a.auspuff_fehler = fehler.text(e);
+    };
+    const calc::KlassenWerte* klasse = klasse_aus_text(getrimmt(motor[Eingabe::auspuffklasse]));
+    if (klasse == nullptr) return scheitern(Eingabe::auspuffklasse, klasse_meldung);
+    // A number that does not read has been named by its input already.
+    for (const Eingabe e : {Eingabe::drehzahl, Eingabe::diffusorstufen, Eingabe::abgastemperatur,
+                            Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
+                            Eingabe::nahtzugabe, Eingabe::blechdicke})
+        if (!leer(motor[e]) && !zahlen.endlich(e)) {
+            a.auspuff_fehler = fehler.text(e);
+            return;
+        }
+    if (leer(motor[Eingabe::drehzahl])) {
+        a.auspuff_fehler = "Für den Auspuff bitte eine Drehzahl eingeben";
+        return;
+    }
+    calc::AuspuffEingaben e;
+    e.drehzahl = motor[Eingabe::drehzahl];
+    e.klasse = klasse->name;
+    e.stufen = leer(motor[Eingabe::diffusorstufen]) ? std::string("2") : motor[Eingabe::diffusorstufen];
+    e.anteile = zahlen_teilen(motor[Eingabe::anteile]);
+    e.temperatur = motor[Eingabe::abgastemperatur];
+    e.schallgeschwindigkeit = motor[Eingabe::schallgeschwindigkeit];
+    e.auslassflaeche = motor[Eingabe::auslassflaeche];
+    e.kanallaenge = motor[Eingabe::kanallaenge];
+    e.nahtzugabe = motor[Eingabe::nahtzugabe];
+    e.blechdicke = motor[Eingabe::blechdicke];
+    if (leer(e.auslassflaeche)) {
+        if (leer(motor[Eingabe::auslass_breite]) && leer(motor[Eingabe::auslass_abwicklung]))
+            return scheitern(Eingabe::auslassflaeche,
+                             "Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab \"Zeitquerschnitt\" "
+                             "die Auslassfenster mit ihrer Höhe");
+        e.auslass = calc::FensterTexte{motor[Eingabe::auslass_anzahl], motor[Eingabe::auslass_breite],
+                                       motor[Eingabe::auslass_abwicklung], motor[Eingabe::auslass_radius],
+                                       motor[Eingabe::auslass_hoehe]};
+    }
+    try {
+        a.auspuff = calc::auspuff_berechnen(motor.felder(), a.sep, e);
+    } catch (const calc::TunerFault& f) {
+        return scheitern(f.eingabe, f.what());
+    } catch (const calc::CalculationFault&) {
+        return scheitern(Eingabe::keine, calc::auspuff_meldung);
+    }
+    const calc::Auspuff& p = *a.auspuff;
+    a.auspuff_texte = calc::auspuff_texte(p, a.sep);
+    setzen(a, Kennzahl::schallgeschwindigkeit, p.schallgeschwindigkeit);
+    setzen(a, Kennzahl::auspuff_steuerzeit, p.steuerzeit);
+    setzen(a, Kennzahl::resonanzlaenge, p.resonanzlaenge);
+    setzen(a, Kennzahl::flanschlaenge, p.flanschlaenge);
+    setzen(a, Kennzahl::auslassflaeche, p.auslassflaeche);
+    setzen(a, Kennzahl::exd, p.abschnitte.front().d_ein);
+}
+
+}  // namespace
+
+Schnittteile schnittteile(const calc::Auspuff& rohr) {
+    Schnittteile out;
+    for (const calc::Abwicklung& w : rohr.abwicklungen) {
+        const std::string name(abschnitt_name(w.name));
+        // A cylinder's width holds its flap; the rectangle takes the flap beside it.
+        const calc::UmrissErgebnis u = w.form == calc::Form::kegel ? calc::ringsektor(w.r_innen, w.r_aussen, w.winkel, w.naht)
+                                                                    : calc::rechteck(w.breite - w.naht, w.laenge, w.naht);
+        if (!u.fehler.empty()) return {{}, name + ": " + u.fehler};
+        const int teile = static_cast<int>(w.teile);
+        for (int k = 1; k <= teile; ++k) out.teile.push_back({u.umriss, name, k, teile});
+    }
+    return out;
+}
+
+Motor start_motor(calc::Separators sep) {
+    calc::MemoryFields felder;
+    calc::voreinstellung_S51(felder, sep);
+    calc::abstand_beispiel(felder, sep);
+    Motor m;
+    m.felder_setzen(felder);
+    return m;
+}
+
+std::array<std::string, 4> schritte(calc::Separators sep) {
+    return {"0" + std::string(sep.dezimal.utf8()) + "5", "1", "2", "5"};
+}
+
+Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt) {
+    Auswertung a;
+    a.sep = sep;
+    Fehlerliste fehler;
+    const Zahlen z(motor, sep, fehler);
+    basis(z, a, fehler);
+    const auto t = triebwerk(z, fehler);
+    if (t) steuerzeiten(z, *t, a, fehler);
+    verdichtung(z, a, fehler);
+    gradtabelle(t, schritt, a, fehler);
+    fragen_beantworten(z, t, a, fehler);
+    zeitquerschnitte(z, t, motor, a, fehler);
+    auspuff_rechnen(z, motor, a, fehler);
+    fehler.abschliessen(a);
+    return a;
+}
+
+}  // namespace diagramm

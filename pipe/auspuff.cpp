@@ -1,0 +1,301 @@
+#include "auspuff.h"
+
+#include <cmath>
+#include <span>
+
+#include "tuner/port_events.h"
+
+namespace calc {
+
+namespace {
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
+constexpr std::string_view klasse_meldung = "Bitte eine (bekannte) Motorklasse eingeben: road, enduro, mx oder gp";
+constexpr std::string_view stufen_meldung = "Bitte 2 oder 3 Diffusorstufen eingeben";
+constexpr std::string_view anteile_summe_meldung = "Bitte bei \"Anteile\" Anteile eingeben, die zusammen 1 ergeben";
+constexpr std::string_view temperatur_meldung = "Bitte eine (korrekte) Abgastemperatur über -273,15 °C eingeben";
+constexpr std::string_view schall_meldung = "Bitte eine (korrekte) Schallgeschwindigkeit über 0 eingeben";
+constexpr std::string_view temperatur_oder_schall_meldung =
+    "Bitte entweder eine Abgastemperatur oder eine Schallgeschwindigkeit eingeben";
+constexpr std::string_view flaeche_meldung = "Bitte eine (korrekte) Auslassfläche über 0 eingeben";
+constexpr std::string_view fensterhoehe_meldung =
+    "Bitte eine Auslassfläche oder beim \"Auslass\" eine Fensterhöhe eingeben: ohne sie hat das Fenster keine "
+    "volle Fläche";
+constexpr std::string_view kanallaenge_meldung =
+    "Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben";
+constexpr std::string_view naht_meldung =
+    "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben";
+constexpr std::string_view dicke_meldung = "Bitte eine (korrekte) Blechdicke ab 0 eingeben";
+
+std::string anteile_meldung(std::size_t stufen) {
+    return "Bitte bei \"Anteile\" für " + std::to_string(stufen) + " Stufen " + std::to_string(stufen + 3) +
+           " Anteile über 0 eingeben";
+}
+
+// A text that must be a finite number, or nothing where it is blank.
+std::optional<Ext> frei_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe) {
+    if (leer(text)) return std::nullopt;
+    return endlich_lesen(text, sep, meldung, eingabe);
+}
+
+constexpr std::string_view abschnitt_namen[2][7] = {
+    {"header", "diffuser1", "diffuser2", "belly", "baffle", "tailpipe", ""},
+    {"header", "diffuser1", "diffuser2", "diffuser3", "belly", "baffle", "tailpipe"}};
+
+// Everything the pipe reads beside the crank drive, read in the order of the inputs.
+struct Gelesen {
+    Ext N;
+    const KlassenWerte* klasse;
+    std::size_t stufen;
+    std::vector<Ext> anteile;  // header, the stages, belly, baffle
+    Ext a0;
+    Ext A;
+    std::optional<Ext> kanallaenge;
+    Ext naht;
+    Ext dicke;
+};
+
+std::vector<Ext> anteile_lesen(const std::vector<std::string>& texte, std::size_t stufen, Separators sep) {
+    std::vector<Ext> out;
+    if (texte.empty()) {
+        const std::span<const long double> veroeffentlicht =
+            stufen == 2 ? std::span<const long double>(anteile_zwei_stufen) : anteile_drei_stufen;
+        out.assign(veroeffentlicht.begin(), veroeffentlicht.end());
+        return out;
+    }
+    const std::string meldung = anteile_meldung(stufen);
+    if (texte.size() != stufen + 3) throw TunerFault(meldung, Eingabe::anteile);
+    Ext summe = 0;
+    for (const std::string& text : texte) {
+        const Ext p = endlich_lesen(text, sep, meldung, Eingabe::anteile);
+        if (!(p.value() > 0)) throw TunerFault(meldung, Eingabe::anteile);
+        out.push_back(p);
+        summe = summe + p;
+    }
+    if (!(std::fabs((summe - 1).value()) <= anteile_toleranz))
+        throw TunerFault(anteile_summe_meldung, Eingabe::anteile);
+    return out;
+}
+
+// The port's full area: typed, or n windows open to their height.
+Ext flaeche_lesen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& e) {
+    if (const auto A = frei_lesen(e.auslassflaeche, sep, flaeche_meldung, Eingabe::auslassflaeche)) {
+        if (!(A->value() > 0)) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
+        return *A;
+    }
+    if (!e.auslass) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
+    const Ext B = endlich_lesen(fields.text(Field::ein_bohr), sep, basis_meldung, Eingabe::bohrung);
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    const Fenster f = fenster_lesen(Kanal::auslass, *e.auslass, B, sep);
+    if (!f.hoehe) throw TunerFault(fensterhoehe_meldung, Eingabe::auslassflaeche);
+    return f.anzahl * fensterflaeche(f, *f.hoehe);
+}
+
+Gelesen lesen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& e) {
+    Gelesen g{};
+    g.N = endlich_lesen(e.drehzahl, sep, drehzahl_meldung, Eingabe::drehzahl);
+    if (!(g.N.value() > 0)) throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+
+    g.klasse = nullptr;
+    for (const KlassenWerte& k : klassen)
+        if (k.name == e.klasse) g.klasse = &k;
+    if (g.klasse == nullptr) throw TunerFault(klasse_meldung, Eingabe::auspuffklasse);
+
+    const Ext stufen = endlich_lesen(e.stufen, sep, stufen_meldung, Eingabe::diffusorstufen);
+    if (stufen.value() != 2 && stufen.value() != 3) throw TunerFault(stufen_meldung, Eingabe::diffusorstufen);
+    g.stufen = stufen.value() == 2 ? 2 : 3;
+    g.anteile = anteile_lesen(e.anteile, g.stufen, sep);
+
+    const auto T = frei_lesen(e.temperatur, sep, temperatur_meldung, Eingabe::abgastemperatur);
+    const auto a0 = frei_lesen(e.schallgeschwindigkeit, sep, schall_meldung, Eingabe::schallgeschwindigkeit);
+    if (T && a0) throw TunerFault(temperatur_oder_schall_meldung, Eingabe::schallgeschwindigkeit);
+    if (a0 && !(a0->value() > 0)) throw TunerFault(schall_meldung, Eingabe::schallgeschwindigkeit);
+    g.a0 = a0 ? *a0 : schallgeschwindigkeit_aus_temperatur(T ? *T : Ext(g.klasse->temperatur));
+
+    g.A = flaeche_lesen(fields, sep, e);
+    g.kanallaenge = frei_lesen(e.kanallaenge, sep, kanallaenge_meldung, Eingabe::kanallaenge);
+    g.naht = frei_lesen(e.nahtzugabe, sep, naht_meldung, Eingabe::nahtzugabe).value_or(Ext(0));
+    if (!(g.naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
+    g.dicke = frei_lesen(e.blechdicke, sep, dicke_meldung, Eingabe::blechdicke).value_or(Ext(0));
+    if (!(g.dicke.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
+    return g;
+}
+
+// The exhaust's duration with the offset, as the ports request gives it.
+double auslass_dauer(const FieldHolder& fields, Separators sep) {
+    const Triebwerk t = triebwerk_lesen(fields, sep);
+    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    const double h_eff = hub_effektiv_pruefen(t);
+    const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
+    return steuerzeit_berechnen(Kanal::auslass, t, h_eff, ut, x_A).dauer;
+}
+
+Rohrabschnitt abschnitt(std::string_view name, Ext l, Ext d_ein, Ext d_aus, std::optional<std::string_view> warnung) {
+    return {name, speichern(l), speichern(d_ein), speichern(d_aus), speichern(kegelwinkel(d_ein, d_aus, l)), warnung};
+}
+
+Auspuff rechnen(double theta, const Gelesen& g) {
+    Auspuff out{};
+    out.steuerzeit = theta;
+    out.schallgeschwindigkeit = speichern(g.a0);
+    out.auslassflaeche = speichern(g.A);
+
+    // L_t = a₀·θ/(12·N) in m: the wave runs out and back while the port is open, θ/(6·N) s.
+    const Ext L_t = g.a0 * theta * 1000 / (Ext(12) * g.N);
+    out.resonanzlaenge = speichern(L_t);
+    std::vector<Ext> l;
+    for (const Ext p : g.anteile) l.push_back(p * L_t);
+    if (g.kanallaenge) {
+        // The header counts from the piston face: the port lies inside it.
+        if (!(g.kanallaenge->value() >= 0 && g.kanallaenge->value() < l[0].value()))
+            throw TunerFault(kanallaenge_meldung, Eingabe::kanallaenge);
+        out.flanschlaenge = speichern(L_t - *g.kanallaenge);
+    }
+
+    const Ext EXD = wurzel(Ext(4) * g.A / exact_pi);
+    const Ext D1 = EXD * g.klasse->k1;
+    const Ext Db = EXD * g.klasse->k2;
+    const Ext Dt = EXD * g.klasse->k0;
+
+    // The diffuser's stages on the horn D₁·(D_b/D₁)^(x/L_diff), the last ending on D_b itself.
+    Ext L_diff = 0;
+    for (std::size_t i = 1; i <= g.stufen; ++i) L_diff = L_diff + l[i];
+    std::vector<Ext> D{D1};
+    Ext x = 0;
+    for (std::size_t i = 1; i <= g.stufen; ++i) {
+        x = x + l[i];
+        D.push_back(i == g.stufen ? Db : D1 * potenz(Db / D1, x / L_diff));
+    }
+
+    const auto& namen = abschnitt_namen[g.stufen - 2];
+    const std::size_t bauch = g.stufen + 1;
+    const std::size_t gegenkonus = g.stufen + 2;
+    out.abschnitte.push_back(abschnitt(namen[0], l[0], EXD, D1, std::nullopt));
+    for (std::size_t i = 1; i <= g.stufen; ++i) {
+        const Ext w = kegelwinkel(D[i - 1], D[i], l[i]);
+        const bool ausserhalb = w.value() < diffusor_min || w.value() > diffusor_max;
+        out.abschnitte.push_back(
+            abschnitt(namen[i], l[i], D[i - 1], D[i], ausserhalb ? std::optional(diffusor_warnung) : std::nullopt));
+    }
+    out.abschnitte.push_back(abschnitt(namen[bauch], l[bauch], Db, Db, std::nullopt));
+    const bool steil = kegelwinkel(Db, Dt, l[gegenkonus]).value() > gegenkonus_max;
+    out.abschnitte.push_back(
+        abschnitt(namen[gegenkonus], l[gegenkonus], Db, Dt, steil ? std::optional(gegenkonus_warnung) : std::nullopt));
+    // The tailpipe is as long as the baffle.
+    out.abschnitte.push_back(abschnitt(namen[gegenkonus + 1], l[gegenkonus], Dt, Dt, std::nullopt));
+
+    out.abwicklungen.push_back(kegel_abwickeln(namen[0], EXD, D1, l[0], g.dicke, g.naht));
+    for (std::size_t i = 1; i <= g.stufen; ++i)
+        out.abwicklungen.push_back(kegel_abwickeln(namen[i], D[i - 1], D[i], l[i], g.dicke, g.naht));
+    out.abwicklungen.push_back(zylinder_abwickeln(namen[bauch], Db, l[bauch], g.dicke, g.naht));
+    out.abwicklungen.push_back(kegel_abwickeln(namen[gegenkonus], Db, Dt, l[gegenkonus], g.dicke, g.naht));
+    out.abwicklungen.push_back(zylinder_abwickeln(namen[gegenkonus + 1], Dt, l[gegenkonus], g.dicke, g.naht));
+    return out;
+}
+
+}  // namespace
+
+Ext schallgeschwindigkeit_aus_temperatur(Ext T) {
+    enter_extended_mode();
+    if (!(T.value() > -273.15L)) throw TunerFault(temperatur_meldung, Eingabe::abgastemperatur);
+    return wurzel(Ext(1.4L) * 287 * (T + 273.15L));
+}
+
+Ext kegelwinkel(Ext d1, Ext d2, Ext l) {
+    enter_extended_mode();
+    const Ext h = Ext(std::fabs((d2 - d1).value())) / 2;
+    return Ext(2) * arctan(h / l) * (Ext(180) / exact_pi);
+}
+
+Abwicklung kegel_abwickeln(std::string_view name, Ext d1, Ext d2, Ext l, Ext t, Ext naht) {
+    enter_extended_mode();
+    if (!(naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
+    if (!(t.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
+    if (d1.value() == d2.value())
+        throw TunerFault("Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"" + std::string(name) +
+                             "\" ist kein Kegel, seine Enddurchmesser sind gleich",
+                         Eingabe::keine);
+    const bool steigend = d1.value() < d2.value();
+    // The mean diameters: the sheet bends about its middle.
+    const Ext d = (steigend ? d1 : d2) + t;
+    const Ext D = (steigend ? d2 : d1) + t;
+    const Ext s = wurzel(quadrat(l) + quadrat((D - d) / 2));
+    const Ext R1 = s * d / (D - d);
+    const Ext R2 = R1 + s;
+    const Ext sektor = Ext(360) * (D / 2) / R2;
+    // The seam flap's angle at R₂, its width there measured along the arc; at most half a turn,
+    // so that every part with its flap fits in a turn.
+    const Ext nahtwinkel = naht / R2 * (Ext(180) / exact_pi);
+    if (!(nahtwinkel.value() <= 180)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
+    // The fewest equal parts that fit with their flaps: the sector is at most 360°, so at most 2.
+    unsigned teile = 1;
+    while ((sektor / static_cast<int>(teile) + nahtwinkel).value() > 360) ++teile;
+    return {name,
+            Form::kegel,
+            speichern(R1),
+            speichern(R2),
+            speichern(sektor / static_cast<int>(teile)),
+            teile,
+            speichern(nahtwinkel),
+            0,
+            0,
+            speichern(naht),
+            speichern(t)};
+}
+
+Abwicklung zylinder_abwickeln(std::string_view name, Ext d, Ext l, Ext t, Ext naht) {
+    enter_extended_mode();
+    if (!(naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
+    if (!(t.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
+    const Ext breite = Ext(exact_pi) * (d + t) + naht;
+    return {name, Form::zylinder, 0, 0, 0, 1, 0, speichern(breite), speichern(l), speichern(naht), speichern(t)};
+}
+
+Auspuff auspuff_berechnen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& eingaben) {
+    enter_extended_mode();
+    const double theta = auslass_dauer(fields, sep);
+    const Gelesen g = lesen(fields, sep, eingaben);
+    try {
+        return rechnen(theta, g);
+    } catch (const TunerFault&) {
+        throw;
+    } catch (const CalculationFault&) {
+        // Figures beyond the double range: a speed, area or speed of sound far off.
+        throw TunerFault(auspuff_meldung, Eingabe::keine);
+    }
+}
+
+AuspuffTexte auspuff_texte(const FieldHolder& fields, Separators sep, const AuspuffEingaben& eingaben) {
+    return auspuff_texte(auspuff_berechnen(fields, sep, eingaben), sep);
+}
+
+AuspuffTexte auspuff_texte(const Auspuff& a, Separators sep) {
+    const auto mm = [&](double wert) { return zahl_schreiben(wert, Muster::f5_1, sep); };
+    const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_2, sep); };
+    AuspuffTexte out{zahl_schreiben(a.steuerzeit, Muster::f5_3, sep),
+                     mm(a.schallgeschwindigkeit),
+                     mm(a.resonanzlaenge),
+                     std::nullopt,
+                     mm(a.auslassflaeche),
+                     {},
+                     {}};
+    if (a.flanschlaenge) out.flanschlaenge = mm(*a.flanschlaenge);
+    for (const Rohrabschnitt& r : a.abschnitte)
+        out.abschnitte.push_back({r.name, mm(r.laenge), mm(r.d_ein), mm(r.d_aus), grad(r.winkel), r.warnung});
+    for (const Abwicklung& w : a.abwicklungen) {
+        AbwicklungText t{w.name, w.form, "", "", "", "", "", std::to_string(w.teile)};
+        if (w.form == Form::kegel) {
+            t.r_innen = mm(w.r_innen);
+            t.r_aussen = mm(w.r_aussen);
+            t.winkel = grad(w.winkel);
+        } else {
+            t.breite = mm(w.breite);
+            t.laenge = mm(w.laenge);
+        }
+        out.abwicklungen.push_back(std::move(t));
+    }
+    return out;
+}
+
+}  // namespace calc

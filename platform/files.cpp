@@ -1,0 +1,203 @@
+#include "files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace diagramm {
+
+namespace {
+
+// Why a file that is there is no regular one.
+QString keine_datei(const QString& datei) {
+    if (QFileInfo(datei).isDir()) return QStringLiteral("das ist ein Ordner");
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode)) return QStringLiteral("das ist keine gewöhnliche Datei, sondern eine FIFO");
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            return QStringLiteral("das ist keine gewöhnliche Datei, sondern ein Gerät");
+        if (S_ISSOCK(st.st_mode)) return QStringLiteral("das ist keine gewöhnliche Datei, sondern ein Socket");
+    }
+#endif
+    return QStringLiteral("das ist keine gewöhnliche Datei");
+}
+
+// A target that is there must be a regular file (or a link to one): anything else is never
+// replaced by one.
+QString ziel_pruefen(const QString& datei) {
+    const QFileInfo info(datei);
+    if (!info.exists() || info.isFile()) return {};
+    return nicht_geschrieben(datei, keine_datei(datei));
+}
+
+// Whether what was written into the temporary file reached it: its buffer flushed, every error
+// seen, and on Unix synced to disk, where a file system may report a full disk only then.
+QString ganz(QSaveFile& f) {
+    if (!f.flush()) {
+        // A short write keeps the rest in the buffer, without a reason; writing it again gives
+        // the system's (a full disk, say).
+        f.flush();
+        return f.errorString();
+    }
+    if (f.error() != QFileDevice::NoError) return f.errorString();
+#ifdef Q_OS_UNIX
+    int r = 0;
+    do r = ::fsync(f.handle());
+    while (r != 0 && errno == EINTR);
+    if (r != 0 && errno != EINVAL) return qt_error_string(errno);
+#endif
+    return {};
+}
+
+}  // namespace
+
+QString nicht_geschrieben(const QString& datei, const QString& grund) {
+    return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
+}
+
+QString schreiben(const std::vector<OutputFile>& ausgaben) {
+    for (const OutputFile& a : ausgaben)
+        if (QString fehler = ziel_pruefen(a.datei); !fehler.isEmpty()) return fehler;
+    // Each file in its temporary file first; a failure removes them all.
+    std::vector<std::unique_ptr<QSaveFile>> dateien;
+    const auto aufgeben = [&](QString fehler) {
+        for (auto& f : dateien) f->cancelWriting();
+        dateien.clear();
+        if (ausgaben.size() > 1) fehler += QStringLiteral(" (keine der Dateien ist geschrieben)");
+        return fehler;
+    };
+    for (const OutputFile& a : ausgaben) {
+        dateien.push_back(std::make_unique<QSaveFile>(a.datei));
+        QSaveFile& f = *dateien.back();
+        if (!f.open(QIODevice::WriteOnly)) return aufgeben(nicht_geschrieben(a.datei, f.errorString()));
+        QString fehler = a.schreiben(f);
+        if (fehler.isEmpty()) fehler = ganz(f);
+        if (!fehler.isEmpty()) return aufgeben(nicht_geschrieben(a.datei, fehler));
+    }
+    // Every file is whole: now they replace their targets, one rename each.
+    QStringList geschrieben;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        QSaveFile& f = *dateien[i];
+        if (!f.commit()) {
+            QString fehler = nicht_geschrieben(ausgaben[i].datei, f.errorString());
+            for (std::size_t j = i + 1; j < dateien.size(); ++j) dateien[j]->cancelWriting();
+            if (!geschrieben.isEmpty())
+                fehler += QStringLiteral(" (schon geschrieben: %1)").arg(geschrieben.join(QStringLiteral(", ")));
+            else if (ausgaben.size() > 1) fehler += QStringLiteral(" (keine der Dateien ist geschrieben)");
+            return fehler;
+        }
+        geschrieben << QFileInfo(ausgaben[i].datei).fileName();
+    }
+    return {};
+}
+
+CheckedDevice::CheckedDevice(QIODevice& ziel) : ziel_(ziel) {
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 CheckedDevice::readData(char*, qint64) { return -1; }
+
+qint64 CheckedDevice::writeData(const char* daten, qint64 n) {
+    if (!fehler_.isEmpty()) return -1;
+    // A short write is tried again for the rest, which then fails with the true reason.
+    for (qint64 fertig = 0; fertig < n;) {
+        const qint64 k = ziel_.write(daten + fertig, n - fertig);
+        if (k <= 0) {
+            fehler_ = ziel_.errorString();
+            if (fehler_.isEmpty()) fehler_ = QStringLiteral("Schreibfehler");
+            setErrorString(fehler_);
+            return -1;
+        }
+        fertig += k;
+    }
+    return n;
+}
+
+QString bytes_schreiben(QIODevice& ziel, const QByteArray& bytes) {
+    CheckedDevice aus(ziel);
+    aus.write(bytes);
+    return aus.fehler();
+}
+
+QString lesen(const QString& datei, qint64 hoechstens, QByteArray& inhalt) {
+    const QFileInfo info(datei);
+    if (info.exists() && !info.isFile()) return keine_datei(datei);
+    QFile f;
+#ifdef Q_OS_UNIX
+    // Non-blocking: a FIFO put in the file's place after the look above is not waited on.
+    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return qt_error_string(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return keine_datei(datei);
+    }
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return f.errorString();
+    }
+#else
+    f.setFileName(datei);
+    if (!f.open(QIODevice::ReadOnly)) return f.errorString();
+#endif
+    inhalt = f.read(hoechstens);
+    if (f.error() != QFileDevice::NoError) return f.errorString();
+    return {};
+}
+
+QString dateiname(const QString& name, const QString& endung) {
+    const qsizetype platz = 255 - endung.toUtf8().size();
+    QString stamm;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size();) {
+        QString zeichen(name.at(i));
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+            zeichen += name.at(i + 1);
+        i += zeichen.size();
+        const char16_t c = zeichen.at(0).unicode();
+        if (c < 0x20 || c == 0x7f || (zeichen.at(0).isSurrogate() && zeichen.size() == 1) ||
+            QStringLiteral("/\\:*?\"<>|").contains(zeichen.at(0)))
+            zeichen = QStringLiteral("_");
+        bytes += zeichen.toUtf8().size();
+        if (bytes > platz) break;
+        stamm += zeichen;
+    }
+    if (stamm.trimmed().isEmpty()) stamm = QStringLiteral("Motor");
+    return stamm + endung;
+}
+
+QString motordatei_laden(const QString& datei, calc::Separators sep, Motordatei& motor) {
+    QByteArray inhalt;
+    if (QString grund = lesen(datei, static_cast<qint64>(motordatei_max_bytes) + 1, inhalt); !grund.isEmpty())
+        return grund;
+    try {
+        motor = motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
+    } catch (const MotordateiFehler& e) {
+        return QString::fromUtf8(e.what());
+    }
+    if (motor.name.empty()) motor.name = QFileInfo(datei).completeBaseName().toStdString();
+    return {};
+}
+
+QString motordatei_speichern(const QString& datei, const Motordatei& motor, calc::Separators sep) {
+    QByteArray inhalt;
+    try {
+        inhalt = QByteArray::fromStdString(motordatei_schreiben(motor, sep));
+    } catch (const MotordateiFehler& e) {
+        return QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return schreiben({{datei, [&](QIODevice& ziel) { return bytes_schreiben(ziel, inhalt); }}});
+}
+
+}  // namespace diagramm

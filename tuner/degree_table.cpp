@@ -1,0 +1,176 @@
+#include "degree_table.h"
+
+#include <cmath>
+
+#include "calc/base_calculation.h"
+#include "calc/field_io.h"
+#include "calc/kurbeltrieb.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::string_view schritt_meldung = "Bitte bei \"Gradtabelle\" eine Schrittweite über 0 eingeben";
+constexpr std::string_view ende_meldung = "Bitte bei \"Gradtabelle\" ein Ende nicht vor dem Anfang eingeben";
+constexpr std::string_view zeilen_meldung =
+    "Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben";
+
+// Room for the last angle: it counts when it lies within a relative 1e-9 of the step on the grid.
+constexpr long double auf_dem_raster = 1e-9L;
+
+}  // namespace
+
+std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
+    enter_extended_mode();
+    const long double v = von.value();
+    const long double b = bis.value();
+    const long double s = schritt.value();
+    if (!std::isfinite(v)) throw TunerFault(gradtabelle_meldung, Eingabe::von);
+    if (!std::isfinite(b)) throw TunerFault(gradtabelle_meldung, Eingabe::bis);
+    if (!std::isfinite(s) || !(s > 0)) throw TunerFault(schritt_meldung, Eingabe::schritt);
+    if (b < v) throw TunerFault(ende_meldung, Eingabe::bis);
+
+    // The number of steps from von to bis; an infinite quotient (a tiny step) is too many too.
+    const long double schritte = (b - v) / s;
+    if (!(schritte < static_cast<long double>(gradtabelle_max_zeilen - 1) + 1 - auf_dem_raster)) {
+        throw TunerFault(zeilen_meldung, Eingabe::schritt);
+    }
+    const auto zeilen = static_cast<std::size_t>(std::floor(schritte + auf_dem_raster)) + 1;
+
+    std::vector<double> winkel;
+    winkel.reserve(zeilen);
+    try {
+        // Each angle from von and its index, never by adding steps up.
+        for (std::size_t i = 0; i < zeilen; ++i) {
+            winkel.push_back(speichern(von + Ext(static_cast<long double>(i)) * schritt));
+        }
+    } catch (const CalculationFault&) {
+        throw TunerFault(gradtabelle_meldung, Eingabe::von);  // beyond the double range
+    }
+    return winkel;
+}
+
+namespace {
+
+// One row; beta as beta_winkel gives it, the same for every angle (the base calculation gets the
+// same value anew). The base calculation counts its angle before TDC: phi after TDC is its angle
+// -phi, which changes nothing without the offset.
+GradZeile zeile(Ext H, Ext L, Ext e, Ext beta, double phi) {
+    const double a = winkel_rad(phi);
+    const double a_vor_ot = winkel_rad(-phi);
+    return {phi, zuendpunkt_ohne_schraenkung(H, L, a),
+            zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a_vor_ot, beta)};
+}
+
+// beta for a crank drive the base calculation accepts: a crank drive that it refuses has no
+// table either.
+Ext beta_pruefen(Ext H, Ext L, Ext e) {
+    try {
+        hub_effektiv(H, L, e);
+        return beta_winkel(H, L, e);
+    } catch (const CalculationFault&) {
+        throw TunerFault(basis_meldung, Eingabe::keine);
+    }
+}
+
+// Whether no row can fault: both square roots stay above 0 for every angle when the rod reaches
+// past half the stroke and the offset, by a margin far beyond the rounding of the terms (a cosine
+// is at most 1 and rounding keeps order), and lengths below a kilometre keep every value inside
+// the double range.
+bool ohne_fehler(Ext H, Ext L, Ext e) {
+    const long double h = H.value(), l = L.value(), s = e.value();
+    constexpr long double grenze = 1e6L;
+    return h > 0 && h < grenze && l < grenze && s > -grenze && s < grenze &&
+           l >= (h / 2 + (s < 0 ? -s : s)) * (1 + 1e-9L);
+}
+
+// The inputs of a table read from the fields and the range texts.
+struct Gelesen {
+    Ext H, L, e;
+    std::vector<double> winkel;
+};
+
+Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
+              std::string_view schritt) {
+    const auto feld = [&](Field f) {
+        const auto zahl = zahl_lesen(fields.text(f), sep);
+        if (!zahl) throw TunerFault(basis_meldung, feld_eingabe(f));
+        return Ext(*zahl);
+    };
+    const auto bereich = [&](std::string_view text, Eingabe name) {
+        const auto zahl = zahl_lesen(text, sep);
+        if (!zahl) throw TunerFault(gradtabelle_meldung, name);
+        return Ext(*zahl);
+    };
+    const Ext L = feld(Field::ein_pleuel);
+    const Ext H = feld(Field::ein_hub);
+    const Ext e = feld(Field::ein_schraenkung);
+    if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
+    if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
+    const Ext v = bereich(von, Eingabe::von);
+    const Ext b = bereich(bis, Eingabe::bis);
+    const Ext s = bereich(schritt, Eingabe::schritt);
+    return {H, L, e, gradtabelle_winkel(v, b, s)};
+}
+
+}  // namespace
+
+std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel) {
+    enter_extended_mode();
+    const Ext beta = beta_pruefen(H, L, e);
+    std::vector<GradZeile> zeilen;
+    zeilen.reserve(winkel.size());
+    try {
+        for (const double phi : winkel) zeilen.push_back(zeile(H, L, e, beta, phi));
+    } catch (const CalculationFault&) {
+        throw TunerFault(basis_meldung, Eingabe::keine);
+    }
+    return zeilen;
+}
+
+std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
+                                   std::string_view bis, std::string_view schritt) {
+    const Gelesen g = lesen(fields, sep, von, bis, schritt);
+    return gradtabelle(g.H, g.L, g.e, g.winkel);
+}
+
+Gradtabelle::Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel)
+    : H_(H), L_(L), e_(e), winkel_(std::move(winkel)) {
+    enter_extended_mode();
+    if (!ohne_fehler(H, L, e)) {
+        zeilen_ = gradtabelle(H, L, e, winkel_);
+        da_.assign(zeilen_.size(), true);
+        return;
+    }
+    beta_ = beta_pruefen(H, L, e);
+    zeilen_.resize(winkel_.size());
+    da_.assign(winkel_.size(), false);
+}
+
+Gradtabelle::Gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
+                         std::string_view schritt)
+    : Gradtabelle([&] {
+          Gelesen g = lesen(fields, sep, von, bis, schritt);
+          return Gradtabelle(g.H, g.L, g.e, std::move(g.winkel));
+      }()) {}
+
+const GradZeile& Gradtabelle::operator[](std::size_t i) const {
+    if (!da_[i]) {
+        enter_extended_mode();
+        zeilen_[i] = zeile(H_, L_, e_, beta_, winkel_[i]);
+        da_[i] = true;
+    }
+    return zeilen_[i];
+}
+
+const std::vector<GradZeile>& Gradtabelle::zeilen() const {
+    for (std::size_t i = 0; i < size(); ++i) (void)(*this)[i];
+    return zeilen_;
+}
+
+GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep) {
+    return {zahl_schreiben(zeile.winkel, Muster::f5_2, sep), zahl_schreiben(zeile.s_0, Muster::f5_3, sep),
+            zahl_schreiben(zeile.s_e, Muster::f5_3, sep)};
+}
+
+}  // namespace calc

@@ -1,0 +1,273 @@
+#include "port_events.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calc/base_calculation.h"
+#include "tuner/bisection.h"
+#include "calc/distances_to_timings.h"
+#include "calc/kurbeltrieb.h"
+
+namespace calc {
+
+namespace {
+
+
+struct KanalText {
+    Eingabe abstand;
+    std::string_view nie_offen;      // the edge lies beyond the travel at BDC
+    std::string_view nie_geschlossen;  // the edge lies above the crown (or skirt) at TDC
+};
+
+KanalText kanal_text(Kanal kanal) {
+    switch (kanal) {
+    case Kanal::auslass:
+        return {Eingabe::abstand_a,
+                "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt unter dem Kolben in UT, "
+                "der Auslass öffnet nie",
+                "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt über dem Kolben in OT, "
+                "der Auslass schließt nie"};
+    case Kanal::ueberstroemer:
+        return {Eingabe::abstand_u,
+                "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt unter dem Kolben in UT, "
+                "der Überströmer öffnet nie",
+                "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt über dem Kolben in OT, "
+                "der Überströmer schließt nie"};
+    case Kanal::einlass:
+        break;
+    }
+    return {Eingabe::abstand_e,
+            "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft gibt die Kante nie frei, "
+            "der Einlass öffnet nie",
+            "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft deckt die Kante nie ab, "
+            "der Einlass schließt nie"};
+}
+
+// The piston's travel at phi °KW after TDC, with beta computed once for the bisection.
+Ext weg(const Triebwerk& t, Ext beta, long double phi) {
+    return weg_mit_schraenkung(t.H, t.L, t.e, pi_wert_basis, beta, Ext(-phi));
+}
+
+// An angle of a full turn as [0, 360): a root that rounds to 360 is TDC.
+double in_der_umdrehung(double phi) { return phi >= 360 ? phi - 360 : phi; }
+
+Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_view meldung) {
+    return endlich_lesen(fields.text(f), sep, meldung, feld_eingabe(f));
+}
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
+}  // namespace
+
+// A distance before TDC read and turned into the travel from TDC: d + k, stored.
+double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
+    const Ext d = feld_lesen(fields, abstand, sep, abstand_meldung);
+    const Ext k = feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung);
+    return static_cast<double>(kantenweg(Kanal::auslass, d, k, 0).value());
+}
+
+
+Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe) {
+    const auto zahl = zahl_lesen(text, sep);
+    if (!zahl || !std::isfinite(*zahl)) throw TunerFault(meldung, eingabe);
+    return Ext(*zahl);
+}
+
+Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e) {
+    if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
+    if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
+    return {H, L, e};
+}
+
+Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
+    const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
+    const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
+    const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
+    return triebwerk_pruefen(H, L, e);
+}
+
+Ext kantenweg(Kanal kanal, Ext d, Ext k, Ext K) {
+    enter_extended_mode();
+    // A travel or a piston length beyond the double range is its input's fault.
+    const auto gespeichert = [](Ext wert, std::string_view meldung, Eingabe eingabe) {
+        try {
+            return speichern(wert);
+        } catch (const CalculationFault&) {
+            throw TunerFault(meldung, eingabe);
+        }
+    };
+    const double x = gespeichert(d + k, abstand_meldung, abstand_eingabe(kanal));
+    // The skirt's lower edge reaches the intake port one piston length lower.
+    return kanal == Kanal::einlass ? Ext(x) - Ext(gespeichert(K, basis_meldung, Eingabe::kolben)) : Ext(x);
+}
+
+Eingabe abstand_eingabe(Kanal kanal) { return kanal_text(kanal).abstand; }
+
+double hub_effektiv_pruefen(const Triebwerk& t) {
+    const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
+    // Positive lengths that the arithmetic cannot tell apart: the stroke is lost beside the rod.
+    if (!(h_eff > 0)) throw TunerFault(pleuel_zu_lang_meldung, Eingabe::pleuel);
+    return h_eff;
+}
+
+Ext kolbenweg(const Triebwerk& t, long double phi) {
+    enter_extended_mode();
+    return weg(t, beta_winkel(t.H, t.L, t.e), phi);
+}
+
+double ut_winkel(const Triebwerk& t) {
+    enter_extended_mode();
+    // The crank pin opposite the piston pin lies at the crank position pi + arccos(e/(L - H/2))
+    // before TDC, counted as beta is; after TDC, in the direction of rotation, that is a whole
+    // turn less it, plus beta, the position at TDC.
+    const Ext beta = beta_winkel(t.H, t.L, t.e);
+    const Ext ut = Ext(exact_pi) - arccos(t.e / (t.L - t.H / 2)) + beta;
+    return speichern(ut * (Ext(180) / exact_pi));
+}
+
+void kante_pruefen(Kanal kanal, double h_eff, Ext x) {
+    const KanalText text = kanal_text(kanal);
+    const long double ziel = x.value();
+    const bool einlass = kanal == Kanal::einlass;
+    // The crown opens exhaust and transfer at a travel x on its way down; the skirt opens the
+    // intake at x on its way up. Outside (0, h_eff) the piston never reaches the edge.
+    if (!(ziel > 0)) throw TunerFault(einlass ? text.nie_offen : text.nie_geschlossen, text.abstand);
+    if (!(ziel < h_eff)) throw TunerFault(einlass ? text.nie_geschlossen : text.nie_offen, text.abstand);
+}
+
+Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, double ut, Ext x) {
+    enter_extended_mode();
+    kante_pruefen(kanal, h_eff, x);
+    const long double ziel = x.value();
+    const bool einlass = kanal == Kanal::einlass;
+
+    return kurbeltrieb_schritt([&] {
+        const Ext beta = beta_winkel(t.H, t.L, t.e);
+        const auto abwaerts = [&](long double phi) { return weg(t, beta, phi).value() >= ziel; };
+        const auto aufwaerts = [&](long double phi) { return weg(t, beta, phi).value() <= ziel; };
+        const double vor_ut = nearest_turn(0, ut, abwaerts);    // the crown passes x going down
+        const double nach_ut = nearest_turn(ut, 360, aufwaerts);  // ... and going up
+        if (!einlass) {
+            return Steuerzeit{vor_ut, in_der_umdrehung(nach_ut), speichern(Ext(nach_ut) - vor_ut)};
+        }
+        // The intake opens on the way up and closes after TDC, on the way down.
+        return Steuerzeit{in_der_umdrehung(nach_ut), vor_ut, speichern(Ext(vor_ut) + 360 - nach_ut)};
+    });
+}
+
+Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep) {
+    const Triebwerk t = triebwerk_lesen(fields, sep);
+    const Ext K = feld_lesen(fields, Field::ein_kolben, sep, basis_meldung);
+    if (!(K.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::kolben);
+    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
+    const Ext x_E = kantenweg(Kanal::einlass, feld_lesen(fields, Field::ein_abstand_e, sep, abstand_meldung),
+                              feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung), K);
+
+    const double h_eff = hub_effektiv_pruefen(t);
+    const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
+    Steuerzeiten z{};
+    z.ut = ut;
+    z.auslass = steuerzeit_berechnen(Kanal::auslass, t, h_eff, ut, x_A);
+    z.ueberstroemer = steuerzeit_berechnen(Kanal::ueberstroemer, t, h_eff, ut, x_U);
+    z.einlass = steuerzeit_berechnen(Kanal::einlass, t, h_eff, ut, x_E);
+    z.vorauslass = vorauslass(z.auslass, z.ueberstroemer);
+    return z;
+}
+
+double vorauslass(const Steuerzeit& auslass, const Steuerzeit& ueberstroemer) {
+    enter_extended_mode();
+    return speichern(Ext(ueberstroemer.oeffnet) - auslass.oeffnet);
+}
+
+double vorauslass_ms(double vorauslass, Ext n) {
+    enter_extended_mode();
+    if (!(n.value() > 0)) throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+    // n turns a minute are 6·n °KW a second; a speed so small that the time overflows is the
+    // speed's fault.
+    try {
+        return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000);
+    } catch (const CalculationFault&) {
+        throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+    }
+}
+
+std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep) {
+    if (leer(drehzahl)) return std::nullopt;
+    return vorauslass_ms(vorauslass, endlich_lesen(drehzahl, sep, drehzahl_meldung, Eingabe::drehzahl));
+}
+
+namespace {
+
+// The swept volume of the effective stroke and the one swept from TDC to the travel x.
+Ext hubvolumen_pruefen(Ext h, Ext B) {
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    return kurbeltrieb_schritt([&] { return Ext(hubvolumen(pi_wert_basis, h, B)); });
+}
+
+// (V + V_c) / V_c; a clearance so small beside the swept volume that the ratio overflows is the
+// clearance's fault.
+double verdichtung_aus(Ext V, Ext V_c) {
+    if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung, Eingabe::brennraum);
+    try {
+        return speichern((V + V_c) / V_c);
+    } catch (const CalculationFault&) {
+        throw TunerFault(brennraum_meldung, Eingabe::brennraum);
+    }
+}
+
+}  // namespace
+
+double verdichtung_geometrisch(double h_eff, Ext B, Ext V_c) {
+    enter_extended_mode();
+    const Ext V = hubvolumen_pruefen(h_eff, B);
+    return verdichtung_aus(V, V_c);
+}
+
+double verdichtung_effektiv(double h_eff, Ext B, Ext V_c, Ext x_A) {
+    enter_extended_mode();
+    const KanalText auslass = kanal_text(Kanal::auslass);
+    if (!(x_A.value() > 0)) throw TunerFault(auslass.nie_geschlossen, auslass.abstand);
+    if (!(x_A.value() < h_eff)) throw TunerFault(auslass.nie_offen, auslass.abstand);
+    const Ext V_t = hubvolumen_pruefen(x_A, B);
+    return verdichtung_aus(V_t, V_c);
+}
+
+std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum) {
+    if (leer(brennraum)) return std::nullopt;
+    enter_extended_mode();
+    const Triebwerk t = triebwerk_lesen(fields, sep);
+    const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    // Trapped from where the last of exhaust and transfer closes: a transfer edge that lies above
+    // the exhaust edge (and below TDC) closes after it.
+    const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
+    const double x_zu = x_U > 0 && x_U < x_A ? x_U : x_A;
+    const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, Eingabe::brennraum);
+    if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung, Eingabe::brennraum);
+
+    const double h_eff = hub_effektiv_pruefen(t);
+    // The exhaust edge is checked first: a clearance that fails the trapped ratio fails both.
+    const double effektiv = verdichtung_effektiv(h_eff, B, V_c, x_zu);
+    return Verdichtung{verdichtung_geometrisch(h_eff, B, V_c), effektiv};
+}
+
+SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,
+                                         std::string_view brennraum) {
+    const Steuerzeiten z = steuerzeiten_berechnen(fields, sep);
+    const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_3, sep); };
+    const auto kanal = [&](const Steuerzeit& s) {
+        return SteuerzeitText{grad(s.oeffnet), grad(s.schliesst), grad(s.dauer)};
+    };
+    SteuerdiagrammTexte texte{grad(z.ut), kanal(z.auslass), kanal(z.ueberstroemer), kanal(z.einlass),
+                              grad(z.vorauslass), std::nullopt, std::nullopt, std::nullopt};
+    if (const auto ms = vorauslass_ms(z.vorauslass, drehzahl, sep)) texte.vorauslass_ms = grad(*ms);
+    if (const auto eps = verdichtung(fields, sep, brennraum)) {
+        texte.verdichtung = zahl_schreiben(eps->geometrisch, Muster::f5_2, sep);
+        texte.verdichtung_effektiv = zahl_schreiben(eps->effektiv, Muster::f5_2, sep);
+    }
+    return texte;
+}
+
+}  // namespace calc

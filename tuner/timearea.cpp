@@ -1,0 +1,536 @@
+#include "timearea.h"
+
+#include <algorithm>
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "calc/base_calculation.h"
+#include "tuner/bisection.h"
+#include "calc/kurbeltrieb.h"
+
+namespace calc {
+
+namespace {
+
+// The integrals' error target, relative to each piece; and the most halvings of a piece, which
+// bound the work where the target is not met. The 21-point rule meets it on most pieces at once
+// and on the rest within three halvings, where the 61-point one would take three times the
+// evaluations of the travel.
+constexpr long double toleranz = 1e-13L;
+constexpr unsigned max_halbierungen = 6;
+using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 21>;
+
+bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
+std::string_view kanal_name(Kanal kanal) {
+    switch (kanal) {
+    case Kanal::auslass:
+        return "Auslass";
+    case Kanal::ueberstroemer:
+        return "Überströmer";
+    case Kanal::einlass:
+        break;
+    }
+    return "Einlass";
+}
+
+// The input of a port kind's window.
+Eingabe eingabe(Kanal kanal, Fensterangabe angabe) {
+    const Eingabe erste = kanal == Kanal::auslass         ? Eingabe::auslass_anzahl
+                          : kanal == Kanal::ueberstroemer ? Eingabe::ueberstroemer_anzahl
+                                                          : Eingabe::einlass_anzahl;
+    return static_cast<Eingabe>(static_cast<int>(erste) + static_cast<int>(angabe));
+}
+
+[[noreturn]] void fenster_fehler(Kanal kanal, std::string_view was, Fensterangabe key) {
+    throw TunerFault("Bitte bei \"" + std::string(kanal_name(kanal)) + "\" " + std::string(was) + " eingeben",
+                     eingabe(kanal, key));
+}
+
+// θ − cos θ·sin θ for cos θ = 1 − t, t in [0, 1]: the two corners' circles up to t·ρ, per ρ².
+// Below t = 0.1, where its two terms would cancel their digits, as the series of the same area
+// 2·∫₀ᵗ √(2τ − τ²) dτ = 2√2·Σ c_k·t^(k+3/2)/(k + 3/2), c_k the coefficients of √(1 − τ/2), which
+// fall by t/4 a term.
+Ext zwei_ecken(Ext t) {
+    if (t.value() >= 0.1L) {
+        const Ext u = Ext(1) - t;
+        return arccos(u) - u * wurzel(t * (Ext(2) - t));
+    }
+    Ext summe = 0;
+    Ext glied = 1;  // c_k·t^k
+    for (int k = 0; k < 16; ++k) {
+        summe = summe + glied / (Ext(k) + 1.5L);
+        glied = glied * (Ext(0.5L) - k) / (k + 1) * -0.5L * t;
+    }
+    return Ext(2) * wurzel(Ext(2) * t) * t * summe;
+}
+
+enum class Null { keine, anfang, ende };
+
+// ∫ a(y(φ)) dφ over [a, b], as an integral over u in [0, 1]: φ = a + (b − a)·u, or where the area
+// starts (ends) at y = 0, φ = a + (b − a)·u² (φ = b − (b − a)·u²), whose dφ = 2(b − a)·u du cancels
+// the y^(3/2) of the corners. Boost 1.74's adaptive rule reports each subinterval's |Kronrod −
+// Gauss| before scaling it to the subinterval's width; on [0, 1], whose subintervals are at most
+// half as wide as [−1, 1], the sum it reports bounds the error from above. genauigkeit: the
+// relative error to get below.
+long double stueck(const Fenster& f, const std::function<Ext(long double)>& y, long double a, long double b, Null null,
+                   long double genauigkeit) {
+    const Ext h = Ext(b) - a;
+    const auto integrand = [&](long double u) {
+        const Ext uu = Ext(u) * u;
+        switch (null) {
+        case Null::keine:
+            return (fensterflaeche(f, y((Ext(a) + h * u).value())) * h).value();
+        case Null::anfang:
+            return (fensterflaeche(f, y((Ext(a) + h * uu).value())) * 2 * h * u).value();
+        case Null::ende:
+            break;
+        }
+        return (fensterflaeche(f, y((Ext(b) - h * uu).value())) * 2 * h * u).value();
+    };
+    long double fehler = 0;
+    long double betrag = 0;
+    const long double wert =
+        Kronrod::integrate(integrand, 0.0L, 1.0L, max_halbierungen, genauigkeit, &fehler, &betrag);
+    if (!(fehler <= genauigkeit * betrag)) throw ArithmeticFault("integral not converged");
+    return wert;
+}
+
+// One window's integral piece by piece: between von, the angles of teilung and bis. y_fehler: how
+// far the rounding of y may be off (mm); no rule integrates below that, and a piece whose height
+// stays below y_fehler·1e15 is integrated to y_fehler/y_max·1e2 rather than 1e-13, so that a
+// piece that is all rounding is not halved as deep as the integration goes.
+std::vector<Ext> stuecke(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
+                         std::span<const long double> teilung, bool null_am_anfang, bool null_am_ende,
+                         long double y_fehler) {
+    // A corner radius gives the area a y^(3/2) where it opens; without one it is smooth there.
+    const bool ecken = f.radius.value() > 0;
+    // The height at the cuts: y is monotone between them, each piece on one side of the dead centre.
+    const auto hoehe = [&](long double phi) {
+        const long double h = y(phi).value();
+        return f.hoehe && h > f.hoehe->value() ? f.hoehe->value() : h;
+    };
+    std::vector<Ext> out;
+    long double a = von;
+    long double y_a = y_fehler > 0 ? hoehe(a) : 0;
+    for (std::size_t i = 0; i <= teilung.size(); ++i) {
+        const long double b = i < teilung.size() ? teilung[i] : bis;
+        if (!(b > a)) {
+            out.emplace_back(0);
+            continue;
+        }
+        const Null null = ecken && null_am_anfang && a == von ? Null::anfang
+                          : ecken && null_am_ende && b == bis ? Null::ende
+                                                              : Null::keine;
+        const long double y_b = y_fehler > 0 ? hoehe(b) : 0;
+        const long double y_max = y_a > y_b ? y_a : y_b;
+        const long double genauigkeit =
+            y_fehler > 0 && !(y_fehler * 100 < toleranz * y_max) ? (y_max > 0 ? y_fehler * 100 / y_max : 1) : toleranz;
+        out.push_back(stueck(f, y, a, b, null, genauigkeit));
+        a = b;
+        y_a = y_b;
+    }
+    return out;
+}
+
+struct Kurbel {
+    Triebwerk t;
+    Ext beta;
+    double h_eff;
+    double ut;
+};
+
+Ext weg(const Kurbel& k, long double phi) {
+    return weg_mit_schraenkung(k.t.H, k.t.L, k.t.e, pi_wert_basis, k.beta, Ext(-phi));
+}
+
+// Where the travel passes ziel going down, in [0, ut], and going up, in [ut, 360]: the doubles
+// that the port events' bisections give, by nearest_root. A travel it does not reach on a half
+// gives that half's dead centre.
+struct Durchgang {
+    double ab;
+    double auf;
+};
+Durchgang durchgang(const Kurbel& k, long double ziel) {
+    return {nearest_root(0, k.ut, [&](long double phi) { return (weg(k, phi) - ziel).value(); }),
+            nearest_root(k.ut, 360, [&](long double phi) { return (Ext(ziel) - weg(k, phi)).value(); })};
+}
+
+// A port kind: its windows and the travel at its edge.
+struct Kanalmodell {
+    Kanal kanal;
+    Fenster fenster;
+    Ext x;
+};
+
+Ext freigelegt(const Kanalmodell& m, Ext s) { return m.kanal == Kanal::einlass ? m.x - s : s - m.x; }
+
+// The open span and its dead centre: the exhaust's and transfer's from the opening on the way
+// down to the closing on the way up, around BDC; the intake's from its opening on the way up
+// across TDC, past 360.
+struct Spanne {
+    long double von;
+    long double totpunkt;
+    long double bis;
+};
+Spanne offene_spanne(const Kurbel& k, const Kanalmodell& m, const Durchgang& d) {
+    if (m.kanal != Kanal::einlass) return {d.ab, k.ut, d.auf};
+    return {d.auf, 360, d.ab + 360.0L};
+}
+
+// The angles inside the span where y passes ρ and h_w, and the dead centre, ascending: the
+// crown uncovers an exhaust or transfer window going down; the skirt an intake window going up,
+// and covers it again after TDC. extra: one more angle before the dead centre to cut at.
+std::vector<long double> schnitte(const Kurbel& k, const Kanalmodell& m, const Spanne& s,
+                                  std::optional<long double> extra) {
+    const Fenster& f = m.fenster;
+    std::vector<Ext> hoehen;
+    if (f.radius.value() > 0 && (!f.hoehe || f.radius.value() < f.hoehe->value())) hoehen.push_back(f.radius);
+    if (f.hoehe) hoehen.push_back(*f.hoehe);
+    std::vector<long double> vorher;
+    std::vector<long double> nachher;
+    if (extra) vorher.push_back(*extra);
+    for (const Ext h : hoehen) {
+        const bool einlass = m.kanal == Kanal::einlass;
+        const Durchgang d = durchgang(k, (einlass ? m.x - h : m.x + h).value());
+        vorher.push_back(einlass ? d.auf : d.ab);
+        nachher.push_back(einlass ? d.ab + 360.0L : d.auf);
+    }
+    std::vector<long double> out;
+    std::sort(vorher.begin(), vorher.end());
+    std::sort(nachher.begin(), nachher.end());
+    for (const long double phi : vorher)
+        if (phi > s.von && phi < s.totpunkt && (out.empty() || phi > out.back())) out.push_back(phi);
+    if (s.totpunkt > s.von && s.totpunkt < s.bis) out.push_back(s.totpunkt);
+    for (const long double phi : nachher)
+        if (phi > s.totpunkt && phi < s.bis && (out.empty() || phi > out.back())) out.push_back(phi);
+    return out;
+}
+
+// n·∫ a dφ of a port kind over its open span, where the travel passes its edge at offen; with
+// ueberstroemer_oeffnet (the exhaust's) also over its part before the transfer opens, the
+// blowdown, whose pieces are the span's first.
+struct Flaechen {
+    Ext spanne;
+    Ext vorauslass;
+};
+Flaechen winkelflaechen(const Kurbel& k, const Kanalmodell& m, const Durchgang& offen,
+                        std::optional<long double> ueberstroemer_oeffnet) {
+    const Spanne s = offene_spanne(k, m, offen);
+    const std::vector<long double> t = schnitte(k, m, s, ueberstroemer_oeffnet);
+    const std::function<Ext(long double)> y = [&](long double phi) { return freigelegt(m, weg(k, phi)); };
+    // The travel x2 − x3 − x1 rounds terms as large as H/2 + L: a few units in their last place.
+    const long double y_fehler = (std::abs(k.t.H.value()) + std::abs(k.t.L.value()) + std::abs(k.t.e.value())) *
+                                 std::numeric_limits<long double>::epsilon() * 16;
+    const std::vector<Ext> teile = stuecke(m.fenster, y, s.von, s.bis, t, true, true, y_fehler);
+    Ext spanne = 0;
+    Ext vorauslass = 0;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        spanne = spanne + teile[i];
+        if (ueberstroemer_oeffnet && i < t.size() && t[i] <= *ueberstroemer_oeffnet) vorauslass = spanne;
+    }
+    return {m.fenster.anzahl * spanne, m.fenster.anzahl * vorauslass};
+}
+
+// Everything read, in the order of the inputs: the crank drive and the bore, then each port kind's
+// windows and edge.
+struct Gelesen {
+    Kurbel kurbel;
+    Ext B;
+    std::optional<Kanalmodell> kanal[3];
+    std::optional<Ext> ueberstroemer_x;  // the transfer's edge, for the blowdown
+};
+
+const std::optional<FensterTexte>& texte_von(const ZeitquerschnittEingaben& e, Kanal kanal) {
+    return kanal == Kanal::auslass ? e.auslass : kanal == Kanal::ueberstroemer ? e.ueberstroemer : e.einlass;
+}
+
+constexpr Kanal kanaele[] = {Kanal::auslass, Kanal::ueberstroemer, Kanal::einlass};
+constexpr Field kante[] = {Field::ein_abstand_a, Field::ein_abstand_u, Field::ein_abstand_e};
+
+Ext bohrung_lesen(const FieldHolder& fields, Separators sep) {
+    const Ext B = endlich_lesen(fields.text(Field::ein_bohr), sep, basis_meldung, Eingabe::bohrung);
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    return B;
+}
+
+// The crank's angles, each edge checked where its port kind is asked (the transfer's also for the
+// blowdown): the text's and the numbers' reading both end here.
+Gelesen aufbauen(const Triebwerk& t, Ext B, const std::optional<Fenster> (&fenster)[3],
+                 const std::optional<Ext> (&x)[3], bool vorauslass);
+Gelesen lesen_zahlen(const ZeitquerschnittZahlen& z, bool mit_vorauslass);
+
+// mit_vorauslass: the transfer's edge too where the exhaust is asked for.
+Gelesen lesen(const FieldHolder& fields, Separators sep, const ZeitquerschnittEingaben& e, bool mit_vorauslass) {
+    enter_extended_mode();
+    const Triebwerk t = triebwerk_lesen(fields, sep);
+    const Ext B = bohrung_lesen(fields, sep);
+    std::optional<Fenster> fenster[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const auto& texte = texte_von(e, kanaele[i])) fenster[i] = fenster_lesen(kanaele[i], *texte, B, sep);
+    const bool vorauslass = mit_vorauslass && fenster[0];
+    std::optional<Ext> x[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (fenster[i] || (i == 1 && vorauslass)) x[i] = Ext(weg_lesen(fields, kante[i], sep));
+    if (fenster[2]) {
+        const double K =
+            speichern(endlich_lesen(fields.text(Field::ein_kolben), sep, basis_meldung, Eingabe::kolben));
+        if (!(K > 0)) throw TunerFault(laenge_meldung, Eingabe::kolben);
+        // The skirt's lower edge reaches the intake port one piston length lower.
+        x[2] = *x[2] - K;
+    }
+    return aufbauen(t, B, fenster, x, vorauslass);
+}
+
+// The numbers' windows checked in the order of the texts', then as the texts' are.
+Gelesen lesen_zahlen(const ZeitquerschnittZahlen& z, bool mit_vorauslass) {
+    enter_extended_mode();
+    if (!(z.bohrung.value() > 0) || !std::isfinite(z.bohrung.value()))
+        throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    std::optional<Fenster> fenster[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (z.fenster[i]) fenster[i] = fenster_pruefen(kanaele[i], *z.fenster[i], z.bohrung);
+    // A port kind without the travel at its edge is not asked, and the blowdown not without the
+    // transfer's.
+    std::optional<Ext> x[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        x[i] = z.kante[i];
+        if (!x[i]) fenster[i].reset();
+    }
+    const bool vorauslass = mit_vorauslass && fenster[0] && x[1];
+    if (!fenster[1] && !vorauslass) x[1].reset();
+    if (!fenster[0]) x[0].reset();
+    if (!fenster[2]) x[2].reset();
+    return aufbauen(z.triebwerk, z.bohrung, fenster, x, vorauslass);
+}
+
+Gelesen aufbauen(const Triebwerk& t, Ext B, const std::optional<Fenster> (&fenster)[3],
+                 const std::optional<Ext> (&x)[3], bool vorauslass) {
+    const double h_eff = hub_effektiv_pruefen(t);
+    Gelesen g{{t, 0, h_eff, 0}, B, {}, std::nullopt};
+    kurbeltrieb_schritt([&] {
+        g.kurbel.beta = beta_winkel(t.H, t.L, t.e);
+        g.kurbel.ut = ut_winkel(t);
+    });
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!x[i]) continue;
+        kante_pruefen(kanaele[i], h_eff, *x[i]);
+        if (fenster[i]) g.kanal[i] = Kanalmodell{kanaele[i], *fenster[i], *x[i]};
+    }
+    if (vorauslass) g.ueberstroemer_x = x[1];
+    return g;
+}
+
+// A text as a number: empty where it is blank, a NaN where it does not read.
+std::optional<Ext> zahl_oder_nan(std::string_view text, Separators sep) {
+    if (leer(text)) return std::nullopt;
+    const auto z = zahl_lesen(text, sep);
+    return Ext(z ? *z : std::numeric_limits<double>::quiet_NaN());
+}
+
+// A speed or target that is given must be a finite number above 0.
+void ueber_null_pruefen(const std::optional<Ext>& z, std::string_view meldung, Eingabe eingabe) {
+    if (z && !(z->value() > 0 && std::isfinite(z->value()))) throw TunerFault(meldung, eingabe);
+}
+
+}  // namespace
+
+Fenster fenster_lesen(Kanal kanal, const FensterTexte& texte, Ext B, Separators sep) {
+    enter_extended_mode();
+    return fenster_pruefen(
+        kanal,
+        {zahl_oder_nan(texte.anzahl, sep), zahl_oder_nan(texte.breite, sep), zahl_oder_nan(texte.abwicklung, sep),
+         zahl_oder_nan(texte.radius, sep), zahl_oder_nan(texte.hoehe, sep)},
+        B);
+}
+
+Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& z, Ext B) {
+    enter_extended_mode();
+    constexpr std::string_view anzahl_was = "eine ganze Anzahl Fenster ab 1";
+    constexpr std::string_view breite_was = "eine (korrekte) Fensterbreite über 0 bis zur Bohrung";
+    constexpr std::string_view abwicklung_was =
+        "eine (korrekte) abgewickelte Breite über 0 bis zum halben Bohrungsumfang";
+    constexpr std::string_view eine_breite_was = "entweder eine Fensterbreite oder eine abgewickelte Breite";
+    constexpr std::string_view radius_was = "einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite";
+    constexpr std::string_view hoehe_was = "eine (korrekte) Fensterhöhe über 0";
+    // A number that is not finite (a text that did not read: a NaN) fails as one out of range.
+    const auto endlich = [](const Ext x) { return std::isfinite(x.value()); };
+
+    Fenster f{1, 0, 0, std::nullopt};
+    if (z.anzahl) {
+        f.anzahl = *z.anzahl;
+        const long double n = f.anzahl.value();
+        if (!endlich(f.anzahl) || !(n >= 1 && std::floor(n) == n))
+            fenster_fehler(kanal, anzahl_was, Fensterangabe::anzahl);
+    }
+    const bool mit_breite = z.breite.has_value();
+    if (mit_breite == z.abwicklung.has_value())
+        fenster_fehler(kanal, eine_breite_was, mit_breite ? Fensterangabe::abwicklung : Fensterangabe::breite);
+    if (mit_breite) {
+        f.breite = *z.breite;
+        if (!endlich(f.breite) || !(f.breite.value() > 0 && f.breite.value() <= B.value()))
+            fenster_fehler(kanal, breite_was, Fensterangabe::breite);
+    } else {
+        // The arc w_dev on the bore's circle spans 2·w_dev/B, its chord B·sin(w_dev/B).
+        const Ext winkel = *z.abwicklung / B;
+        if (!endlich(*z.abwicklung) || !(winkel.value() > 0 && winkel.value() <= exact_pi / 2))
+            fenster_fehler(kanal, abwicklung_was, Fensterangabe::abwicklung);
+        f.breite = B * sinus(winkel);
+    }
+    if (z.radius) {
+        f.radius = *z.radius;
+        if (!endlich(f.radius) || !(f.radius.value() >= 0 && f.radius.value() <= (f.breite / 2).value()))
+            fenster_fehler(kanal, radius_was, Fensterangabe::radius);
+    }
+    if (z.hoehe) {
+        f.hoehe = *z.hoehe;
+        if (!endlich(*f.hoehe) || !(f.hoehe->value() > 0)) fenster_fehler(kanal, hoehe_was, Fensterangabe::hoehe);
+    }
+    return f;
+}
+
+Ext fensterflaeche(const Fenster& f, Ext y) {
+    if (!(y.value() > 0)) return Ext(0);
+    if (f.hoehe && y.value() > f.hoehe->value()) y = *f.hoehe;
+    const Ext w = f.breite;
+    const Ext rho = f.radius;
+    if (y.value() >= rho.value()) return w * y - (Ext(2) - Ext(exact_pi) / 2) * quadrat(rho);
+    // Between the corners a rectangle; in each corner the circle of radius ρ from its lowest
+    // point up to y, whose area is ρ²/2·(θ − cos θ·sin θ) with cos θ = 1 − t.
+    return (w - rho * 2) * y + quadrat(rho) * zwei_ecken(y / rho);
+}
+
+Ext winkelflaeche_fenster(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
+                          std::span<const long double> teilung, bool null_am_anfang, bool null_am_ende) {
+    enter_extended_mode();
+    Ext summe = 0;
+    for (const Ext teil : stuecke(f, y, von, bis, teilung, null_am_anfang, null_am_ende, 0)) summe = summe + teil;
+    return summe;
+}
+
+namespace {
+
+// The figures of what is read: the speed and the target checked after the edges.
+Zeitquerschnitte berechnen(const Gelesen& g, const std::optional<Ext>& N, const std::optional<Ext>& sta_ziel) {
+    ueber_null_pruefen(N, drehzahl_meldung, Eingabe::drehzahl);
+    ueber_null_pruefen(sta_ziel, sta_ziel_meldung, Eingabe::sta_ziel);
+    const Kurbel& k = g.kurbel;
+    const double V = kurbeltrieb_schritt([&] { return hubvolumen(pi_wert_basis, k.h_eff, g.B); });
+    // A bore so small that the displacement vanishes in the arithmetic.
+    if (!(V > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+
+    const auto ergebnis = [&](Ext aa) {
+        Zeitquerschnitt z{kurbeltrieb_schritt([&] { return speichern(aa); }), std::nullopt, std::nullopt};
+        if (N) {
+            // AA / (6·N) in mm²·s, per cm³ of the displacement, in ms. A speed so small that
+            // the time overflows is the speed's fault.
+            try {
+                z.sta = speichern(aa / (Ext(6) * *N * V) * 1000);
+            } catch (const CalculationFault&) {
+                throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+            }
+        }
+        if (sta_ziel) {
+            // The STA's formula solved for the speed; a target so small that it overflows is its fault.
+            try {
+                z.drehzahl_ziel = speichern(aa * 1000 / (Ext(6) * V * *sta_ziel));
+            } catch (const CalculationFault&) {
+                throw TunerFault(sta_ziel_meldung, Eingabe::sta_ziel);
+            }
+        }
+        return z;
+    };
+    // Where the travel passes each edge; the transfer's once, for its span and the blowdown.
+    std::optional<Durchgang> offen[3];
+    kurbeltrieb_schritt([&] {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (g.kanal[i]) offen[i] = durchgang(k, g.kanal[i]->x.value());
+        if (g.ueberstroemer_x && !offen[1]) offen[1] = durchgang(k, g.ueberstroemer_x->value());
+    });
+    const std::optional<long double> ueberstroemer_oeffnet =
+        g.ueberstroemer_x ? std::optional<long double>(offen[1]->ab) : std::nullopt;
+
+    Zeitquerschnitte out;
+    std::optional<Zeitquerschnitt>* ziel[3] = {&out.auslass, &out.ueberstroemer, &out.einlass};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!g.kanal[i]) continue;
+        const Flaechen f = kurbeltrieb_schritt(
+            [&] { return winkelflaechen(k, *g.kanal[i], *offen[i], i == 0 ? ueberstroemer_oeffnet : std::nullopt); });
+        *ziel[i] = ergebnis(f.spanne);
+        if (i == 0 && ueberstroemer_oeffnet) out.vorauslass = ergebnis(f.vorauslass);
+    }
+    return out;
+}
+
+std::vector<OffeneFlaeche> flaechen(const Gelesen& g, std::span<const double> winkel) {
+    std::vector<OffeneFlaeche> out;
+    out.reserve(winkel.size());
+    kurbeltrieb_schritt([&] {
+        for (const double phi : winkel) {
+            // One travel for the three port kinds.
+            const Ext s = weg(g.kurbel, phi);
+            OffeneFlaeche p{phi, std::nullopt, std::nullopt, std::nullopt};
+            std::optional<double>* ziel[3] = {&p.auslass, &p.ueberstroemer, &p.einlass};
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!g.kanal[i]) continue;
+                const Kanalmodell& m = *g.kanal[i];
+                *ziel[i] = speichern(m.fenster.anzahl * fensterflaeche(m.fenster, freigelegt(m, s)));
+            }
+            out.push_back(p);
+        }
+    });
+    return out;
+}
+
+}  // namespace
+
+Zeitquerschnitte zeitquerschnitte_rechnen(const ZeitquerschnittZahlen& zahlen) {
+    const Gelesen g = lesen_zahlen(zahlen, zahlen.vorauslass);
+    return berechnen(g, zahlen.drehzahl, zahlen.sta_ziel);
+}
+
+std::vector<OffeneFlaeche> offene_flaechen_rechnen(const ZeitquerschnittZahlen& zahlen,
+                                                   std::span<const double> winkel) {
+    return flaechen(lesen_zahlen(zahlen, false), winkel);
+}
+
+Zeitquerschnitte zeitquerschnitte_berechnen(const FieldHolder& fields, Separators sep,
+                                            const ZeitquerschnittEingaben& eingaben) {
+    const Gelesen g = lesen(fields, sep, eingaben, eingaben.vorauslass);
+    return berechnen(g, zahl_oder_nan(eingaben.drehzahl, sep), zahl_oder_nan(eingaben.sta_ziel, sep));
+}
+
+ZeitquerschnitteTexte zeitquerschnitt_texte(const FieldHolder& fields, Separators sep,
+                                            const ZeitquerschnittEingaben& eingaben) {
+    const Zeitquerschnitte z = zeitquerschnitte_berechnen(fields, sep, eingaben);
+    const auto text = [&](const std::optional<Zeitquerschnitt>& q) -> std::optional<ZeitquerschnittText> {
+        if (!q) return std::nullopt;
+        ZeitquerschnittText t{zahl_schreiben(q->winkelflaeche, Muster::f5_2, sep), std::nullopt};
+        if (q->sta) t.sta = zahl_schreiben(*q->sta, Muster::f5_3, sep);
+        return t;
+    };
+    return {text(z.auslass), text(z.ueberstroemer), text(z.einlass), text(z.vorauslass)};
+}
+
+std::vector<OffeneFlaeche> offene_flaechen(const FieldHolder& fields, Separators sep,
+                                           const ZeitquerschnittEingaben& eingaben, std::span<const double> winkel) {
+    return flaechen(lesen(fields, sep, eingaben, false), winkel);
+}
+
+double auslassbreite_prozent(const FieldHolder& fields, Separators sep, const FensterTexte& auslass) {
+    enter_extended_mode();
+    const Ext B = bohrung_lesen(fields, sep);
+    const Fenster f = fenster_lesen(Kanal::auslass, auslass, B, sep);
+    return kurbeltrieb_schritt([&] { return speichern(f.breite / B * 100); });
+}
+
+double auslassbreite_prozent(const FensterZahlen& auslass, Ext B) {
+    enter_extended_mode();
+    if (!(B.value() > 0) || !std::isfinite(B.value())) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    const Fenster f = fenster_pruefen(Kanal::auslass, auslass, B);
+    return kurbeltrieb_schritt([&] { return speichern(f.breite / B * 100); });
+}
+
+}  // namespace calc

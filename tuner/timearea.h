@@ -1,0 +1,175 @@
+// Time-area: whether a port is large enough for the speed. The open area of a port's windows
+// integrated over the crank angle with the offset crank's travel (angle-area, mm²·°), and that per
+// time and swept volume (specific time-area, ms·mm²/cm³).
+//
+// A port kind is n identical windows, each w wide (the chord across the bore; from a width along
+// the wall, w = B·sin(w_dev/B)), with corners of radius ρ at its timing edge and, where given, a
+// height h_w from the timing edge to the far edge. At φ °KW after TDC the crown has uncovered
+// y = s(φ) − x of an exhaust or transfer window, the skirt y = x − s(φ) of an intake window, clipped
+// to [0, h_w]: s the travel of the port events, x their travel at the edge (d + k, the intake's
+// d + k − K). One window is open by
+//   a(y) = ∫₀ʸ w(z) dz,  w(z) = w − 2(ρ − √(ρ² − (ρ − z)²)) below ρ, w above,
+// which is a rectangle less its two corners:
+//   a(y) = (w − 2ρ)·y + ρ²·(arccos(1 − t) − (1 − t)·√(t·(2 − t))),  t = y/ρ,  for y < ρ
+//          (its corner term as a series below t = 0.1, where the closed form cancels),
+//   a(y) = w·y − (2 − π/2)·ρ²                                       for y ≥ ρ.
+// The angle-area AA = n·∫ a(y(φ)) dφ runs over the port's open span (the intake's across TDC); the
+// blowdown's is the exhaust's from its opening to the transfer's opening. The specific time-area
+// is STA = AA / (6·N·V), N in 1/min (6·N °KW a second) and V the displacement as the base
+// calculation gives it, written in ms·mm²/cm³ (1 s·cm²/cm³ = 100 000 ms·mm²/cm³).
+//
+// The integrand has kinks where y passes ρ and h_w: the span is cut there (the angles found as
+// the port events find theirs) and at the dead centre, and each piece is integrated by Boost.Math's
+// adaptive Gauss–Kronrod rule until its estimated error is below 1e-13 of the piece.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tuner/tuner_fault.h"
+#include "calc/fields.h"
+#include "numtext/number_text.h"
+#include "tuner/port_events.h"
+
+namespace calc {
+
+// A port kind's windows as typed; a blank text is one not given.
+struct FensterTexte {
+    std::string anzahl;      // n, a whole number from 1; blank: 1
+    std::string breite;      // w, the chord (mm)
+    std::string abwicklung;  // w_dev along the wall (mm), instead of the chord
+    std::string radius;      // ρ at the timing edge's two corners (mm); blank: 0
+    std::string hoehe;       // h_w (mm); blank: the window never limits
+};
+
+// A port kind's windows as read: the chord whichever width was given.
+struct Fenster {
+    Ext anzahl;
+    Ext breite;
+    Ext radius;
+    std::optional<Ext> hoehe;
+};
+
+// Reads one port kind's windows in the bore B. A count that is not a whole number from 1, a chord
+// not above 0 or wider than the bore, a developed width not above 0 or beyond half the
+// circumference, both widths or neither, a radius below 0 or above w/2 and a height not above 0
+// each throw TunerFault with a message naming the port, and the input as varnholt-batch names
+// it ("exhaust.ports", "transfer.width", "intake.radius"...).
+Fenster fenster_lesen(Kanal kanal, const FensterTexte& texte, Ext B, Separators sep);
+
+// A port kind's windows as numbers; an input not given is empty, one that does not read is a NaN.
+struct FensterZahlen {
+    std::optional<Ext> anzahl;
+    std::optional<Ext> breite;
+    std::optional<Ext> abwicklung;
+    std::optional<Ext> radius;
+    std::optional<Ext> hoehe;
+};
+
+// Checks one port kind's windows in the bore B and gives the chord, failing as fenster_lesen.
+Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& zahlen, Ext B);
+
+// One window's open area a(y) in mm² where y mm of it are uncovered (clipped to [0, h_w]).
+Ext fensterflaeche(const Fenster& f, Ext y);
+
+// One window's ∫ a(y(φ)) dφ over [von, bis], with y(φ) the uncovered height in mm. teilung: the
+// angles inside where y passes ρ or h_w, and any others to cut at, ascending. null_am_anfang,
+// null_am_ende: y is 0 at von, at bis; there a corner radius makes a grow as y^(3/2), which the
+// piece takes smooth through φ = von + (bis' − von)·v² (mirrored at the end). A piece whose error
+// estimate stays above 1e-13 of it throws ArithmeticFault.
+Ext winkelflaeche_fenster(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
+                          std::span<const long double> teilung, bool null_am_anfang, bool null_am_ende);
+
+// The time-area request: the engine speed (1/min; blank: no STA) and the port kinds asked for.
+// sta_ziel: a target STA (ms·mm²/cm³; blank: none), for the speed at which each port kind meets
+// it. vorauslass: whether the exhaust brings the blowdown, which reads the transfer's edge.
+struct ZeitquerschnittEingaben {
+    std::string drehzahl;
+    std::optional<FensterTexte> auslass;
+    std::optional<FensterTexte> ueberstroemer;
+    std::optional<FensterTexte> einlass;
+    std::string sta_ziel;
+    bool vorauslass = true;
+};
+
+inline constexpr std::string_view sta_ziel_meldung = "Bitte eine (korrekte) Soll-STA über 0 eingeben";
+
+struct Zeitquerschnitt {
+    double winkelflaeche;       // AA, mm²·°
+    std::optional<double> sta;  // STA, ms·mm²/cm³, with a speed
+    // With a target STA: the speed at which the STA is that target, N = AA / (6·V·STA_ziel), 1/min.
+    std::optional<double> drehzahl_ziel;
+};
+
+// A port kind left out is left out here; the blowdown comes with the exhaust.
+struct Zeitquerschnitte {
+    std::optional<Zeitquerschnitt> auslass;
+    std::optional<Zeitquerschnitt> ueberstroemer;
+    std::optional<Zeitquerschnitt> einlass;
+    std::optional<Zeitquerschnitt> vorauslass;
+};
+
+// The time-area from numbers: the crank drive as triebwerk_pruefen gives it, the bore, the windows
+// of each port kind asked for (Auslass, Überströmer, Einlass) with the travel at its edge as
+// kantenweg gives it (the transfer's also with the exhaust, for the blowdown), the speed and the
+// target STA where given. A speed or target that is not a finite number above 0 fails as one
+// above 0 does not.
+struct ZeitquerschnittZahlen {
+    Triebwerk triebwerk;
+    Ext bohrung;
+    std::array<std::optional<FensterZahlen>, 3> fenster;
+    std::array<std::optional<Ext>, 3> kante;
+    std::optional<Ext> drehzahl;
+    std::optional<Ext> sta_ziel;
+    bool vorauslass = true;
+};
+// Throws TunerFault: the windows', a stroke the rod and offset leave none of, an edge the piston
+// never passes (naming its distance), the speed's and the target's, a vanishing displacement (the
+// bore).
+Zeitquerschnitte zeitquerschnitte_rechnen(const ZeitquerschnittZahlen& zahlen);
+
+// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, kolbenstand, the edge of each port kind
+// asked for (the transfer's too with the exhaust, for the blowdown) and ein_kolben with the intake.
+// Throws TunerFault: the port events' failures, the windows', a speed not above 0 ("rpm") and a
+// target STA not above 0 (Eingabe::sta_ziel).
+Zeitquerschnitte zeitquerschnitte_berechnen(const FieldHolder& fields, Separators sep,
+                                            const ZeitquerschnittEingaben& eingaben);
+
+// The same as texts: AA by "%5.2f", STA by "%5.3f".
+struct ZeitquerschnittText {
+    std::string winkelflaeche;
+    std::optional<std::string> sta;
+};
+struct ZeitquerschnitteTexte {
+    std::optional<ZeitquerschnittText> auslass;
+    std::optional<ZeitquerschnittText> ueberstroemer;
+    std::optional<ZeitquerschnittText> einlass;
+    std::optional<ZeitquerschnittText> vorauslass;
+};
+ZeitquerschnitteTexte zeitquerschnitt_texte(const FieldHolder& fields, Separators sep,
+                                            const ZeitquerschnittEingaben& eingaben);
+
+// The open area (mm², all n windows) of each port kind asked for at each angle (°KW after TDC),
+// for a plot or a table by the degree; reads and fails as zeitquerschnitte_berechnen does.
+struct OffeneFlaeche {
+    double winkel;
+    std::optional<double> auslass;
+    std::optional<double> ueberstroemer;
+    std::optional<double> einlass;
+};
+std::vector<OffeneFlaeche> offene_flaechen(const FieldHolder& fields, Separators sep,
+                                           const ZeitquerschnittEingaben& eingaben, std::span<const double> winkel);
+// The same from numbers; the speed, the target and the blowdown are not read.
+std::vector<OffeneFlaeche> offene_flaechen_rechnen(const ZeitquerschnittZahlen& zahlen, std::span<const double> winkel);
+
+// The exhaust window's chord in % of the bore, by which porters judge the ring's safety. Reads
+// ein_bohr; throws TunerFault as fenster_lesen.
+double auslassbreite_prozent(const FieldHolder& fields, Separators sep, const FensterTexte& auslass);
+// The same from numbers: the exhaust's windows in the bore B; throws TunerFault as fenster_pruefen.
+double auslassbreite_prozent(const FensterZahlen& auslass, Ext B);
+
+}  // namespace calc

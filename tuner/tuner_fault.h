@@ -1,0 +1,122 @@
+// The failure of a tuner's figure (degree table, port events, blowdown, compression, the inverses):
+// its German message, and the input that caused it where that is known.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numtext/extended.h"
+#include "calc/fields.h"
+
+namespace calc {
+
+// A stroke, rod, piston length or bore that is not above 0: the base calculation takes some such
+// engines by its formulas, the tuner's figures refuse them, naming the input.
+inline constexpr std::string_view laenge_meldung = "Bitte eine Länge über 0 eingeben";
+// A rod so much longer than the stroke that the effective stroke vanishes in the arithmetic.
+inline constexpr std::string_view pleuel_zu_lang_meldung =
+    "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für diesen Hub zu lang";
+
+// The inputs of the tuner's figures: the ten engine fields of the main window, and the inputs
+// beside them. A failure names one of them; the callers name them in their own words (a
+// request's key, a window's caption).
+enum class Eingabe : unsigned char {
+    keine,  // the failure has no one input (an arithmetic fault)
+    hub,
+    bohrung,
+    pleuel,
+    kolben,
+    schraenkung,
+    zuendwinkel,
+    kolbenstand,
+    abstand_a,
+    abstand_u,
+    abstand_e,
+    drehzahl,      // 1/min
+    brennraum,     // cm³
+    soll_a,        // target durations, °KW
+    soll_u,
+    soll_e,
+    zuendabstand,  // an ignition point as a distance before TDC, mm
+    von,           // the degree table's range and step
+    bis,
+    schritt,
+    // The windows of each port kind for the time-area: their count, chord or developed width,
+    // corner radius and height.
+    auslass_anzahl,
+    auslass_breite,
+    auslass_abwicklung,
+    auslass_radius,
+    auslass_hoehe,
+    ueberstroemer_anzahl,
+    ueberstroemer_breite,
+    ueberstroemer_abwicklung,
+    ueberstroemer_radius,
+    ueberstroemer_hoehe,
+    einlass_anzahl,
+    einlass_breite,
+    einlass_abwicklung,
+    einlass_radius,
+    einlass_hoehe,
+    sta_ziel,  // a target specific time-area, ms·mm²/cm³
+    // The expansion chamber: the engine class, its diffuser stages and typed section proportions,
+    // the exhaust gas temperature (°C) or the speed of sound (m/s), the exhaust port's area (mm²)
+    // and its length in the cylinder (mm), the seam allowance and sheet thickness of the patterns.
+    auspuffklasse,
+    diffusorstufen,
+    anteile,
+    abgastemperatur,
+    schallgeschwindigkeit,
+    auslassflaeche,
+    kanallaenge,
+    nahtzugabe,
+    blechdicke,
+};
+
+inline constexpr std::size_t eingabe_anzahl = static_cast<std::size_t>(Eingabe::blechdicke) + 1;
+
+// What a port kind's window inputs are, in the order of Eingabe.
+enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe };
+
+// The engine field that holds an input, or nothing for an input beside the fields.
+constexpr std::optional<Field> eingabe_feld(Eingabe e) {
+    switch (e) {
+    case Eingabe::hub: return Field::ein_hub;
+    case Eingabe::bohrung: return Field::ein_bohr;
+    case Eingabe::pleuel: return Field::ein_pleuel;
+    case Eingabe::kolben: return Field::ein_kolben;
+    case Eingabe::schraenkung: return Field::ein_schraenkung;
+    case Eingabe::zuendwinkel: return Field::ein_zuendwinkel;
+    case Eingabe::kolbenstand: return Field::kolbenstand;
+    case Eingabe::abstand_a: return Field::ein_abstand_a;
+    case Eingabe::abstand_u: return Field::ein_abstand_u;
+    case Eingabe::abstand_e: return Field::ein_abstand_e;
+    default: return std::nullopt;
+    }
+}
+
+// The input an engine field holds, or keine for a field that is none of them.
+constexpr Eingabe feld_eingabe(Field f) {
+    switch (f) {
+    case Field::ein_hub: return Eingabe::hub;
+    case Field::ein_bohr: return Eingabe::bohrung;
+    case Field::ein_pleuel: return Eingabe::pleuel;
+    case Field::ein_kolben: return Eingabe::kolben;
+    case Field::ein_schraenkung: return Eingabe::schraenkung;
+    case Field::ein_zuendwinkel: return Eingabe::zuendwinkel;
+    case Field::kolbenstand: return Eingabe::kolbenstand;
+    case Field::ein_abstand_a: return Eingabe::abstand_a;
+    case Field::ein_abstand_u: return Eingabe::abstand_u;
+    case Field::ein_abstand_e: return Eingabe::abstand_e;
+    default: return Eingabe::keine;
+    }
+}
+
+struct TunerFault : CalculationFault {
+    TunerFault(std::string_view meldung, Eingabe e) : CalculationFault(std::string(meldung)), eingabe(e) {}
+    Eingabe eingabe;
+};
+
+}  // namespace calc
