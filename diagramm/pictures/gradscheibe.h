@@ -4,7 +4,7 @@
 
 #include <QPointF>
 
-#include "diagramm/pictures/gradscheibenoptionen.h"
+#include "engine/gradscheibenoptionen.h"
 #include "engine/evaluation.h"
 
 class QPainter;
