@@ -17,7 +17,14 @@
 #include <numbers>
 
 #include "calc/version.h"
-#include "diagramm/pictures/pictures.h"
+#include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/colours.h"
+#include "diagramm/pictures/gradscheibe.h"
+#include "diagramm/pictures/kolbenweg.h"
+#include "diagramm/pictures/labels.h"
+#include "diagramm/pictures/qtext.h"
+#include "diagramm/pictures/steuerkreis.h"
+#include "diagramm/pictures/zeitquerschnitt.h"
 #include "platform/files.h"
 #include "diagramm/exports/schnittmuster.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/evaluation.h"
-#include "diagramm/pictures/gradscheibenoptionen.h"
+#include "engine/gradscheibenoptionen.h"
 
 class QPainter;
 

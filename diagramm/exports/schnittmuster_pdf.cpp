@@ -13,7 +13,7 @@
 #include <numbers>
 
 #include "calc/version.h"
-#include "diagramm/pictures/pictures.h"
+#include "diagramm/pictures/labels.h"
 #include "platform/files.h"
 #include "diagramm/exports/exports.h"
 #include "diagramm/exports/schnittmuster.h"

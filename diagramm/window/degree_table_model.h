@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "tuner/degree_table.h"
-#include "diagramm/pictures/pictures.h"
+#include "diagramm/pictures/qtext.h"
+#include "engine/description.h"
 
 class DegreeTableModel final : public QAbstractTableModel {
 public:

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "diagramm/pictures/pictures.h"
+#include "diagramm/pictures/qtext.h"
 #include "diagramm/window/settings.h"
 
 namespace diagramm {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "numtext/number_text.h"
-#include "diagramm/pictures/gradscheibenoptionen.h"
+#include "engine/gradscheibenoptionen.h"
 #include "ui_gradscheibe_dialog.h"
 
 namespace diagramm {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "diagramm/pictures/pictures.h"
+#include "diagramm/pictures/ground.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "diagramm/pictures/gradscheibenoptionen.h"
+#include "engine/gradscheibenoptionen.h"
 
 namespace diagramm {
 
