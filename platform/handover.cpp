@@ -88,6 +88,7 @@ std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felde
 }
 
 std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, std::string_view name) {
+    // The ten fields; the Steuerdiagramm's other inputs stay empty.
     diagramm::Motordatei datei{std::string(name), {}};
     datei.motor.felder_setzen(felder);
     try {
@@ -98,6 +99,7 @@ std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, s
 }
 
 TakenEngine take_engine_file(std::string_view inhalt, calc::Separators sep, calc::FieldHolder& felder) {
+    // The whole file is read before any field changes.
     diagramm::Motordatei datei;
     try {
         datei = diagramm::motordatei_lesen(inhalt, sep);
