@@ -5,6 +5,9 @@
 // regional separators. The pipe's class is kept by the request's name ("pipe.class": "mx", the
 // window's "Motocross"), its proportions as numbers separated by blanks ("0.1 0.41 ...", the
 // window's "0,1; 0,41; ...").
+// The one reader and writer of the file: the Steuerdiagramm opens and saves with it, and both
+// programs hand their engine to each other through it (platform/handover), so that one program
+// refuses what the other would, in the same words.
 #pragma once
 
 #include <stdexcept>

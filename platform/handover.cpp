@@ -8,53 +8,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <algorithm>
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include "engine/engine_file.h"
 
 namespace ui {
 
 namespace {
 
-using json = nlohmann::json;
-
-// The separators of the file: "." and no thousands separator.
-constexpr calc::Separators datei_trennzeichen = calc::englisch;
-
-// The fields as the hint names them.
-constexpr std::array<std::string_view, motor_felder.size()> feldnamen{
-    "Hub",
-    "Bohrung",
-    "Pleuellänge",
-    "Kolbenlänge",
-    "Schränkung",
-    "Zündwinkel",
-    "Kolbenüber-/unterstand",
-    "Abstand Auslass",
-    "Abstand Überströmer",
-    "Abstand Einlass",
-};
-
 const QString mailbox_name = QStringLiteral("hauptfenster");
-
-std::string ersetzen(std::string text, std::string_view von, std::string_view nach) {
-    if (von == nach) return text;
-    for (std::size_t i = text.find(von); i != std::string::npos; i = text.find(von, i + nach.size()))
-        text.replace(i, von.size(), nach);
-    return text;
-}
-
-bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
-
-std::string zitat(std::string_view text) {
-    constexpr std::size_t n = 64;
-    std::size_t ende = std::min(text.size(), n);
-    while (ende > 0 && ende < text.size() && !calc::starts_character(text[ende])) --ende;
-    return "„" + std::string(text.substr(0, ende)) + (ende < text.size() ? "…" : "") + "“";
-}
-
-[[noreturn]] void ablehnen(const std::string& grund) { throw HandoffError(grund); }
 
 // The folder, made readable by the user alone where it is new. Whether it is there.
 bool ordner_anlegen(const QString& ordner) {
@@ -69,15 +32,14 @@ QString schreiben(QFile& datei, const std::string& inhalt) {
     return datei.error() == QFileDevice::NoError ? QString() : datei.errorString();
 }
 
-// Reads at most engine_file_max_bytes of a regular file; the reason of a refusal, or an empty text.
+// Reads a regular file, at most one byte more than an engine file may have: the engine file's
+// reader refuses a larger one. The reason of a failure, or an empty text.
 QString lesen(const QString& pfad, std::string& inhalt) {
     if (!QFileInfo(pfad).isFile()) return QStringLiteral("keine Datei");
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return datei.errorString();
-    const QByteArray bytes = datei.read(static_cast<qint64>(engine_file_max_bytes) + 1);
+    const QByteArray bytes = datei.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
     if (datei.error() != QFileDevice::NoError) return datei.errorString();
-    if (bytes.size() > static_cast<qsizetype>(engine_file_max_bytes))
-        return QStringLiteral("zu groß für eine Motordatei");
     inhalt.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return {};
 }
@@ -126,66 +88,27 @@ std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felde
 }
 
 std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, std::string_view name) {
-    nlohmann::ordered_json j;
-    j["varnholt"] = 1;
-    j["name"] = std::string(name);
-    nlohmann::ordered_json f = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < motor_felder.size(); ++i) {
-        const std::string text = felder.text(motor_felder[i]);
-        std::string wert;
-        if (!leer(text)) {
-            if (!calc::zahl_lesen(text, sep))
-                ablehnen(zitat(text) + " bei " + std::string(feldnamen[i]) + " ist keine Zahl");
-            // A number holds no thousands separator: its one separator is the decimal one.
-            wert = ersetzen(text, sep.dezimal.utf8(), ".");
-        }
-        f[std::string(calc::field_name(motor_felder[i]))] = wert;
-    }
-    j["fields"] = std::move(f);
+    // The ten fields; the Steuerdiagramm's other inputs stay empty.
+    diagramm::Motordatei datei{std::string(name), {}};
+    datei.motor.felder_setzen(felder);
     try {
-        return j.dump(2) + "\n";
-    } catch (const json::exception&) {
-        ablehnen("der Name ist kein gültiger UTF-8-Text");
+        return diagramm::motordatei_schreiben(datei, sep);
+    } catch (const diagramm::MotordateiFehler& e) {
+        throw HandoffError(e.what());
     }
 }
 
 TakenEngine take_engine_file(std::string_view inhalt, calc::Separators sep, calc::FieldHolder& felder) {
-    if (inhalt.size() > engine_file_max_bytes) ablehnen("zu groß für eine Motordatei");
-    json j;
+    // The whole file is read before any field changes.
+    diagramm::Motordatei datei;
     try {
-        j = json::parse(inhalt.begin(), inhalt.end());
-    } catch (const json::exception&) {
-        ablehnen("keine Motordatei von Varnholt (kein gültiges JSON)");
+        datei = diagramm::motordatei_lesen(inhalt, sep);
+    } catch (const diagramm::MotordateiFehler& e) {
+        throw HandoffError(e.what());
     }
-    if (!j.is_object() || !j.contains("varnholt")) ablehnen("keine Motordatei von Varnholt");
-    const json& version = j["varnholt"];
-    if (!version.is_number_integer() || version.get<long long>() < 1)
-        ablehnen("keine Motordatei von Varnholt (\"varnholt\" ist keine Version)");
-    if (version.get<long long>() > 1)
-        ablehnen("Version " + std::to_string(version.get<long long>()) +
-                 " einer Motordatei, die erst eine neuere Version von Varnholt liest");
-    TakenEngine taken;
-    if (j.contains("name")) {
-        if (!j["name"].is_string()) ablehnen("„name“ ist kein Text");
-        taken.name = j["name"].get<std::string>();
-    }
-    const json leer_objekt = json::object();
-    const json& f = j.contains("fields") ? j["fields"] : leer_objekt;
-    if (!f.is_object()) ablehnen("„fields“ ist kein Objekt");
-    // Every text checked before any field changes.
-    for (std::size_t i = 0; i < motor_felder.size(); ++i) {
-        const std::string schluessel(calc::field_name(motor_felder[i]));
-        if (!f.contains(schluessel)) continue;
-        const json& wert = f[schluessel];
-        if (!wert.is_string()) ablehnen(std::string(feldnamen[i]) + " ist kein Text");
-        const std::string& text = wert.get_ref<const std::string&>();
-        if (leer(text)) continue;
-        if (!calc::zahl_lesen(text, datei_trennzeichen))
-            ablehnen(std::string(feldnamen[i]) + ": " + zitat(text) +
-                     " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
-        taken.texte[i] = ersetzen(text, ".", sep.dezimal.utf8());
-    }
-    for (std::size_t i = 0; i < motor_felder.size(); ++i) felder.set_text(motor_felder[i], taken.texte[i]);
+    const calc::MemoryFields gelesen = datei.motor.felder();
+    for (const calc::Field f : motor_felder) felder.set_text(f, gelesen.text(f));
+    TakenEngine taken{std::move(datei.name), {}};
     // As the fields hold them now: an edit keeps at most its own length of a text.
     for (std::size_t i = 0; i < motor_felder.size(); ++i) taken.texte[i] = felder.text(motor_felder[i]);
     return taken;

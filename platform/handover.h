@@ -1,7 +1,8 @@
 // One engine for both windows: the main window (varnholt) and the Steuerdiagramm
 // (varnholt-diagramm) hand their engine to each other as an engine file, the Steuerdiagramm's own
-// format ({"varnholt": 1, "name": ..., "fields": {...}}, numbers with "."), read and written
-// here with nlohmann-json so that the main window needs nothing of diagramm/.
+// format ({"varnholt": 1, "name": ..., "fields": {...}}, numbers with "."), read and written by
+// engine/engine_file alone: what one program writes the other reads with the same reader, its
+// size limit and its messages. Here are the files, the mailbox and the starting of the programs.
 //
 // - The main window writes its engine into a file and starts varnholt-diagramm beside itself
 //   with "--handover FILE", which reads and removes it.
@@ -38,9 +39,6 @@ inline constexpr std::array<calc::Field, 10> motor_felder{
 // The name an engine from the main window goes under, unless it is one the window took unchanged.
 inline constexpr std::string_view hauptfenster_name = "Motor aus dem Hauptfenster";
 
-// A file larger than this is no engine file, as the Steuerdiagramm has it.
-inline constexpr std::size_t engine_file_max_bytes = 1 << 20;
-
 // Why an engine cannot be handed over or taken, in German.
 struct HandoffError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -56,15 +54,16 @@ struct TakenEngine {
 // text, else hauptfenster_name.
 std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felder);
 
-// The engine file of the fields, whose texts are in the separators sep. A text that is not a
-// number throws HandoffError naming its field; an empty one stays empty.
+// The engine file of the fields, whose texts are in the separators sep, as the Steuerdiagramm
+// writes one: the inputs the main window has not are empty. A text that is not a number throws
+// HandoffError naming its field; an empty one stays empty.
 std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, std::string_view name);
 
 // Reads an engine file into the fields, in the separators sep, each as if typed; a field the file
 // leaves out becomes empty, as the Steuerdiagramm reads it. Keys of the Steuerdiagramm's own (the
-// engine speed, the clearance volume) stay there. A file that is no engine file, of a later
-// version, or with a text that is no number with "." throws HandoffError and changes no field.
-// Returns what was taken.
+// engine speed, the clearance volume) are checked and stay there. A file the Steuerdiagramm
+// would refuse throws HandoffError with the same reason and changes no field. Returns what was
+// taken.
 TakenEngine take_engine_file(std::string_view inhalt, calc::Separators sep, calc::FieldHolder& felder);
 
 // The folder both programs hand engines over in, or empty where the user has none of their own.

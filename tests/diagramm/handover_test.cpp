@@ -23,8 +23,6 @@
 #include "platform/handover.h"
 #include "ui/unit1.h"
 
-static_assert(ui::engine_file_max_bytes == diagramm::motordatei_max_bytes, "one largest engine file for both windows");
-
 namespace {
 
 // The programs the windows would start, recorded instead.
@@ -141,6 +139,48 @@ private slots:
             QCOMPARE(felder.text(f), umgeschrieben(m.motor[eingabe_von(f)], von, nach));
         QCOMPARE(felder.text(calc::Field::ein_hub), liest_deutsch ? std::string("54,5") : std::string("54.5"));
         QCOMPARE(felder.text(calc::Field::ein_SZ_A), std::string("175"));
+    }
+
+    // One largest engine file for both programs: a file handed over of the largest size the
+    // Steuerdiagramm opens is taken, one byte more is refused by both with the same reason.
+    void eine_groesste_motordatei_data() {
+        QTest::addColumn<int>("mehr");
+        QTest::newRow("so groß wie erlaubt") << 0;
+        QTest::newRow("ein Byte zu groß") << 1;
+    }
+    void eine_groesste_motordatei() {
+        QFETCH(int, mehr);
+        std::string inhalt = R"({"varnholt": 1, "fields": {"ein_hub": "44"}})";
+        inhalt.resize(diagramm::motordatei_max_bytes + static_cast<std::size_t>(mehr), ' ');
+        QVERIFY(QDir().mkpath(uebergabe_ordner()));
+        QFile datei(QDir(uebergabe_ordner()).filePath(QStringLiteral("varnholt-motor-gross.json")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())), static_cast<qint64>(inhalt.size()));
+        datei.close();
+        const ui::HandedFile genommen = ui::take_handover(QStringLiteral("varnholt-motor-gross.json"));
+        QCOMPARE(genommen.fehler, QString());
+        calc::MemoryFields felder;
+        felder.set_text(calc::Field::ein_hub, "41");
+        if (mehr == 0) {
+            ui::take_engine_file(genommen.inhalt, calc::deutsch, felder);
+            QCOMPARE(felder.text(calc::Field::ein_hub), std::string("44"));
+            QCOMPARE(diagramm::motordatei_lesen(genommen.inhalt, calc::deutsch).motor[diagramm::Eingabe::hub],
+                     std::string("44"));
+            return;
+        }
+        try {
+            ui::take_engine_file(genommen.inhalt, calc::deutsch, felder);
+            QFAIL("taken");
+        } catch (const ui::HandoffError& e) {
+            QCOMPARE(std::string(e.what()), std::string("zu groß für eine Motordatei"));
+        }
+        QCOMPARE(felder.text(calc::Field::ein_hub), std::string("41"));
+        try {
+            diagramm::motordatei_lesen(genommen.inhalt, calc::deutsch);
+            QFAIL("read");
+        } catch (const diagramm::MotordateiFehler& e) {
+            QCOMPARE(std::string(e.what()), std::string("zu groß für eine Motordatei"));
+        }
     }
 
     // F2 in the main window: the Steuerdiagramm it starts shows the main window's engine, the

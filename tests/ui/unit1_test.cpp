@@ -1048,7 +1048,7 @@ private slots:
         QTest::addColumn<QString>("hub");
         QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("no number") << "4x" << false << "Steuerdiagramm nicht geöffnet: „4x“ bei Hub ist keine Zahl";
+        QTest::newRow("no number") << "4x" << false << "Steuerdiagramm nicht geöffnet: Hub: „4x“ ist keine Zahl";
         QTest::newRow("does not start") << "44" << true
                                         << "Steuerdiagramm nicht geöffnet: „" +
                                                QDir::toNativeSeparators(ui::program_beside("varnholt-diagramm")) +
@@ -1131,10 +1131,10 @@ private slots:
                                        << "Version 2 einer Motordatei";
         QTest::newRow("comma") << "{\"varnholt\": 1, \"fields\": {\"ein_bohr\": \"38\", \"ein_hub\": \"41,4\"}}"
                                << ""
-                               << "Hub: „41,4“ ist keine Zahl mit Punkt als Dezimaltrennzeichen";
+                               << "Hub („ein_hub“): „41,4“ ist keine Zahl mit Punkt als Dezimaltrennzeichen";
         QTest::newRow("number, not text") << "{\"varnholt\": 1, \"fields\": {\"kolbenstand\": 1}}"
                                           << ""
-                                          << "Kolbenüber-/unterstand ist kein Text";
+                                          << "Kolbenüber-/unterstand („kolbenstand“) ist kein Text";
     }
     void a_broken_engine_file_is_refused() {
         QFETCH(QString, content);
