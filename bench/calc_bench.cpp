@@ -115,7 +115,7 @@ void edges_request(benchmark::State& state) {
 }
 BENCHMARK(edges_request);
 
-// A timearea request for the three port kinds and the blowdown, as the README's example: the
+// A timearea request for the three port kinds and the blowdown, as docs/batch.md's example: the
 // exhaust with rounded corners and a height, two transfer windows, an intake by its developed
 // width; against the base calculations of ports_request's figure.
 void timearea_request(benchmark::State& state) {
@@ -129,7 +129,7 @@ void timearea_request(benchmark::State& state) {
 }
 BENCHMARK(timearea_request);
 
-// A pipe request, the README's example (the exhaust's events, two bisections, then the closed
+// A pipe request, docs/batch.md's example (the exhaust's events, two bisections, then the closed
 // forms of the sections and patterns, written as texts); against the base calculations of
 // ports_request's figure.
 void pipe_request(benchmark::State& state) {
