@@ -1,7 +1,7 @@
 // One engine for both windows: what the main window writes the Steuerdiagramm reads and the
 // other way round, under either window's separators; the windows driven as a user drives them
 // (F2, the menu); the command line's --handover; and both programs taking a file handed over.
-// German separators and Qt's offscreen platform, as test_diagramm has them.
+// German separators and Qt's offscreen platform, as the Steuerdiagramm's other tests have them.
 #include <QApplication>
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,196 @@
+// The exports read back: the timing circle and the open areas as SVG, the tables as CSV with
+// the regional separators, the sheet's PDF with every figure, and an engine's hostile name.
+
+#include <QBuffer>
+#include <QFile>
+#include <QIODevice>
+#include <QProcess>
+#include <QTableView>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <map>
+#include <numbers>
+
+#include "diagramm/exports/exports.h"
+#include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/colours.h"
+#include "diagramm/pictures/gradscheibe.h"
+#include "diagramm/pictures/kolbenweg.h"
+#include "diagramm/pictures/labels.h"
+#include "diagramm/pictures/steuerkreis.h"
+#include "diagramm/pictures/zeitquerschnitt.h"
+#include "tests/diagramm/fixture.h"
+
+class ExportsTest : public DiagrammFixture {
+    Q_OBJECT
+
+private slots:
+    void svg_hat_einen_bogen_je_kanal() {
+        if (!diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        const QString datei = pfad(QStringLiteral("S51.svg"));
+        QCOMPARE(diagramm::steuerkreis_svg(datei, f.blatt()), QString());
+        QFile svg(datei);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        // The stroke of every group, and the paths drawn thick in a port's colour.
+        QList<QString> striche;
+        std::map<QString, int> boegen;
+        QString texte;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
+                const double breite = xml.attributes().value(QLatin1String("stroke-width")).toDouble();
+                striche.push_back(breite > 10 ? xml.attributes().value(QLatin1String("stroke")).toString() : QString());
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
+                striche.pop_back();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("path") && !striche.isEmpty() &&
+                       !striche.back().isEmpty()) {
+                ++boegen[striche.back()];
+            } else if (xml.isCharacters()) {
+                texte += xml.text();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (std::size_t k = 0; k < 3; ++k)
+            QVERIFY2(boegen[diagramm::kanal_farbe(k).name()] >= 1, qPrintable(diagramm::kanal_farbe(k).name()));
+        for (const QString& t : {QStringLiteral("AÖ 93,223°"), QStringLiteral("UT 180,748°"), QStringLiteral("OT")})
+            QVERIFY2(texte.contains(t), qPrintable(t));
+    }
+
+    // The open area by the degree: a row for each whole degree, a column for each port kind
+    // computed; the exhaust closed before it opens, and at BDC open to its height, the window's
+    // rectangle less its two corners: 26 · 15 − (2 − π/2) · 3².
+    void flaechen_csv_je_grad() {
+        DiagrammFenster f;
+        fenster_eingeben(f);
+        const QStringList zeilen = QString::fromUtf8(diagramm::flaechen_csv_text(f.blatt()).mid(3))
+                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 1 + 361);
+        QCOMPARE(zeilen[0], QStringLiteral("°KW;Auslass (mm²);Überströmer (mm²);Einlass (mm²)"));
+        QCOMPARE(zeilen[1 + 90], QStringLiteral("90;0,000;0,000;0,000"));
+        QCOMPARE(zeilen[1 + 180].section(QLatin1Char(';'), 0, 1),
+                 QStringLiteral("180;") +
+                     QString::number(26 * 15 - (2 - std::numbers::pi / 2) * 9, 'f', 3).replace('.', ','));
+        QVERIFY(zeilen[1].section(QLatin1Char(';'), 3, 3) != QStringLiteral("0,000"));  // the intake open at TDC
+        QCOMPARE(kennwert(f, K::auslassbreite), QStringLiteral("68,42"));               // 26 mm of the bore's 38
+        QCOMPARE(zeilen.back().section(QLatin1Char(';'), 0, 0), QStringLiteral("360"));
+        // Without an intake edge, no intake column; without windows, the header alone.
+        f.ein_abstand_e->clear();
+        QCOMPARE(QString::fromUtf8(diagramm::flaechen_csv_text(f.blatt()).mid(3)).section(QStringLiteral("\r\n"), 0, 0),
+                 QStringLiteral("°KW;Auslass (mm²);Überströmer (mm²)"));
+        for (const auto& [e, text] : beispiel_fenster) f.eingabe(e)->clear();
+        QCOMPARE(QString::fromUtf8(diagramm::flaechen_csv_text(f.blatt()).mid(3)), QStringLiteral("°KW\r\n"));
+    }
+
+    // The open-area plot as SVG: a path in each port kind's colour, and the legend's figures.
+    void flaechen_als_svg() {
+        if (!diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        fenster_eingeben(f);
+        QBuffer puffer;
+        QVERIFY(puffer.open(QIODevice::WriteOnly));
+        QCOMPARE(diagramm::flaechen_svg(puffer, f.blatt()), QString());
+        const QString svg = QString::fromUtf8(puffer.data());
+        for (std::size_t k = 0; k < 3; ++k)
+            QVERIFY2(svg.contains(QStringLiteral("fill=\"") + diagramm::kanal_farbe(k).name()),
+                     qPrintable(diagramm::kanal_farbe(k).name()));
+        QVERIFY(svg.contains(QStringLiteral("Vorauslass (getönt) ") + kennwert(f, K::vorauslass_winkelflaeche)));
+        QVERIFY(svg.contains(QStringLiteral("<title>Offene Fläche S51</title>")));
+    }
+
+    void csv_mit_regionalen_trennzeichen() {
+        DiagrammFenster f;
+        f.schritt->setCurrentIndex(3);  // 5 °KW
+        const QString datei = pfad(QStringLiteral("S51.csv"));
+        QCOMPARE(diagramm::gradtabelle_csv(datei, f.blatt()), QString());
+        QFile csv(datei);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray roh = csv.readAll();
+        QVERIFY(roh.startsWith("\xEF\xBB\xBF"));
+        const QStringList zeilen = QString::fromUtf8(roh.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 1 + 73);
+        QCOMPARE(zeilen[0], QStringLiteral("°KW;ohne Schränkung (mm);mit Schränkung (mm)"));
+        const QStringList letzte = zeilen.back().split(QLatin1Char(';'));
+        QCOMPARE(letzte.size(), 3);
+        QCOMPARE(letzte[0], QStringLiteral("360,00"));
+        QCOMPARE(zeilen[2].split(QLatin1Char(';'))[2], f.gradtabelle->model()->index(1, 2).data().toString());
+        // With "." as the decimal separator the columns are parted by ",".
+        diagramm::Blatt b = f.blatt();
+        b.sep = calc::englisch;
+        b.auswertung = diagramm::auswerten(b.motor, calc::englisch, "5");
+        const QStringList englisch = QString::fromUtf8(diagramm::gradtabelle_csv_text(b).mid(3)).split(QStringLiteral("\r\n"));
+        QCOMPARE(englisch[0], QStringLiteral("°KW,ohne Schränkung (mm),mit Schränkung (mm)"));
+        QCOMPARE(englisch[2].split(QLatin1Char(','))[0], QStringLiteral("5.00"));
+    }
+
+    void pdf_blatt_traegt_die_zahlen() {
+        if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
+        DiagrammFenster f;
+        f.drehzahl->setText(QStringLiteral("9000"));
+        f.brennraum->setText(QStringLiteral("5,8"));
+        fenster_eingeben(f);
+        const QString datei = pfad(QStringLiteral("S51.pdf"));
+        QCOMPARE(diagramm::blatt_pdf(datei, f.blatt()), QString());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QStringList erwartet = {QStringLiteral("Steuerdiagramm S51"), QStringLiteral("Drucken"), QStringLiteral("Gradtabelle")};
+        erwartet.clear();
+        erwartet << QStringLiteral("Steuerdiagramm S51") << QStringLiteral("Gradtabelle")
+                 << QStringLiteral("Varnholt " VARNHOLT_VERSION) << QStringLiteral("Seite 1 von 4")
+                 << QStringLiteral("Seite 2 von 4") << QStringLiteral("Seite 3 von 4") << QStringLiteral("Seite 4 von 4")
+                 << QStringLiteral("Zeitquerschnitt S51") << QStringLiteral("Vorauslass") << QStringLiteral("Auspuff S51")
+                 << QStringLiteral("L_t wird von der Kolbenoberkante am Auslass gemessen")
+                 << QStringLiteral("ab Kolbenoberkante am Auslass") << QStringLiteral("Gegenkonus")
+                 << QStringLiteral("Endrohr") << QStringLiteral("Zuschnitte");
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) erwartet << kennwert(f, k.id);
+        for (const QString& t : erwartet) QVERIFY2(text.contains(t), qPrintable(t));
+        // The degree table's last row, on the one page a 1° step needs beyond the first.
+        QVERIFY(text.contains(QStringLiteral("360,00")));
+    }
+
+    // An engine's name goes into the SVG's title as text: an XML parser reads the file whole, with
+    // no element of the name's making and the name's text less what XML cannot hold.
+    void svg_mit_feindlichem_namen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Skript") << QStringLiteral("</title><script>x</script><title>")
+                                << QStringLiteral("Steuerkreis </title><script>x</script><title>");
+        QTest::newRow("Zeichen") << QStringLiteral("a & b < c > \"d\"") << QStringLiteral("Steuerkreis a & b < c > \"d\"");
+        QTest::newRow("Steuerzeichen") << QString::fromUtf8("a\x01" "b\x1b[0m\x7f\tc\xef\xbf\xbe")
+                                       << QString::fromUtf8("Steuerkreis ab[0m\x7f\tc");
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("Steuerkreis ab");
+        QTest::newRow("Ersatz allein") << QString(QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"))
+                                       << QStringLiteral("Steuerkreis xy");
+    }
+    void svg_mit_feindlichem_namen() {
+        QFETCH(QString, name);
+        QFETCH(QString, titel);
+        if (!diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        diagramm::Blatt b = f.blatt();
+        b.name = name;
+        const QString datei = pfad(QStringLiteral("feind.svg"));
+        QCOMPARE(diagramm::steuerkreis_svg(datei, b), QString());
+        QFile svg(datei);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QStringList titel_gelesen;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                QVERIFY2(xml.name() != QLatin1String("script"), "a script element");
+                if (xml.name() == QLatin1String("title")) titel_gelesen << xml.readElementText();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(titel_gelesen, QStringList{titel});
+        // The PDF takes the same name.
+        QCOMPARE(diagramm::blatt_pdf(pfad(QStringLiteral("feind.pdf")), b), QString());
+    }
+};
+
+QTEST_MAIN(ExportsTest)
+#include "exports_test.moc"

@@ -1,0 +1,309 @@
+// Files under faults, from the window, the exports and the command line: a file that cannot be
+// written named, devices that fail writes, a full disk (a small tmpfs where the test may mount
+// one), several files written all or none, and targets that are no regular files.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "diagramm/exports/exports.h"
+#include "diagramm/window/settings.h"
+#include "engine/engine_file.h"
+#include "platform/files.h"
+#include "tests/diagramm/fixture.h"
+
+namespace {
+
+// Runs `tun` and answers the message box it shows: the box's text, or empty when none showed.
+QString meldung_bei(const std::function<void()>& tun) {
+    QString text;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+                text = box->text();
+                box->accept();
+            }
+    });
+    t.start();
+    tun();
+    return text;
+}
+
+// A device that takes `platz` bytes and then fails every write, as a full disk does.
+class VollesGeraet final : public QIODevice {
+public:
+    explicit VollesGeraet(qint64 platz) : platz_(platz) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override {
+        if (platz_ == 0) {
+            setErrorString(QStringLiteral("Testgerät voll"));
+            return -1;
+        }
+        const qint64 k = std::min(n, platz_);
+        platz_ -= k;
+        return k;
+    }
+
+private:
+    qint64 platz_;
+};
+
+// A tmpfs of 1 MiB mounted on a folder, unmounted at the end; none where mount is not permitted.
+struct KleinesDateisystem {
+    QString ordner;
+    bool da = false;
+    explicit KleinesDateisystem(const QString& o) : ordner(o) {
+#ifdef Q_OS_LINUX
+        QDir().mkpath(ordner);
+        QProcess p;
+        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), ordner});
+        da = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+#endif
+    }
+    ~KleinesDateisystem() {
+        if (da) QProcess::execute(QStringLiteral("umount"), {ordner});
+    }
+    KleinesDateisystem(const KleinesDateisystem&) = delete;
+    KleinesDateisystem& operator=(const KleinesDateisystem&) = delete;
+    // Fills it but for `frei` bytes, with a file of its own each time.
+    bool fuellen(qint64 frei, const QString& name) const {
+        QFile f(ordner + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return frei == 0;
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        return f.resize(std::max<qint64>(0, f.size() - frei));
+    }
+};
+
+}  // namespace
+
+class FilesTest : public DiagrammFixture {
+    Q_OBJECT
+
+private slots:
+    void export_fehlschlag_nennt_datei() {
+        DiagrammFenster f;
+        const QString datei = pfad(QStringLiteral("fehlt/S51.csv"));
+        const QString fehler = diagramm::gradtabelle_csv(datei, f.blatt());
+        QVERIFY2(fehler.contains(QStringLiteral("„S51.csv“ kann nicht geschrieben werden")), qPrintable(fehler));
+        // A good file stays as it was when an export onto it cannot be finished.
+        const QString alt = pfad(QStringLiteral("alt.csv"));
+        QFile a(alt);
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("gut");
+        a.close();
+        QFile::setPermissions(ordner_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool schreibbar = QFileInfo(ordner_.path()).isWritable() && QFile(pfad(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        if (!schreibbar) {
+            QVERIFY(!diagramm::gradtabelle_csv(alt, f.blatt()).isEmpty());
+            QFile b(alt);
+            QVERIFY(b.open(QIODevice::ReadOnly));
+            QCOMPARE(b.readAll(), QByteArray("gut"));
+        }
+        QFile::setPermissions(ordner_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(pfad(QStringLiteral("probe")));
+    }
+
+    // Every export into a device that fails after 1000 bytes reports the device's reason: the
+    // PDF writer's, the SVG generator's and the plain writes alike.
+    void export_in_volles_geraet_data() {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Blatt") << 0;
+        QTest::newRow("Gradscheibe") << 1;
+        QTest::newRow("Steuerkreis") << 2;
+        QTest::newRow("Gradtabelle") << 3;
+        QTest::newRow("Motordatei") << 4;
+    }
+    void export_in_volles_geraet() {
+        QFETCH(int, art);
+        if (art == 2 && !diagramm::svg_export) QSKIP("built without Qt SVG");
+        DiagrammFenster f;
+        const diagramm::Blatt b = f.blatt();
+        VollesGeraet geraet(1000);
+        const QString fehler = art == 0   ? diagramm::blatt_pdf(geraet, b)
+                               : art == 1 ? diagramm::gradscheibe_pdf(geraet, b, {.durchmesser_mm = 200})
+                               : art == 2 ? diagramm::steuerkreis_svg(geraet, b)
+                               : art == 3 ? diagramm::gradtabelle_csv(geraet, b)
+                                          : diagramm::bytes_schreiben(geraet, QByteArray(2000, ' '));
+        QCOMPARE(fehler, QStringLiteral("Testgerät voll"));
+    }
+
+    // A full disk during each export and during a save: the old file keeps its bytes, the failure
+    // is named with its file (exit 1, a message box in the window), no temporary file is left,
+    // and the failed save is not remembered as the last engine.
+    void voller_datentraeger() {
+        const KleinesDateisystem fs(pfad(QStringLiteral("klein")));
+        if (!fs.da) QSKIP("no tmpfs can be mounted here (mount needs root)");
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const auto in = [&](const char* name) { return fs.ordner + QLatin1Char('/') + QLatin1String(name); };
+        QCOMPARE(diagramm_exe({motor, QStringLiteral("--sheet"), in("alt.pdf"), QStringLiteral("--wheel"), QStringLiteral("200"),
+                               in("alt-scheibe.pdf"), QStringLiteral("--table"), QStringLiteral("1"), in("alt.csv")})
+                     .code,
+                 0);
+        if (diagramm::svg_export) QCOMPARE(diagramm_exe({motor, QStringLiteral("--circle"), in("alt.svg")}).code, 0);
+        // An engine with a pipe, for its patterns and table.
+        const QString rohr = pfad(QStringLiteral("rohr.json"));
+        diagramm::Motor mit_rohr = diagramm::start_motor(calc::deutsch);
+        mit_rohr[diagramm::Eingabe::auspuffklasse] = "Motocross";
+        mit_rohr[diagramm::Eingabe::drehzahl] = "11500";
+        mit_rohr[diagramm::Eingabe::auslassflaeche] = "1045";
+        QVERIFY(anlegen(rohr, QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", mit_rohr}, calc::deutsch))));
+        QCOMPARE(diagramm_exe({rohr, QStringLiteral("--pipe-patterns"), in("alt-muster.pdf"), QStringLiteral("--pipe-dxf"),
+                               in("alt.dxf"), QStringLiteral("--pipe-table"), in("alt-rohr.csv")})
+                     .code,
+                 0);
+        DiagrammFenster fenster;
+        QVERIFY(fenster.motor_speichern(in("alt.json")));
+        QVERIFY(fenster.motor_speichern(motor));  // the last engine: one on a disk with room
+        const QString anderswo = pfad(QStringLiteral("anderswo.pdf"));
+        QVERIFY(anlegen(anderswo, "altes Blatt"));
+        const QStringList dateien = QDir(fs.ordner).entryList(QDir::Files);
+        std::map<QString, QByteArray> vorher;
+        for (const QString& d : dateien) vorher[d] = bytes(in(d.toUtf8().constData()));
+        const auto unveraendert = [&](const char* fall) {
+            QCOMPARE(QDir(fs.ordner).entryList(QDir::Files).filter(QStringLiteral("alt")), dateien.filter(QStringLiteral("alt")));
+            for (const auto& [d, b] : vorher) QVERIFY2(bytes(in(d.toUtf8().constData())) == b, qPrintable(d + " " + fall));
+            QCOMPARE(bytes(anderswo), QByteArray("altes Blatt"));
+        };
+
+        // 4 KiB free: each export writes part of itself before the disk is full.
+        QVERIFY(fs.fuellen(4096, QStringLiteral("fuellung")));
+        struct Fall {
+            const char* name;
+            QStringList args;
+            const char* datei;
+            bool mit_rohr = false;
+        };
+        const Fall faelle[] = {
+            {"Blatt", {QStringLiteral("--sheet"), in("alt.pdf")}, "alt.pdf"},
+            {"Gradscheibe", {QStringLiteral("--wheel"), QStringLiteral("150"), in("alt-scheibe.pdf")}, "alt-scheibe.pdf"},
+            {"Steuerkreis", {QStringLiteral("--circle"), in("alt.svg")}, "alt.svg"},
+            {"Gradtabelle", {QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")}, "alt.csv"},
+            // All or nothing: the sheet elsewhere, on a disk with room, is not written either.
+            {"Blatt und Gradtabelle", {QStringLiteral("--sheet"), anderswo, QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")},
+             "alt.csv"},
+            {"Schnittmuster PDF", {QStringLiteral("--pipe-patterns"), in("alt-muster.pdf")}, "alt-muster.pdf", true},
+            {"Schnittmuster DXF", {QStringLiteral("--pipe-dxf"), in("alt.dxf")}, "alt.dxf", true},
+        };
+        for (const Fall& fall : faelle) {
+            if (QByteArray(fall.name) == "Steuerkreis" && !diagramm::svg_export) continue;
+            const Lauf l = diagramm_exe(QStringList{fall.mit_rohr ? rohr : motor} + fall.args);
+            QVERIFY2(l.code == 1, qPrintable(QString::fromLatin1(fall.name) + ": " + QString::number(l.code) + " " + l.fehler));
+            QVERIFY2(l.fehler.contains(QStringLiteral("„%1“ kann nicht geschrieben werden: ").arg(QLatin1String(fall.datei))),
+                     qPrintable(l.fehler));
+            unveraendert(fall.name);
+        }
+        QVERIFY(diagramm_exe({motor, QStringLiteral("--sheet"), anderswo, QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")})
+                    .fehler.contains(QStringLiteral("keine der Dateien ist geschrieben")));
+
+        // Full: the window's save and export.
+        QVERIFY(fs.fuellen(0, QStringLiteral("fuellung2")));
+        fenster.ein_hub->setText(QStringLiteral("45"));
+        bool gespeichert = true;
+        const QString meldung = meldung_bei([&] { gespeichert = fenster.motor_speichern(in("alt.json")); });
+        QVERIFY(!gespeichert);
+        QVERIFY2(meldung.startsWith(QStringLiteral("„alt.json“ kann nicht geschrieben werden: ")), qPrintable(meldung));
+        QVERIFY(diagramm::gradtabelle_csv(in("alt.csv"), fenster.blatt()).startsWith(QStringLiteral("„alt.csv“ kann nicht")));
+        unveraendert("Fenster");
+        // The pipe's table, smaller than the 4 KiB above, onto the full disk.
+        const Lauf tabelle = diagramm_exe({rohr, QStringLiteral("--pipe-table"), in("alt-rohr.csv")});
+        QCOMPARE(tabelle.code, 1);
+        QVERIFY2(tabelle.fehler.contains(QStringLiteral("„alt-rohr.csv“ kann nicht geschrieben werden: ")), qPrintable(tabelle.fehler));
+        unveraendert("Auspuff CSV");
+        QCOMPARE(diagramm::zuletzt_geoeffnet().value(0), QFileInfo(motor).absoluteFilePath());
+    }
+
+    // In-process, without a full disk: one export that fails leaves the others' targets as they were.
+    void alles_oder_nichts() {
+        QVERIFY(QDir().mkpath(pfad(QStringLiteral("alles"))));
+        const QString a = pfad(QStringLiteral("alles/a.pdf")), b = pfad(QStringLiteral("alles/b.csv"));
+        QVERIFY(anlegen(a, "alt a"));
+        const QString fehler = diagramm::schreiben(
+            {{a, [](QIODevice& d) { return diagramm::bytes_schreiben(d, "neu a"); }},
+             {b, [](QIODevice& d) { return diagramm::bytes_schreiben(d, "neu b").isEmpty() ? QStringLiteral("kaputt") : QString(); }}});
+        QCOMPARE(fehler, QStringLiteral("„b.csv“ kann nicht geschrieben werden: kaputt (keine der Dateien ist geschrieben)"));
+        QCOMPARE(bytes(a), QByteArray("alt a"));
+        QCOMPARE(QDir(pfad(QStringLiteral("alles"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.pdf")});
+        // On the command line: a table that cannot be written keeps the sheet before it.
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const Lauf l = diagramm_exe({motor, QStringLiteral("--sheet"), a, QStringLiteral("--table"), QStringLiteral("1"),
+                                     pfad(QStringLiteral("fehlt/t.csv"))});
+        QCOMPARE(l.code, 1);
+        QCOMPARE(bytes(a), QByteArray("alt a"));
+    }
+
+    // A device, a FIFO or a folder as the target is refused and stays what it is, on the command
+    // line (exit 1, without waiting on the FIFO) and in the window (a message box).
+    void ziel_keine_datei_data() {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QString>("grund");
+#ifdef Q_OS_UNIX
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) QTest::newRow("Gerät") << QStringLiteral("/dev/full") << "ein Gerät";
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << "eine FIFO";
+#endif
+        QTest::newRow("Ordner") << QStringLiteral("ordner") << "ein Ordner";
+    }
+    void ziel_keine_datei() {
+        QFETCH(QString, ziel);
+        QFETCH(QString, grund);
+        const auto art = [](const QString& d) {
+            const QFileInfo i(d);
+            return i.isDir() ? 'd' : i.isFile() ? 'f' : i.exists() ? 's' : '-';
+        };
+        if (ziel == QLatin1String("ordner")) {
+            ziel = pfad(QStringLiteral("ordner"));
+            QVERIFY(QDir().mkpath(ziel));
+        }
+#ifdef Q_OS_UNIX
+        if (ziel == QLatin1String("fifo")) {
+            ziel = pfad(QStringLiteral("fifo"));
+            QFile::remove(ziel);
+            QCOMPARE(::mkfifo(QFile::encodeName(ziel).constData(), 0600), 0);
+        }
+#endif
+        const char vorher = art(ziel);
+        const QString motor = pfad(QStringLiteral("S51.json"));
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
+        const Lauf l = diagramm_exe({motor, QStringLiteral("--table"), QStringLiteral("1"), ziel});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains(grund), qPrintable(l.fehler));
+        QCOMPARE(art(ziel), vorher);
+        DiagrammFenster f;
+        const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
+        bool gespeichert = true;
+        const QString meldung = meldung_bei([&] { gespeichert = f.motor_speichern(ziel); });
+        QVERIFY(!gespeichert);
+        QVERIFY2(meldung.contains(QFileInfo(ziel).fileName()) && meldung.contains(grund), qPrintable(meldung));
+        QCOMPARE(art(ziel), vorher);
+        QCOMPARE(diagramm::zuletzt_geoeffnet(), zuletzt);
+        // Nor is one read as an engine.
+        QVERIFY(!f.motor_oeffnen(ziel, false));
+    }
+};
+
+QTEST_MAIN(FilesTest)
+#include "files_test.moc"
