@@ -24,6 +24,7 @@
 #include "diagramm/window/settings.h"
 #include "diagramm/window/gradscheibe_dialog.h"
 #include "engine/engine_file.h"
+#include "engine/export_text.h"
 #include "diagramm/window/cell_delegate.h"
 #include "diagramm/window/window_handover.h"
 #include "platform/platform.h"
@@ -33,12 +34,14 @@ using diagramm::Auswertung;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using diagramm::q;
+using diagramm::texte;
 
-QStringList texte(const std::vector<std::string_view>& liste) {
-    QStringList out;
-    for (const std::string_view s : liste) out << q(s);
-    return out;
+// The German names of the pipe's sections, the rows of its tables.
+QStringList abschnitt_namen() {
+    QStringList namen;
+    for (const auto& [name, deutsch] : diagramm::abschnitte) namen << q(deutsch);
+    return namen;
 }
 
 const QStringList vorgaben = {QStringLiteral("NS1"), QStringLiteral("601"), QStringLiteral("S50"), QStringLiteral("S51")};
@@ -116,20 +119,14 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         // Short headers: the units stand in the tables' captions.
         auspuff_abschnitte->setHorizontalHeaderLabels(
             {QStringLiteral("Länge"), QStringLiteral("d ein"), QStringLiteral("d aus"), QStringLiteral("Winkel")});
-        auspuff_abschnitte->setVerticalHeaderLabels(
-            {QStringLiteral("Krümmer"), QStringLiteral("Diffusor 1"), QStringLiteral("Diffusor 2"),
-             QStringLiteral("Diffusor 3"), QStringLiteral("Mittelteil"), QStringLiteral("Gegenkonus"),
-             QStringLiteral("Endrohr")});
+        auspuff_abschnitte->setVerticalHeaderLabels(abschnitt_namen());
         auspuff_abwicklungen->setRowCount(7);
         auspuff_abwicklungen->setColumnCount(6);
         auspuff_abwicklungen->setHorizontalHeaderLabels({QStringLiteral("r innen"), QStringLiteral("r außen"),
                                                          QStringLiteral("Winkel"), QStringLiteral("Breite"),
                                                          QStringLiteral("Länge"), QStringLiteral("Teile")});
-        auspuff_abwicklungen->setVerticalHeaderLabels(
-            {QStringLiteral("Krümmer"), QStringLiteral("Diffusor 1"), QStringLiteral("Diffusor 2"),
-             QStringLiteral("Diffusor 3"), QStringLiteral("Mittelteil"), QStringLiteral("Gegenkonus"),
-             QStringLiteral("Endrohr")});
-        auspuff_bezug->setText(diagramm::resonanzlaenge_bezug());
+        auspuff_abwicklungen->setVerticalHeaderLabels(abschnitt_namen());
+        auspuff_bezug->setText(q(diagramm::resonanzlaenge_bezug()));
         const diagramm::Tafelform quer = diagramm::tafelform(diagramm::Tafel::zeitquerschnitte);
         zeitquerschnitte->setRowCount(static_cast<int>(quer.zeilen.size()));
         zeitquerschnitte->setColumnCount(static_cast<int>(quer.spalten.size()));
@@ -276,23 +273,16 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     connect(aktion_oeffnen, &QAction::triggered, this, &DiagrammFenster::aktion_oeffnenTriggered);
     connect(aktion_speichern, &QAction::triggered, this, &DiagrammFenster::aktion_speichernTriggered);
     connect(aktion_speichern_unter, &QAction::triggered, this, &DiagrammFenster::aktion_speichern_unterTriggered);
-    connect(aktion_eingaben_csv, &QAction::triggered, this, &DiagrammFenster::aktion_eingaben_csvTriggered);
     connect(aktion_erklaerungen, &QAction::triggered, this, &DiagrammFenster::aktion_erklaerungenTriggered);
-    connect(aktion_blatt, &QAction::triggered, this, &DiagrammFenster::aktion_blattTriggered);
-    connect(aktion_gradscheibe, &QAction::triggered, this, &DiagrammFenster::aktion_gradscheibeTriggered);
-    connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
-    connect(aktion_csv, &QAction::triggered, this, &DiagrammFenster::aktion_csvTriggered);
-    connect(aktion_flaechen_csv, &QAction::triggered, this, &DiagrammFenster::aktion_flaechen_csvTriggered);
-    connect(aktion_flaechen_svg, &QAction::triggered, this, &DiagrammFenster::aktion_flaechen_svgTriggered);
     connect(aktion_hauptfenster, &QAction::triggered, this, &DiagrammFenster::aktion_hauptfensterTriggered);
-    connect(aktion_auspuff_pdf, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_pdfTriggered);
-    connect(aktion_auspuff_dxf, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_dxfTriggered);
-    connect(aktion_auspuff_csv, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_csvTriggered);
-    connect(aktion_auspuff_svg, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_svgTriggered);
-    aktion_auspuff_svg->setEnabled(diagramm::svg_export);
+    // The exports' entries of the "Datei" menu, from the table of exports.
+    for (const diagramm::Export& e : diagramm::exporte) {
+        auto* aktion = findChild<QAction*>(QStringLiteral("aktion_") + q(e.name));
+        aktion->setText(q(e.menu));
+        aktion->setEnabled(!e.svg || diagramm::svg_export);
+        connect(aktion, &QAction::triggered, this, [this, &e] { exportieren(e); });
+    }
     zuletzt_menue();
-    aktion_svg->setEnabled(diagramm::svg_export);
-    aktion_flaechen_svg->setEnabled(diagramm::svg_export);
 
     // The start: S51, nothing to save.
     zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
@@ -468,8 +458,8 @@ void DiagrammFenster::neu_berechnen() {
 void DiagrammFenster::auspuff_zeigen() {
     const Auswertung& a = auswertung_;
     const QColor text = palette().color(QPalette::Text);
-    const std::vector<QStringList> abschnitte = diagramm::abschnitt_zeilen(a);
-    const std::vector<QStringList> muster = diagramm::abwicklung_zeilen(a);
+    const std::vector<QStringList> abschnitte = diagramm::zeilen_texte(diagramm::abschnitt_zeilen(a));
+    const std::vector<QStringList> muster = diagramm::zeilen_texte(diagramm::abwicklung_zeilen(a));
     const auto fuellen = [&](QTableWidget* t, const std::vector<QStringList>& zeilen, int spalten, bool warnung) {
         // The rows by section: with two stages, the third diffuser's row hides.
         const bool drei = !zeilen.empty() ? zeilen.size() == 7 : true;
@@ -496,37 +486,6 @@ void DiagrammFenster::auspuff_zeigen() {
         if (!z[5].isEmpty()) warnungen << QStringLiteral("! %1: %2").arg(z[0], z[5]);
     const QString zeile = !a.auspuff ? QStringLiteral("Kein Auspuff: ") + q(a.auspuff_fehler) : warnungen.join(QStringLiteral("; "));
     if (auspuff_warnungen->text() != zeile) auspuff_warnungen->setText(zeile);
-}
-
-void DiagrammFenster::auspuff_exportieren(const QString& titel, const QString& endung, const QString& filter,
-                                          const std::function<QString(const QString&)>& schreiben) {
-    if (!auswertung_.auspuff) {
-        fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
-        return;
-    }
-    exportieren(titel, endung, filter, schreiben);
-}
-
-void DiagrammFenster::aktion_auspuff_pdfTriggered() {
-    auspuff_exportieren(QStringLiteral("Schnittmuster als PDF"), QStringLiteral(" Schnittmuster.pdf"),
-                        QStringLiteral("PDF (*.pdf)"),
-                        [this](const QString& datei) { return diagramm::auspuff_muster_pdf(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_auspuff_dxfTriggered() {
-    auspuff_exportieren(QStringLiteral("Schnittmuster als DXF"), QStringLiteral(" Schnittmuster.dxf"),
-                        QStringLiteral("DXF (*.dxf)"),
-                        [this](const QString& datei) { return diagramm::auspuff_muster_dxf(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_auspuff_csvTriggered() {
-    auspuff_exportieren(QStringLiteral("Auspuff als CSV"), QStringLiteral(" Auspuff.csv"), QStringLiteral("CSV (*.csv)"),
-                        [this](const QString& datei) { return diagramm::auspuff_csv(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_auspuff_svgTriggered() {
-    auspuff_exportieren(QStringLiteral("Auspuff als SVG"), QStringLiteral(" Auspuff.svg"), QStringLiteral("SVG (*.svg)"),
-                        [this](const QString& datei) { return diagramm::auspuff_svg(datei, blatt()); });
 }
 
 void DiagrammFenster::changeEvent(QEvent* event) {
@@ -697,34 +656,20 @@ diagramm::Blatt DiagrammFenster::blatt() const {
     return diagramm::blatt_fuer(zustand_.name, motor(), auswertung_, schritt_text());
 }
 
-void DiagrammFenster::exportieren(const QString& titel, const QString& endung, const QString& filter,
-                                  const std::function<QString(const QString&)>& schreiben) {
-    const QString datei = exportdatei(titel, endung, filter);
+void DiagrammFenster::exportieren(const diagramm::Export& e) {
+    // Where there is no pipe, why, before a file is asked for.
+    if (e.auspuff && !auswertung_.auspuff) {
+        fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
+        return;
+    }
+    std::optional<diagramm::Gradscheibenoptionen> scheibe = diagramm::Gradscheibenoptionen{};
+    if (e.scheibe) scheibe = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
+    if (!scheibe) return;
+    const QString datei = exportdatei(diagramm::export_titel(e), q(e.endung), diagramm::export_filter(e));
     if (datei.isEmpty()) return;
-    if (const QString fehler = schreiben(datei); !fehler.isEmpty()) fehler_melden(fehler);
+    if (const QString fehler = diagramm::export_schreiben(datei, e, blatt(), *scheibe); !fehler.isEmpty())
+        fehler_melden(fehler);
     else gemeldet(QStringLiteral("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
-}
-
-void DiagrammFenster::aktion_blattTriggered() {
-    exportieren(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
-                [this](const QString& datei) { return diagramm::blatt_pdf(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_gradscheibeTriggered() {
-    const auto o = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
-    if (!o) return;
-    exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
-                [this, o](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), *o); });
-}
-
-void DiagrammFenster::aktion_svgTriggered() {
-    exportieren(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"),
-                [this](const QString& datei) { return diagramm::steuerkreis_svg(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_eingaben_csvTriggered() {
-    exportieren(QStringLiteral("Eingaben als CSV"), QStringLiteral(" Eingaben.csv"), QStringLiteral("CSV (*.csv)"),
-                [this](const QString& datei) { return diagramm::eingaben_csv(datei, blatt()); });
 }
 
 void DiagrammFenster::aktion_erklaerungenTriggered() { ansichten->setCurrentWidget(tab_erklaerungen); }
@@ -802,22 +747,6 @@ void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
     }
     QGuiApplication::clipboard()->setText(text);
     gemeldet(QStringLiteral("%1 Zellen kopiert").arg(auswahl.size()));
-}
-
-void DiagrammFenster::aktion_csvTriggered() {
-    exportieren(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
-                [this](const QString& datei) { return diagramm::gradtabelle_csv(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_flaechen_svgTriggered() {
-    exportieren(QStringLiteral("Offene Fläche als SVG"), QStringLiteral(" Flaechen.svg"), QStringLiteral("SVG (*.svg)"),
-                [this](const QString& datei) { return diagramm::flaechen_svg(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_flaechen_csvTriggered() {
-    exportieren(QStringLiteral("Offene Fläche je Grad als CSV"), QStringLiteral(" Flaechen.csv"),
-                QStringLiteral("CSV (*.csv)"),
-                [this](const QString& datei) { return diagramm::flaechen_csv(datei, blatt()); });
 }
 
 void DiagrammFenster::aktion_hauptfensterTriggered() {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/evaluation.h"
-#include "diagramm/exports/exports.h"
+#include "diagramm/exports/export_table.h"
 #include "ui_diagramm.h"
 
 class QAbstractItemView;
@@ -77,18 +77,7 @@ public slots:
     // In place where the engine has a file, else as "Speichern unter". Returns whether it saved.
     bool aktion_speichernTriggered();
     bool aktion_speichern_unterTriggered();
-    void aktion_eingaben_csvTriggered();
     void aktion_erklaerungenTriggered();
-    void aktion_blattTriggered();
-    void aktion_gradscheibeTriggered();
-    void aktion_svgTriggered();
-    void aktion_csvTriggered();
-    void aktion_flaechen_csvTriggered();
-    void aktion_flaechen_svgTriggered();
-    void aktion_auspuff_pdfTriggered();
-    void aktion_auspuff_dxfTriggered();
-    void aktion_auspuff_csvTriggered();
-    void aktion_auspuff_svgTriggered();
     void aktion_hauptfensterTriggered();
 
 protected:
@@ -110,17 +99,14 @@ private:
     void gemeldet(const QString& text);
     // The pipe's sections and patterns, its warnings and why there is none.
     void auspuff_zeigen();
-    // A pipe's export: where there is no pipe, says why and asks for no file.
-    void auspuff_exportieren(const QString& titel, const QString& endung, const QString& filter,
-                             const std::function<QString(const QString&)>& schreiben);
     void zuletzt_merken(const QString& datei);
     void zuletzt_menue();
     void schritte_fuellen();
     void fehler_melden(const QString& text);
     QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
-    // Asks for the file of an export and writes it; a failure is shown with the file and reason.
-    void exportieren(const QString& titel, const QString& endung, const QString& filter,
-                     const std::function<QString(const QString&)>& schreiben);
+    // Asks for the file of an export (and the wheel's options first) and writes it; a failure is
+    // shown with the file and reason.
+    void exportieren(const diagramm::Export& e);
 
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
