@@ -1,5 +1,6 @@
-// The Steuerdiagramm window: its controls come from diagramm.ui; every change of an input
-// recomputes everything (auswerten) and redraws the pictures at once.
+// The Steuerdiagramm window: its controls and their click bindings come from diagramm.ui, held as
+// form(); each tab is set up by its own function (tabs.h). Every change of an input recomputes
+// everything (auswerten) and redraws the pictures at once.
 #pragma once
 
 #include <QMainWindow>
@@ -25,12 +26,16 @@ struct Zustand {
     friend bool operator==(const Zustand&, const Zustand&) = default;
 };
 
-class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
+class DiagrammFenster : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit DiagrammFenster(QWidget* parent = nullptr);
     ~DiagrammFenster() override;
+
+    // The form's controls, by their object names.
+    Ui::DiagrammFenster& form() { return form_; }
+    const Ui::DiagrammFenster& form() const { return form_; }
 
     calc::Separators trennzeichen() const { return trennzeichen_; }
     const diagramm::Auswertung& auswertung() const { return auswertung_; }
@@ -66,6 +71,7 @@ public:
 
 public slots:
     void neu_berechnen();
+    // Bound in diagramm.ui to the buttons and the menu's actions of the same names.
     void button_NS1Click();
     void button_601Click();
     void button_S50Click();
@@ -93,21 +99,18 @@ private:
     void uebernehmen(const Zustand& neu, const QString& was);
     void eingabe_geaendert(int feld, const QString& was);
     void titel_setzen();
-    void erklaerungen_fuellen();
     // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
     void kopieren(const QAbstractItemView* tabelle);
     void gemeldet(const QString& text);
-    // The pipe's sections and patterns, its warnings and why there is none.
-    void auspuff_zeigen();
     void zuletzt_merken(const QString& datei);
     void zuletzt_menue();
-    void schritte_fuellen();
     void fehler_melden(const QString& text);
     QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
     // Asks for the file of an export (and the wheel's options first) and writes it; a failure is
     // shown with the file and reason.
     void exportieren(const diagramm::Export& e);
 
+    Ui::DiagrammFenster form_;
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
     mutable std::array<QLineEdit*, diagramm::eingabe_anzahl> edits_{};  // by calc::Eingabe, as found
