@@ -53,21 +53,21 @@ BENCHMARK(base_calculations_2000)->Unit(benchmark::kMillisecond);
 void keystroke_to_redrawn_window(benchmark::State& state) {
     DiagrammFenster fenster;
     fenster.resize(1400, 860);
-    fenster.schritt->setCurrentIndex(0);  // 0,5 °KW
+    fenster.form().schritt->setCurrentIndex(0);  // 0,5 °KW
     if (state.range(0) >= 1) {
-        fenster.auslass_breite->setText(QStringLiteral("26"));
-        fenster.auslass_radius->setText(QStringLiteral("3"));
-        fenster.auslass_hoehe->setText(QStringLiteral("15"));
-        fenster.ueberstroemer_anzahl->setText(QStringLiteral("2"));
-        fenster.ueberstroemer_abwicklung->setText(QStringLiteral("14"));
-        fenster.ueberstroemer_radius->setText(QStringLiteral("2"));
-        fenster.einlass_breite->setText(QStringLiteral("24"));
-        fenster.einlass_radius->setText(QStringLiteral("4"));
-        fenster.drehzahl->setText(QStringLiteral("9000"));
-        if (state.range(0) == 1) fenster.ansichten->setCurrentWidget(fenster.tab_zeitquerschnitt);
+        fenster.form().auslass_breite->setText(QStringLiteral("26"));
+        fenster.form().auslass_radius->setText(QStringLiteral("3"));
+        fenster.form().auslass_hoehe->setText(QStringLiteral("15"));
+        fenster.form().ueberstroemer_anzahl->setText(QStringLiteral("2"));
+        fenster.form().ueberstroemer_abwicklung->setText(QStringLiteral("14"));
+        fenster.form().ueberstroemer_radius->setText(QStringLiteral("2"));
+        fenster.form().einlass_breite->setText(QStringLiteral("24"));
+        fenster.form().einlass_radius->setText(QStringLiteral("4"));
+        fenster.form().drehzahl->setText(QStringLiteral("9000"));
+        if (state.range(0) == 1) fenster.form().ansichten->setCurrentWidget(fenster.form().tab_zeitquerschnitt);
         if (state.range(0) == 3) {
             fenster.eingabe(diagramm::Eingabe::auspuffklasse)->setText(QStringLiteral("Motocross"));
-            fenster.ansichten->setCurrentWidget(fenster.tab_auspuff);
+            fenster.form().ansichten->setCurrentWidget(fenster.form().tab_auspuff);
         }
     }
     fenster.show();
@@ -80,14 +80,14 @@ void keystroke_to_redrawn_window(benchmark::State& state) {
     double taste = 0, basis = 0;
     for (auto _ : state) {
         const double start = cpu_sekunden();
-        fenster.ein_hub->setText(texte[i++ % 2]);
+        fenster.form().ein_hub->setText(texte[i++ % 2]);
         QApplication::processEvents();
         taste += cpu_sekunden() - start;
         state.PauseTiming();
         basis += basisrechnungen_2000(f);
         state.ResumeTiming();
     }
-    if (fenster.gradtabelle->model()->rowCount() != 721) state.SkipWithError("the degree table is not at 0,5");
+    if (fenster.form().gradtabelle->model()->rowCount() != 721) state.SkipWithError("the degree table is not at 0,5");
     if (state.range(0) == 1 && !fenster.auswertung().werte[static_cast<std::size_t>(diagramm::Kennzahl::einlass_sta)])
         state.SkipWithError("the time-areas are not computed");
     if (state.range(0) == 3 && !fenster.auswertung().auspuff) state.SkipWithError("the pipe is not computed");

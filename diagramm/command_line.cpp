@@ -62,6 +62,69 @@ bool gleich(const QString& a, const QString& b) {
 
 }  // namespace
 
+bool CommandLine::exporte() const {
+    for (const std::optional<Exportdatei>& d : dateien)
+        if (d) return true;
+    return false;
+}
+
+const std::optional<Exportdatei>& CommandLine::datei(std::string_view option) const {
+    static const std::optional<Exportdatei> keine;
+    const Export* e = export_option(option);
+    return e != nullptr ? dateien[static_cast<std::size_t>(e - diagramm::exporte.data())] : keine;
+}
+
+const std::string_view hilfe = R"(Usage: varnholt-diagramm [ENGINE.json]
+       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
+                         [--wheel-options LIST] [--wheel-hole DIAMETER]]
+                         [--circle FILE.svg] [--table STEP FILE.csv]
+                         [--pipe-patterns FILE.pdf] [--pipe-dxf FILE.dxf]
+                         [--pipe-table FILE.csv]
+       varnholt-diagramm --handover NAME
+       varnholt-diagramm --help | --version
+
+Without an export option, opens the Steuerdiagramm window, with ENGINE.json when given (else
+the engine last opened or saved, or the S51 preset). With any export option, writes those
+files from the engine file and opens no window:
+
+  --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
+                            degree table (by the STEP of --table where given, else by 1)
+  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300),
+                            numbered 0 to 360 in the direction of rotation, on the
+                            smallest of A4, A3 and A2 that holds it
+  --wheel-options LIST      the wheel's options, LIST of these words, comma-separated:
+                              both-ways  numbered 0 to 180 each way of TDC, v. OT / n. OT
+                              arrow      an arrow for the direction of rotation
+                              mirrored   counter-clockwise, for a wheel read from the other
+                                         side of the crank (the texts stay readable)
+                              events     the port events as short ticks on the rim
+                              a4-parts   on A4, a larger wheel in parts with alignment marks
+  --wheel-hole DIAMETER     a centre hole of DIAMETER mm, drawn as a cut line (0: none; at
+                            most 30 % of the wheel's diameter)
+  --circle FILE.svg         the timing circle (where built with Qt SVG)
+  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
+                            regional decimal separator: 0,5 under German settings)
+  --pipe-patterns FILE.pdf  the expansion chamber's flat patterns at true scale on A4, a
+                            larger part in tiles with alignment marks, a 100 mm check bar
+                            on every page
+  --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
+                            closed outline a part on its section's layer
+  --pipe-table FILE.csv     the pipe's sections and patterns as CSV
+The pipe is the engine file's ("pipe.class" and the other "pipe." keys, "rpm" the speed);
+its lengths count from the piston face at the exhaust port (L_t), and from the flange.
+
+--handover NAME opens the window with the engine the main window (varnholt) handed over in the
+file NAME of the user's runtime folder, and removes that file: F2 in the main window does this,
+and F2 here ("An Hauptfenster übergeben") hands the engine back.
+
+The exports are all written or none: each goes to a temporary file first, and they replace
+their files only when every one of them is whole. An option takes the arguments after it as
+they are (--sheet -x.pdf writes "-x.pdf"), but never one beginning with "--"; after "--" an
+argument is the engine file. Numbers on the command line and in the exports use the decimal
+separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
+written or a calculation fails (no export is then written), 2 for a bad command line.
+)";
+
 CommandLine read_command_line(const std::vector<std::string>& args) {
     CommandLine a;
     std::vector<std::string> eigene;  // the program's own arguments, to tell --help alone
@@ -97,7 +160,7 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
         }
         eigene.push_back(arg);
         // The values of one of our options: the next n arguments, none of them an option "--...".
-        const auto werte = [&](std::size_t n, const char* was) -> std::optional<std::vector<std::string>> {
+        const auto werte = [&](std::size_t n, const std::string& was) -> std::optional<std::vector<std::string>> {
             std::vector<std::string> w;
             for (std::size_t k = 1; k <= n; ++k) {
                 if (i + k >= args.size()) {
@@ -117,33 +180,21 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             if (schon) falsch(arg + " given twice");
             return !schon;
         };
-        if (arg == "--sheet") {
-            if (einmal(a.blatt.has_value()))
-                if (const auto w = werte(1, "a file")) a.blatt = (*w)[0];
-        } else if (arg == "--circle") {
-            if (einmal(a.kreis.has_value()))
-                if (const auto w = werte(1, "a file")) a.kreis = (*w)[0];
-        } else if (arg == "--wheel") {
-            if (einmal(a.scheibe.has_value()))
-                if (const auto w = werte(2, "a diameter and a file")) a.scheibe = std::pair{(*w)[0], (*w)[1]};
+        if (const Export* e = export_option(arg)) {
+            std::optional<Exportdatei>& ziel = a.dateien[static_cast<std::size_t>(e - exporte.data())];
+            if (einmal(ziel.has_value())) {
+                if (e->wert.empty()) {
+                    if (const auto w = werte(1, "a file")) ziel = Exportdatei{{}, (*w)[0]};
+                } else if (const auto w = werte(2, std::string(e->wert) + " and a file")) {
+                    ziel = Exportdatei{(*w)[0], (*w)[1]};
+                }
+            }
         } else if (arg == "--wheel-options") {
             if (einmal(a.scheibe_optionen.has_value()))
                 if (const auto w = werte(1, "a list")) a.scheibe_optionen = (*w)[0];
         } else if (arg == "--wheel-hole") {
             if (einmal(a.scheibe_loch.has_value()))
                 if (const auto w = werte(1, "a diameter")) a.scheibe_loch = (*w)[0];
-        } else if (arg == "--table") {
-            if (einmal(a.tabelle.has_value()))
-                if (const auto w = werte(2, "a step and a file")) a.tabelle = std::pair{(*w)[0], (*w)[1]};
-        } else if (arg == "--pipe-patterns") {
-            if (einmal(a.muster_pdf.has_value()))
-                if (const auto w = werte(1, "a file")) a.muster_pdf = (*w)[0];
-        } else if (arg == "--pipe-dxf") {
-            if (einmal(a.muster_dxf.has_value()))
-                if (const auto w = werte(1, "a file")) a.muster_dxf = (*w)[0];
-        } else if (arg == "--pipe-table") {
-            if (einmal(a.auspuff_tabelle.has_value()))
-                if (const auto w = werte(1, "a file")) a.auspuff_tabelle = (*w)[0];
         } else if (arg == "--handover") {
             if (einmal(a.uebergabe.has_value()))
                 if (const auto w = werte(1, "a file name")) a.uebergabe = (*w)[0];
@@ -157,7 +208,7 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     }
     if (a.fehler.empty() && (a.hilfe || a.version) && eigene.size() > 1)
         falsch(std::string(a.hilfe ? "--help" : "--version") + " stands alone");
-    if (a.fehler.empty() && !a.scheibe && (a.scheibe_optionen || a.scheibe_loch))
+    if (a.fehler.empty() && !a.datei("--wheel") && (a.scheibe_optionen || a.scheibe_loch))
         falsch(std::string(a.scheibe_optionen ? "--wheel-options" : "--wheel-hole") + " needs --wheel");
     if (a.fehler.empty() && a.uebergabe && (a.motor || a.exporte()))
         falsch("--handover opens the window with the handed-over engine alone");
@@ -171,13 +222,8 @@ std::string clashing_files(const CommandLine& a) {
         QString pfad;
     };
     std::vector<Datei> dateien;
-    if (a.blatt) dateien.push_back({"--sheet", *a.blatt, {}});
-    if (a.scheibe) dateien.push_back({"--wheel", a.scheibe->second, {}});
-    if (a.kreis) dateien.push_back({"--circle", *a.kreis, {}});
-    if (a.tabelle) dateien.push_back({"--table", a.tabelle->second, {}});
-    if (a.muster_pdf) dateien.push_back({"--pipe-patterns", *a.muster_pdf, {}});
-    if (a.muster_dxf) dateien.push_back({"--pipe-dxf", *a.muster_dxf, {}});
-    if (a.auspuff_tabelle) dateien.push_back({"--pipe-table", *a.auspuff_tabelle, {}});
+    for (std::size_t i = 0; i < exporte.size(); ++i)
+        if (a.dateien[i]) dateien.push_back({std::string(exporte[i].option), a.dateien[i]->datei, {}});
     for (Datei& d : dateien) d.pfad = kanonisch(d.datei);
     const QString motor = a.motor ? kanonisch(*a.motor) : QString();
     for (std::size_t i = 0; i < dateien.size(); ++i) {

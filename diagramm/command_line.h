@@ -9,19 +9,29 @@
 // option, and after "--" every argument is a file.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
+
+#include "diagramm/exports/export_table.h"
 
 namespace diagramm {
 
+// An export asked for: the value its option takes before the file (--wheel's diameter, --table's
+// step; else empty) and its file.
+struct Exportdatei {
+    std::string wert, datei;
+};
+
+// What --help prints.
+extern const std::string_view hilfe;
+
 struct CommandLine {
     std::optional<std::string> motor;
-    std::optional<std::string> blatt, kreis;
-    std::optional<std::pair<std::string, std::string>> scheibe, tabelle;  // argument and file
-    // The pipe's patterns as PDF and DXF, and its table as CSV.
-    std::optional<std::string> muster_pdf, muster_dxf, auspuff_tabelle;
+    // The exports asked for, by their row of the table of exports.
+    std::array<std::optional<Exportdatei>, export_anzahl> dateien;
     // The wheel's --wheel-options list and --wheel-hole diameter, as given.
     std::optional<std::string> scheibe_optionen, scheibe_loch;
     // The name of the engine file the main window handed over (--handover), read and removed.
@@ -31,7 +41,9 @@ struct CommandLine {
     std::vector<std::string> qt;
     // Why the command line is refused (exit 2), or empty.
     std::string fehler;
-    bool exporte() const { return blatt || kreis || scheibe || tabelle || muster_pdf || muster_dxf || auspuff_tabelle; }
+    bool exporte() const;
+    // The export of a command-line option ("--wheel"), where it is asked for.
+    const std::optional<Exportdatei>& datei(std::string_view option) const;
 };
 
 // The arguments after the program's name.

@@ -49,10 +49,7 @@ const calc::KlassenWerte* klasse_aus_name(std::string_view name) {
 }
 
 std::string_view abschnitt_name(std::string_view name) {
-    constexpr std::pair<std::string_view, std::string_view> namen[] = {
-        {"header", "Krümmer"},     {"diffuser1", "Diffusor 1"}, {"diffuser2", "Diffusor 2"}, {"diffuser3", "Diffusor 3"},
-        {"belly", "Mittelteil"}, {"baffle", "Gegenkonus"},    {"tailpipe", "Endrohr"}};
-    for (const auto& [von, nach] : namen)
+    for (const auto& [von, nach] : abschnitte)
         if (von == name) return nach;
     return name;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pipe/auspuff.h"
@@ -33,6 +34,9 @@ using calc::Eingabe;
 // a key of its own beside them, or not at all (the tuner's questions, asked anew each time).
 enum class Ablage { felder, schluessel, keine };
 
+// The sheet's page an input is listed on: the first with the engine's, the time-area's or the pipe's.
+enum class Blattseite { motor, zeitquerschnitt, auspuff };
+
 struct EingabeInfo {
     Eingabe id;
     std::string_view name;        // the edit's object name in the form
@@ -45,6 +49,7 @@ struct EingabeInfo {
     Ablage ablage;
     bool frei;  // empty means not asked, rather than missing
     std::string_view erklaerung;  // its definition and sign, for the tooltip and the help
+    Blattseite seite = Blattseite::motor;
 };
 
 // This window's groups, as its hints name them.
@@ -75,22 +80,22 @@ inline constexpr std::string_view fenster_mass_meldung(calc::Kanal k) {
 #define VARNHOLT_FENSTER(kanal, name, key, titel)                                                                     \
     {Eingabe::name##_anzahl, #name "_anzahl", key ".ports", titel " Fensteranzahl", "", fenster_anzahl_meldung(kanal), \
      Ablage::schluessel, true,                                                                                        \
-     "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."},              \
+     "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen.", Blattseite::zeitquerschnitt},              \
     {Eingabe::name##_breite, #name "_breite", key ".width", titel " Fensterbreite", "mm", fenster_mass_meldung(kanal), \
      Ablage::schluessel, true,                                                                                        \
      "Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. "   \
-     "Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet."},              \
+     "Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet.", Blattseite::zeitquerschnitt},              \
     {Eingabe::name##_abwicklung, #name "_abwicklung", key ".developed_width", titel " abgewickelte Breite", "mm",      \
      fenster_mass_meldung(kanal), Ablage::schluessel, true,                                                           \
      "Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: "     \
-     "w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang."},                                                         \
+     "w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang.", Blattseite::zeitquerschnitt},                                                         \
     {Eingabe::name##_radius, #name "_radius", key ".radius", titel " Eckenradius", "mm", fenster_mass_meldung(kanal),  \
      Ablage::schluessel, true,                                                                                        \
-     "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0)."},     \
+     "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0).", Blattseite::zeitquerschnitt},     \
     {Eingabe::name##_hoehe, #name "_hoehe", key ".height", titel " Fensterhöhe", "mm", fenster_mass_meldung(kanal),    \
      Ablage::schluessel, true,                                                                                        \
      "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "   \
-     "Fenster begrenzt nie."}
+     "Fenster begrenzt nie.", Blattseite::zeitquerschnitt}
 
 // The engine classes as the window names them, in the order of calc::klassen.
 inline constexpr std::array<std::string_view, 4> klassen_namen = {"Straße", "Enduro", "Motocross", "Straßenrennen"};
@@ -98,6 +103,11 @@ inline constexpr std::array<std::string_view, 4> klassen_namen = {"Straße", "En
 const calc::KlassenWerte* klasse_aus_text(std::string_view text);
 // The class of a request's name ("mx"), or nothing.
 const calc::KlassenWerte* klasse_aus_name(std::string_view name);
+// The pipe's sections in their order, of a diffuser of three stages: calc's name and the German
+// one, as the window's tables, the sheet and the patterns name them.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> abschnitte = {{
+    {"header", "Krümmer"}, {"diffuser1", "Diffusor 1"}, {"diffuser2", "Diffusor 2"}, {"diffuser3", "Diffusor 3"},
+    {"belly", "Mittelteil"}, {"baffle", "Gegenkonus"}, {"tailpipe", "Endrohr"}}};
 // A section's German name, for a machine name of calc ("diffuser1" is "Diffusor 1").
 std::string_view abschnitt_name(std::string_view name);
 
@@ -157,38 +167,38 @@ inline constexpr std::array<EingabeInfo, 41> eingaben{{
     {Eingabe::sta_ziel, "sta_ziel", "sta_target", "Soll-STA", "ms·mm²/cm³", calc::sta_ziel_meldung, Ablage::schluessel,
      true,
      "Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die "
-     "Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll)."},
+     "Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll).", Blattseite::zeitquerschnitt},
     // The tab "Auspuff": the pipe is computed where a class is chosen. The engine file keeps its
     // inputs beside the fields under the pipe request's keys, "pipe.class" with the request's
     // names (road, enduro, mx, gp).
     {Eingabe::auspuffklasse, "auspuffklasse", "pipe.class", "Motorklasse", "", klasse_meldung, Ablage::schluessel, true,
      "Die Motorklasse, nach der der Resonanzauspuff ausgelegt wird: sie gibt die mittlere Abgastemperatur (Straße "
      "350 °C, Enduro 500 °C, Motocross 600 °C, Straßenrennen 650 °C) und die Durchmesser als Vielfache des EXD. "
-     "Leer: kein Auspuff."},
+     "Leer: kein Auspuff.", Blattseite::auspuff},
     {Eingabe::diffusorstufen, "diffusorstufen", "pipe.stages", "Diffusorstufen", "", auspuff_zahl_meldung,
-     Ablage::schluessel, true, "Wie viele Kegel der Diffusor hat, 2 oder 3 (leer: 2)."},
+     Ablage::schluessel, true, "Wie viele Kegel der Diffusor hat, 2 oder 3 (leer: 2).", Blattseite::auspuff},
     {Eingabe::anteile, "anteile", "pipe.proportions", "Anteile", "von L_t", auspuff_zahl_meldung, Ablage::schluessel,
      true,
      "Die Längen von Krümmer, Diffusorstufen, Mittelteil und Gegenkonus als Anteile von L_t, durch „;“ oder Leerzeichen "
-     "getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24)."},
+     "getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24).", Blattseite::auspuff},
     {Eingabe::abgastemperatur, "abgastemperatur", "pipe.temperature", "Abgastemperatur", "°C", auspuff_zahl_meldung,
      Ablage::schluessel, true,
-     "Die mittlere Abgastemperatur; a₀ = √(1,4 · 287 · (T + 273,15)) m/s. Leer: die der Motorklasse."},
+     "Die mittlere Abgastemperatur; a₀ = √(1,4 · 287 · (T + 273,15)) m/s. Leer: die der Motorklasse.", Blattseite::auspuff},
     {Eingabe::schallgeschwindigkeit, "schallgeschwindigkeit", "pipe.speed_of_sound", "Schallgeschwindigkeit", "m/s",
      auspuff_zahl_meldung, Ablage::schluessel, true,
-     "Die Schallgeschwindigkeit a₀ im Abgas, statt einer Temperatur. Leer: aus der Temperatur."},
+     "Die Schallgeschwindigkeit a₀ im Abgas, statt einer Temperatur. Leer: aus der Temperatur.", Blattseite::auspuff},
     {Eingabe::auslassflaeche, "auslassflaeche", "pipe.port_area", "Auslassfläche", "mm²", auspuff_zahl_meldung,
      Ablage::schluessel, true,
      "Die Fläche des Auslasses ganz offen, für EXD = √(4 · A / π). Leer: die volle Fläche der Auslassfenster vom Tab "
-     "„Zeitquerschnitt“ (dort mit Fensterhöhe)."},
+     "„Zeitquerschnitt“ (dort mit Fensterhöhe).", Blattseite::auspuff},
     {Eingabe::kanallaenge, "kanallaenge", "pipe.port_length", "Kanallänge", "mm", auspuff_zahl_meldung,
      Ablage::schluessel, true,
      "Die Länge des Auslasskanals im Zylinder, von der Bohrung bis zum Flansch: L_t ab Flansch ist L_t weniger sie "
-     "(freiwillig)."},
+     "(freiwillig).", Blattseite::auspuff},
     {Eingabe::nahtzugabe, "nahtzugabe", "pipe.seam", "Nahtzugabe", "mm", auspuff_zahl_meldung, Ablage::schluessel,
-     true, "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0)."},
+     true, "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0).", Blattseite::auspuff},
     {Eingabe::blechdicke, "blechdicke", "pipe.thickness", "Blechdicke", "mm", auspuff_zahl_meldung, Ablage::schluessel,
-     true, "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0)."},
+     true, "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0).", Blattseite::auspuff},
 }};
 #undef VARNHOLT_FENSTER
 

@@ -1,8 +1,8 @@
 // The exports: the sheet and the degree wheel as PDF (QPdfWriter), the timing circle as SVG
-// (QSvgGenerator), the degree table as CSV, the pipe's table, side view and patterns. Each is written into a device, every write checked,
-// or into a file whole or not at all (diagramm::schreiben), so that a failed export never leaves
-// a half-written file nor spoils the one that was there. Each returns the reason of a failure in
-// German, or an empty text.
+// (QSvgGenerator), the degree table as CSV, the pipe's table, side view and patterns. Each is
+// written into a device, every write checked, or into a file whole or not at all
+// (export_table.h), so that a failed export never leaves a half-written file nor spoils the one
+// that was there. Each returns the reason of a failure in German, or an empty text.
 #pragma once
 
 #include <QIODevice>
@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/evaluation.h"
@@ -19,6 +20,21 @@
 class QPainter;
 
 namespace diagramm {
+
+// A text of the engine's descriptions (UTF-8) for Qt; a list of them.
+inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+template <class Liste>
+QStringList texte(const Liste& liste) {
+    QStringList aus;
+    for (const auto& s : liste) aus << q(s);
+    return aus;
+}
+template <class Zeilen>
+std::vector<QStringList> zeilen_texte(const Zeilen& zeilen) {
+    std::vector<QStringList> aus;
+    for (const auto& z : zeilen) aus.push_back(texte(z));
+    return aus;
+}
 
 // What every export needs: the engine with its name, its figures and the separators in force.
 struct Blatt {
@@ -76,16 +92,6 @@ QString eingaben_csv(QIODevice& ziel, const Blatt& blatt);
 // 360 °KW after TDC: "°KW" and a column per port kind.
 QString flaechen_csv(QIODevice& ziel, const Blatt& blatt);
 
-// The pipe's tables as the window, the sheet and the CSV show them: a row a section (its German
-// name, then the columns of abschnitt_kopf: length, diameters, cone angle and its warning) and a
-// row a flat pattern (a cone's radii, angle and parts; a cylinder's width and length).
-QStringList abschnitt_kopf();
-QStringList abwicklung_kopf();
-std::vector<QStringList> abschnitt_zeilen(const Auswertung& a);
-std::vector<QStringList> abwicklung_zeilen(const Auswertung& a);
-// Where L_t is measured from, for the tab and the sheet.
-QString resonanzlaenge_bezug();
-
 // The pipe's exports. Each refuses with the reason there is no pipe (auspuff_fehler) and writes
 // nothing where it was not computed. The side view (auspuff_malen), 1200 × 400; the pipe's table
 // as CSV, a row a section with its pattern; the flat patterns at true scale as PDF on A4 and as
@@ -94,25 +100,9 @@ QString auspuff_svg(QIODevice& ziel, const Blatt& blatt);
 QString auspuff_csv(QIODevice& ziel, const Blatt& blatt);
 QString auspuff_muster_pdf(QIODevice& ziel, const Blatt& blatt);
 QString auspuff_muster_dxf(QIODevice& ziel, const Blatt& blatt);
-QByteArray auspuff_csv_text(const Blatt& blatt);
 
-// Into a file, whole or not at all: the reason of a failure, naming the file.
-QString auspuff_svg(const QString& datei, const Blatt& blatt);
-QString auspuff_csv(const QString& datei, const Blatt& blatt);
-QString auspuff_muster_pdf(const QString& datei, const Blatt& blatt);
-QString auspuff_muster_dxf(const QString& datei, const Blatt& blatt);
-QString blatt_pdf(const QString& datei, const Blatt& blatt);
-QString gradscheibe_pdf(const QString& datei, const Blatt& blatt, const Gradscheibenoptionen& o);
-QString steuerkreis_svg(const QString& datei, const Blatt& blatt);
-QString flaechen_svg(const QString& datei, const Blatt& blatt);
-QString gradtabelle_csv(const QString& datei, const Blatt& blatt);
-QString eingaben_csv(const QString& datei, const Blatt& blatt);
-QString flaechen_csv(const QString& datei, const Blatt& blatt);
-
-// The CSV's text: UTF-8 with a byte-order mark, a header row, the decimal separator of sep, and
-// ";" between the columns where it is "," (else ",").
+// The CSV's text (engine/export_text.h), of the separators of the sheet.
 QByteArray gradtabelle_csv_text(const Blatt& blatt);
-QByteArray eingaben_csv_text(const Blatt& blatt);
 QByteArray flaechen_csv_text(const Blatt& blatt);
 
 // A user's text (the engine's name) for an XML element such as the SVG's <title>: without the

@@ -45,8 +45,6 @@ int kacheln(double laenge, double fenster) {
     return n < kachel_grenze ? static_cast<int>(n) : kachel_grenze;
 }
 
-QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString teil_text(const calc::Schnittteil& t) {
     return QStringLiteral("%1 · Teil %2 von %3").arg(q(t.abschnitt)).arg(t.teil).arg(t.teile);
 }

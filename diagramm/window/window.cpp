@@ -29,7 +29,9 @@
 #include "diagramm/window/settings.h"
 #include "diagramm/window/gradscheibe_dialog.h"
 #include "engine/engine_file.h"
+#include "engine/export_text.h"
 #include "diagramm/window/cell_delegate.h"
+#include "diagramm/window/tabs.h"
 #include "diagramm/window/window_handover.h"
 #include "platform/platform.h"
 
@@ -38,13 +40,8 @@ using diagramm::Auswertung;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using diagramm::q;
 
-QStringList texte(const std::vector<std::string_view>& liste) {
-    QStringList out;
-    for (const std::string_view s : liste) out << q(s);
-    return out;
-}
 
 const QStringList vorgaben = {QStringLiteral("NS1"), QStringLiteral("601"), QStringLiteral("S50"), QStringLiteral("S51")};
 
@@ -81,111 +78,17 @@ private:
 };
 
 DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
-    setupUi(this);
+    form_.setupUi(this);
     // The form's 12 pt are the main window's 16 pixels at 96 dpi, and grow with the screen's dpi.
     ui::formular_vervollstaendigen(this, ui::FontSize::form_points);
     gradmodell_ = new DegreeTableModel(this);
-    gradtabelle->setModel(gradmodell_);
-    gradtabelle->verticalHeader()->hide();
-    // Columns as wide as their headers once, rather than measured over every row at each change.
-    gradtabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    {
-        const QFontMetrics m(gradtabelle->font());
-        const int weit = m.horizontalAdvance(QStringLiteral("ohne Schränkung")) + 3 * m.averageCharWidth();
-        gradtabelle->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("360,00")) + 3 * m.averageCharWidth());
-        gradtabelle->setColumnWidth(1, weit);
-        gradtabelle->setColumnWidth(2, weit);
-        gradtabelle->verticalHeader()->setDefaultSectionSize(m.height() + 6);
-        gradtabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        gradtabelle->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit +
-                                     9 * m.averageCharWidth());
-    }
-    // The figure tables' rows and columns, as the list of figures gives them.
-    {
-        const diagramm::Tafelform form = diagramm::tafelform(diagramm::Tafel::kennwerte);
-        kennwerte->setRowCount(static_cast<int>(form.zeilen.size()));
-        kennwerte->setVerticalHeaderLabels(texte(form.zeilen));
-        const diagramm::Tafelform zeiten = diagramm::tafelform(diagramm::Tafel::steuerzeiten);
-        steuerzeiten->setRowCount(static_cast<int>(zeiten.zeilen.size()));
-        steuerzeiten->setColumnCount(static_cast<int>(zeiten.spalten.size()));
-        steuerzeiten->setVerticalHeaderLabels(texte(zeiten.zeilen));
-        steuerzeiten->setHorizontalHeaderLabels(texte(zeiten.spalten));
-        const diagramm::Tafelform rohr = diagramm::tafelform(diagramm::Tafel::auspuff);
-        auspuff_kennwerte->setRowCount(static_cast<int>(rohr.zeilen.size()));
-        auspuff_kennwerte->setColumnCount(2);
-        auspuff_kennwerte->setVerticalHeaderLabels(texte(rohr.zeilen));
-        auspuff_kennwerte->setHorizontalHeaderLabels({QStringLiteral("Wert"), QStringLiteral("Einheit")});
-        // Room for three diffuser stages; the seventh row hides with two.
-        auspuff_abschnitte->setRowCount(7);
-        auspuff_abschnitte->setColumnCount(4);
-        // Short headers: the units stand in the tables' captions.
-        auspuff_abschnitte->setHorizontalHeaderLabels(
-            {QStringLiteral("Länge"), QStringLiteral("d ein"), QStringLiteral("d aus"), QStringLiteral("Winkel")});
-        auspuff_abschnitte->setVerticalHeaderLabels(
-            {QStringLiteral("Krümmer"), QStringLiteral("Diffusor 1"), QStringLiteral("Diffusor 2"),
-             QStringLiteral("Diffusor 3"), QStringLiteral("Mittelteil"), QStringLiteral("Gegenkonus"),
-             QStringLiteral("Endrohr")});
-        auspuff_abwicklungen->setRowCount(7);
-        auspuff_abwicklungen->setColumnCount(6);
-        auspuff_abwicklungen->setHorizontalHeaderLabels({QStringLiteral("r innen"), QStringLiteral("r außen"),
-                                                         QStringLiteral("Winkel"), QStringLiteral("Breite"),
-                                                         QStringLiteral("Länge"), QStringLiteral("Teile")});
-        auspuff_abwicklungen->setVerticalHeaderLabels(
-            {QStringLiteral("Krümmer"), QStringLiteral("Diffusor 1"), QStringLiteral("Diffusor 2"),
-             QStringLiteral("Diffusor 3"), QStringLiteral("Mittelteil"), QStringLiteral("Gegenkonus"),
-             QStringLiteral("Endrohr")});
-        auspuff_bezug->setText(diagramm::resonanzlaenge_bezug());
-        const diagramm::Tafelform quer = diagramm::tafelform(diagramm::Tafel::zeitquerschnitte);
-        zeitquerschnitte->setRowCount(static_cast<int>(quer.zeilen.size()));
-        zeitquerschnitte->setColumnCount(static_cast<int>(quer.spalten.size()));
-        zeitquerschnitte->setVerticalHeaderLabels(texte(quer.zeilen));
-        zeitquerschnitte->setHorizontalHeaderLabels(texte(quer.spalten));
-    }
-    for (QTableWidget* t : {kennwerte, steuerzeiten, zeitquerschnitte, auspuff_kennwerte, auspuff_abschnitte,
-                            auspuff_abwicklungen}) {
-        // Sized once for the widest figure, rather than measured again at every keystroke.
-        const QFontMetrics m(t->font());
-        const int zahl = m.horizontalAdvance(QStringLiteral("-0000,000")) + 2 * m.averageCharWidth();
-        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        t->verticalHeader()->setDefaultSectionSize(m.height() + 4);
-        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        for (int c = 0; c < t->columnCount(); ++c)
-            t->setColumnWidth(c, (t == kennwerte || t == auspuff_kennwerte) && c == 1
-                                     ? m.horizontalAdvance(QStringLiteral("% Bohrung")) + 2 * m.averageCharWidth()
-                                 : t == auspuff_abschnitte || t == auspuff_abwicklungen
-                                     ? std::max(m.horizontalAdvance(t == auspuff_abschnitte ? QStringLiteral("000,00 !")
-                                                                                            : QStringLiteral("0000,0")),
-                                                m.horizontalAdvance(t->horizontalHeaderItem(c)->text())) +
-                                           m.averageCharWidth()
-                                 : t == zeitquerschnitte
-                                     ? std::max(m.horizontalAdvance(QStringLiteral("-000000,000")),
-                                                m.horizontalAdvance(t->horizontalHeaderItem(c)->text())) +
-                                           2 * m.averageCharWidth()
-                                     : zahl);
-        for (int r = 0; r < t->rowCount(); ++r)
-            for (int c = 0; c < t->columnCount(); ++c) {
-                auto* item = new QTableWidgetItem;
-                item->setTextAlignment(c == 1 && (t == kennwerte || t == auspuff_kennwerte)
-                                           ? Qt::AlignLeft | Qt::AlignVCenter
-                                           : Qt::AlignRight | Qt::AlignVCenter);
-                t->setItem(r, c, item);
-            }
-    }
-    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
-        if (diagramm::einspaltig(k.tafel))
-            tafel(k.tafel)->item(static_cast<int>(diagramm::tafelplatz(k.id).zeile), 1)->setText(q(k.einheit));
-    for (QTableWidget* t : {kennwerte, steuerzeiten, zeitquerschnitte, auspuff_kennwerte, auspuff_abschnitte,
-                            auspuff_abwicklungen}) {
-        // As large as their fixed rows and columns, taken once: sized to their contents, they
-        // would lay out the whole window again at every changed figure.
-        const QSize passend = t->sizeHint();
-        t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-        t->setFixedHeight(passend.height());
-        int breite = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
-        for (int c = 0; c < t->columnCount(); ++c) breite += t->columnWidth(c);
-        t->setMinimumWidth(breite);
-        t->setMaximumWidth(breite);
-    }
+    diagramm::gradtabelle_einrichten(form_, gradmodell_);
+    diagramm::kennwerte_einrichten(form_);
+    diagramm::steuerkreis_einrichten(form_, auswertung_, trennzeichen_);
+    diagramm::kolbenweg_einrichten(form_, auswertung_, trennzeichen_);
+    diagramm::zeitquerschnitt_einrichten(form_, auswertung_, trennzeichen_);
+    diagramm::auspuff_einrichten(form_, auswertung_, trennzeichen_);
+    diagramm::erklaerungen_einrichten(form_);
     // Every input shows a long number whole, at any size of the window.
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         QLineEdit* edit = eingabe(e.id);
@@ -194,51 +97,30 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         // The windows' three columns no wider than that, so that the tab fits beside the inputs;
         // the class list's edit takes the list's width, which its longest name sets.
         const bool schmal = e.id != diagramm::Eingabe::anteile && e.id != diagramm::Eingabe::auspuffklasse;
-        if (gruppe_fenster->isAncestorOf(edit) || (gruppe_auspuff->isAncestorOf(edit) && schmal))
+        if (form_.gruppe_fenster->isAncestorOf(edit) || (form_.gruppe_auspuff->isAncestorOf(edit) && schmal))
             edit->setMaximumWidth(edit->minimumWidth());
     }
-    auspuffklasse->lineEdit()->setAccessibleName(auspuffklasse->accessibleName());
+    form_.auspuffklasse->lineEdit()->setAccessibleName(form_.auspuffklasse->accessibleName());
     // The proportions take five or six numbers.
-    anteile->setMinimumWidth(anteile->fontMetrics().horizontalAdvance(QStringLiteral("0,1; 0,41; 0,14; 0,11; 0,24")));
+    form_.anteile->setMinimumWidth(form_.anteile->fontMetrics().horizontalAdvance(QStringLiteral("0,1; 0,41; 0,14; 0,11; 0,24")));
     // The inputs scroll up and down, never sideways: their column is as wide as its widest row.
-    eingaben_bereich->setMinimumWidth(eingaben_inhalt->minimumSizeHint().width() +
-                                      eingaben_bereich->verticalScrollBar()->sizeHint().width());
+    form_.eingaben_bereich->setMinimumWidth(form_.eingaben_inhalt->minimumSizeHint().width() +
+                                      form_.eingaben_bereich->verticalScrollBar()->sizeHint().width());
     for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{
-             kennwerte, steuerzeiten, zeitquerschnitte, gradtabelle, auspuff_kennwerte, auspuff_abschnitte,
-             auspuff_abwicklungen})
+             form_.kennwerte, form_.steuerzeiten, form_.zeitquerschnitte, form_.gradtabelle, form_.auspuff_kennwerte, form_.auspuff_abschnitte,
+             form_.auspuff_abwicklungen})
         t->setItemDelegate(new CellDelegate(t));
-    schritte_fuellen();
-    schritt->setCurrentIndex(1);
-
-    steuerkreis->setPainter(
-        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
-            diagramm::steuerkreis_malen(p, r, auswertung_, trennzeichen_, layer);
-        },
-        [this] { return diagramm::steuerkreis_grund(auswertung_); });
-    kolbenweg->setPainter(
-        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
-            diagramm::kolbenweg_malen(p, r, auswertung_, trennzeichen_, layer);
-        },
-        [this] { return diagramm::kolbenweg_grund(auswertung_); });
-    flaechenbild->setPainter(
-        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
-            diagramm::flaechen_malen(p, r, auswertung_, trennzeichen_, layer);
-        },
-        [this] { return diagramm::flaechen_grund(auswertung_, QRectF(flaechenbild->rect())); });
-    auspuffbild->setPainter(
-        [this](QPainter& p, const QRectF& r, diagramm::Layer layer) {
-            diagramm::auspuff_malen(p, r, auswertung_, trennzeichen_, layer);
-        },
-        [] { return QString(); });
+    diagramm::schritte_fuellen(form_, trennzeichen_);
+    form_.schritt->setCurrentIndex(1);
 
     aenderungen_ = new QUndoStack(this);
     connect(aenderungen_, &QUndoStack::cleanChanged, this, &DiagrammFenster::titel_setzen);
-    connect(aenderungen_, &QUndoStack::canUndoChanged, aktion_rueckgaengig, &QAction::setEnabled);
-    connect(aenderungen_, &QUndoStack::canRedoChanged, aktion_wiederholen, &QAction::setEnabled);
-    aktion_rueckgaengig->setEnabled(false);
-    aktion_wiederholen->setEnabled(false);
-    connect(aktion_rueckgaengig, &QAction::triggered, aenderungen_, &QUndoStack::undo);
-    connect(aktion_wiederholen, &QAction::triggered, aenderungen_, &QUndoStack::redo);
+    connect(aenderungen_, &QUndoStack::canUndoChanged, form_.aktion_rueckgaengig, &QAction::setEnabled);
+    connect(aenderungen_, &QUndoStack::canRedoChanged, form_.aktion_wiederholen, &QAction::setEnabled);
+    form_.aktion_rueckgaengig->setEnabled(false);
+    form_.aktion_wiederholen->setEnabled(false);
+    connect(form_.aktion_rueckgaengig, &QAction::triggered, aenderungen_, &QUndoStack::undo);
+    connect(form_.aktion_wiederholen, &QAction::triggered, aenderungen_, &QUndoStack::redo);
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         QLineEdit* edit = eingabe(e.id);
         const QString was = QStringLiteral("Eingabe „%1“").arg(q(e.caption));
@@ -248,56 +130,28 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
         edit->setToolTip(q(e.erklaerung));
         if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
     }
-    eingabe_name->installEventFilter(this);
-    connect(eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, QStringLiteral("Name")); });
-    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
-        const diagramm::Tafelplatz platz = diagramm::tafelplatz(k.id);
-        QTableWidget* t = tafel(k.tafel);
-        const int r = static_cast<int>(platz.zeile);
-        for (int c = 0; c < t->columnCount(); ++c)
-            if (diagramm::einspaltig(k.tafel) || c == static_cast<int>(platz.spalte))
-                t->item(r, c)->setToolTip(q(k.erklaerung));
-    }
+    form_.eingabe_name->installEventFilter(this);
+    connect(form_.eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, QStringLiteral("Name")); });
     for (QAbstractItemView* t :
-         std::initializer_list<QAbstractItemView*>{kennwerte, steuerzeiten, zeitquerschnitte, gradtabelle,
-                                                   auspuff_kennwerte, auspuff_abschnitte, auspuff_abwicklungen})
+         std::initializer_list<QAbstractItemView*>{form_.kennwerte, form_.steuerzeiten, form_.zeitquerschnitte, form_.gradtabelle,
+                                                   form_.auspuff_kennwerte, form_.auspuff_abschnitte, form_.auspuff_abwicklungen})
         t->installEventFilter(this);
-    erklaerungen_fuellen();
     const QString vorgabe_tipp = QStringLiteral(
         "Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, Kolbenstand, Drehzahl "
         "und Brennraumvolumen bleiben; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. "
         "Rückgängig mit Strg+Z.");
-    for (QPushButton* b : {button_NS1, button_601, button_S50, button_S51})
+    for (QPushButton* b : {form_.button_NS1, form_.button_601, form_.button_S50, form_.button_S51})
         b->setToolTip(vorgabe_tipp.arg(b->objectName().mid(7)));
-    button_beispiel->setToolTip(QStringLiteral("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
-    connect(schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
-    connect(button_NS1, &QPushButton::clicked, this, &DiagrammFenster::button_NS1Click);
-    connect(button_601, &QPushButton::clicked, this, &DiagrammFenster::button_601Click);
-    connect(button_S50, &QPushButton::clicked, this, &DiagrammFenster::button_S50Click);
-    connect(button_S51, &QPushButton::clicked, this, &DiagrammFenster::button_S51Click);
-    connect(button_beispiel, &QPushButton::clicked, this, &DiagrammFenster::button_beispielClick);
-    connect(button_soll_uebernehmen, &QPushButton::clicked, this, &DiagrammFenster::button_soll_uebernehmenClick);
-    connect(aktion_neu, &QAction::triggered, this, &DiagrammFenster::aktion_neuTriggered);
-    connect(aktion_oeffnen, &QAction::triggered, this, &DiagrammFenster::aktion_oeffnenTriggered);
-    connect(aktion_speichern, &QAction::triggered, this, &DiagrammFenster::aktion_speichernTriggered);
-    connect(aktion_speichern_unter, &QAction::triggered, this, &DiagrammFenster::aktion_speichern_unterTriggered);
-    connect(aktion_eingaben_csv, &QAction::triggered, this, &DiagrammFenster::aktion_eingaben_csvTriggered);
-    connect(aktion_erklaerungen, &QAction::triggered, this, &DiagrammFenster::aktion_erklaerungenTriggered);
-    connect(aktion_blatt, &QAction::triggered, this, &DiagrammFenster::aktion_blattTriggered);
-    connect(aktion_gradscheibe, &QAction::triggered, this, &DiagrammFenster::aktion_gradscheibeTriggered);
-    connect(aktion_svg, &QAction::triggered, this, &DiagrammFenster::aktion_svgTriggered);
-    connect(aktion_csv, &QAction::triggered, this, &DiagrammFenster::aktion_csvTriggered);
-    connect(aktion_flaechen_csv, &QAction::triggered, this, &DiagrammFenster::aktion_flaechen_csvTriggered);
-    connect(aktion_flaechen_svg, &QAction::triggered, this, &DiagrammFenster::aktion_flaechen_svgTriggered);
-    connect(aktion_hauptfenster, &QAction::triggered, this, &DiagrammFenster::aktion_hauptfensterTriggered);
-    connect(aktion_auspuff_pdf, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_pdfTriggered);
-    connect(aktion_auspuff_dxf, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_dxfTriggered);
-    connect(aktion_auspuff_csv, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_csvTriggered);
-    connect(aktion_auspuff_svg, &QAction::triggered, this, &DiagrammFenster::aktion_auspuff_svgTriggered);
-    aktion_auspuff_svg->setEnabled(diagramm::svg_export);
+    form_.button_beispiel->setToolTip(QStringLiteral("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
+    connect(form_.schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
+    // The exports' entries of the "Datei" menu, from the table of exports.
+    for (const diagramm::Export& e : diagramm::exporte) {
+        auto* aktion = findChild<QAction*>(QStringLiteral("aktion_") + q(e.name));
+        aktion->setText(q(e.menu));
+        aktion->setEnabled(!e.svg || diagramm::svg_export);
+        connect(aktion, &QAction::triggered, this, [this, &e] { exportieren(e); });
+    }
     zuletzt_menue();
-    aktion_svg->setEnabled(diagramm::svg_export);
-    aktion_flaechen_svg->setEnabled(diagramm::svg_export);
 
     // The start: S51, nothing to save.
     zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
@@ -311,10 +165,10 @@ DiagrammFenster::~DiagrammFenster() {
 }
 
 QTableWidget* DiagrammFenster::tafel(diagramm::Tafel t) const {
-    return t == diagramm::Tafel::kennwerte        ? kennwerte
-           : t == diagramm::Tafel::steuerzeiten   ? steuerzeiten
-           : t == diagramm::Tafel::auspuff        ? auspuff_kennwerte
-                                                  : zeitquerschnitte;
+    return t == diagramm::Tafel::kennwerte        ? form_.kennwerte
+           : t == diagramm::Tafel::steuerzeiten   ? form_.steuerzeiten
+           : t == diagramm::Tafel::auspuff        ? form_.auspuff_kennwerte
+                                                  : form_.zeitquerschnitte;
 }
 
 QLineEdit* DiagrammFenster::eingabe(diagramm::Eingabe e) const {
@@ -342,7 +196,7 @@ void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name
     uebernehmen({m, name, zustand_.datei}, QStringLiteral("Motor „%1“").arg(name));
 }
 
-Zustand DiagrammFenster::zustand() const { return {motor(), eingabe_name->text(), zustand_.datei}; }
+Zustand DiagrammFenster::zustand() const { return {motor(), form_.eingabe_name->text(), zustand_.datei}; }
 
 void DiagrammFenster::zustand_zeigen(const Zustand& z) {
     setzt_ = true;
@@ -354,7 +208,7 @@ void DiagrammFenster::zustand_zeigen(const Zustand& z) {
             edit->setCursorPosition(0);
         }
     }
-    if (eingabe_name->text() != z.name) eingabe_name->setText(z.name);
+    if (form_.eingabe_name->text() != z.name) form_.eingabe_name->setText(z.name);
     setzt_ = false;
     zustand_ = z;
     titel_setzen();
@@ -385,15 +239,7 @@ void DiagrammFenster::titel_setzen() {
     setWindowModified(!aenderungen_->isClean());
 }
 
-QString DiagrammFenster::schritt_text() const { return schritt->currentText(); }
-
-void DiagrammFenster::schritte_fuellen() {
-    const int index = schritt->currentIndex();
-    const QSignalBlocker still(schritt);
-    schritt->clear();
-    for (const std::string& s : diagramm::schritte(trennzeichen_)) schritt->addItem(QString::fromStdString(s));
-    schritt->setCurrentIndex(index < 0 ? 1 : index);
-}
+QString DiagrammFenster::schritt_text() const { return form_.schritt->currentText(); }
 
 void DiagrammFenster::neu_berechnen() {
     if (setzt_) return;
@@ -422,7 +268,7 @@ void DiagrammFenster::neu_berechnen() {
             zelle(tafel(k.tafel), r, static_cast<int>(platz.spalte), zahl, da);
         }
     }
-    QLabel* const sollkanten[] = {kante_soll_a, kante_soll_u, kante_soll_e};
+    QLabel* const sollkanten[] = {form_.kante_soll_a, form_.kante_soll_u, form_.kante_soll_e};
     for (std::size_t i = 0; i < 3; ++i) {
         QString zeile;
         if (const auto& k = a.sollkanten[i]) {
@@ -442,14 +288,14 @@ void DiagrammFenster::neu_berechnen() {
                                  : QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
                                        .arg(diagramm::qtext(a.zuendwinkel_mit).trimmed(),
                                             diagramm::qtext(a.zuendwinkel_ohne).trimmed());
-        if (zuendwinkel_aus_abstand->text() != winkel) zuendwinkel_aus_abstand->setText(winkel);
+        if (form_.zuendwinkel_aus_abstand->text() != winkel) form_.zuendwinkel_aus_abstand->setText(winkel);
     }
     const bool soll_da = std::any_of(a.sollkanten.begin(), a.sollkanten.end(), [](const auto& k) { return k.has_value(); });
-    if (button_soll_uebernehmen->isEnabled() != soll_da) button_soll_uebernehmen->setEnabled(soll_da);
+    if (form_.button_soll_uebernehmen->isEnabled() != soll_da) form_.button_soll_uebernehmen->setEnabled(soll_da);
     gradmodell_->setzen(a.gradtabelle, trennzeichen_);
-    gradtabelle->setEnabled(!a.gradtabelle.empty());
+    form_.gradtabelle->setEnabled(!a.gradtabelle.empty());
     // Only when it changes: every setText repaints the label.
-    if (const QString neu = q(a.hinweis); hinweis->text() != neu) hinweis->setText(neu);
+    if (const QString neu = q(a.hinweis); form_.hinweis->text() != neu) form_.hinweis->setText(neu);
     // The inputs that fail, marked for the eye and for a screen reader.
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         const bool falsch = std::find(a.fehler.begin(), a.fehler.end(), e.id) != a.fehler.end();
@@ -463,81 +309,17 @@ void DiagrammFenster::neu_berechnen() {
             edit->setProperty("falsch", falsch);
         }
     }
-    auspuff_zeigen();
-    steuerkreis->update();
-    kolbenweg->update();
-    flaechenbild->update();
-    auspuffbild->update();
-}
-
-void DiagrammFenster::auspuff_zeigen() {
-    const Auswertung& a = auswertung_;
-    const QColor text = palette().color(QPalette::Text);
-    const std::vector<QStringList> abschnitte = diagramm::abschnitt_zeilen(a);
-    const std::vector<QStringList> muster = diagramm::abwicklung_zeilen(a);
-    const auto fuellen = [&](QTableWidget* t, const std::vector<QStringList>& zeilen, int spalten, bool warnung) {
-        // The rows by section: with two stages, the third diffuser's row hides.
-        const bool drei = !zeilen.empty() ? zeilen.size() == 7 : true;
-        if (t->isRowHidden(3) == drei) t->setRowHidden(3, !drei);
-        for (int r = 0; r < 7; ++r) {
-            const int z = drei || r < 3 ? r : r - 1;
-            const bool da = (drei || r != 3) && static_cast<std::size_t>(z) < zeilen.size();
-            for (int c = 0; c < spalten; ++c) {
-                QTableWidgetItem* item = t->item(r, c);
-                const QString wert = da ? zeilen[static_cast<std::size_t>(z)][c + 1] : QStringLiteral("–");
-                if (item->text() != wert) item->setText(wert);
-                const bool rot = warnung && da && !zeilen[static_cast<std::size_t>(z)][5].isEmpty();
-                const QColor farbe = rot ? diagramm::kanal_farbe(0) : da ? text : diagramm::grau();
-                if (item->foreground().color() != farbe) item->setForeground(farbe);
-                const QString tipp = rot ? zeilen[static_cast<std::size_t>(z)][5] : QString();
-                if (item->toolTip() != tipp) item->setToolTip(tipp);
-            }
-        }
-    };
-    fuellen(auspuff_abschnitte, abschnitte, 4, true);
-    fuellen(auspuff_abwicklungen, muster, 6, false);
-    QStringList warnungen;
-    for (const QStringList& z : abschnitte)
-        if (!z[5].isEmpty()) warnungen << QStringLiteral("! %1: %2").arg(z[0], z[5]);
-    const QString zeile = !a.auspuff ? QStringLiteral("Kein Auspuff: ") + q(a.auspuff_fehler) : warnungen.join(QStringLiteral("; "));
-    if (auspuff_warnungen->text() != zeile) auspuff_warnungen->setText(zeile);
-}
-
-void DiagrammFenster::auspuff_exportieren(const QString& titel, const QString& endung, const QString& filter,
-                                          const std::function<QString(const QString&)>& schreiben) {
-    if (!auswertung_.auspuff) {
-        fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
-        return;
-    }
-    exportieren(titel, endung, filter, schreiben);
-}
-
-void DiagrammFenster::aktion_auspuff_pdfTriggered() {
-    auspuff_exportieren(QStringLiteral("Schnittmuster als PDF"), QStringLiteral(" Schnittmuster.pdf"),
-                        QStringLiteral("PDF (*.pdf)"),
-                        [this](const QString& datei) { return diagramm::auspuff_muster_pdf(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_auspuff_dxfTriggered() {
-    auspuff_exportieren(QStringLiteral("Schnittmuster als DXF"), QStringLiteral(" Schnittmuster.dxf"),
-                        QStringLiteral("DXF (*.dxf)"),
-                        [this](const QString& datei) { return diagramm::auspuff_muster_dxf(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_auspuff_csvTriggered() {
-    auspuff_exportieren(QStringLiteral("Auspuff als CSV"), QStringLiteral(" Auspuff.csv"), QStringLiteral("CSV (*.csv)"),
-                        [this](const QString& datei) { return diagramm::auspuff_csv(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_auspuff_svgTriggered() {
-    auspuff_exportieren(QStringLiteral("Auspuff als SVG"), QStringLiteral(" Auspuff.svg"), QStringLiteral("SVG (*.svg)"),
-                        [this](const QString& datei) { return diagramm::auspuff_svg(datei, blatt()); });
+    diagramm::auspuff_zeigen(form_, a, text);
+    form_.steuerkreis->update();
+    form_.kolbenweg->update();
+    form_.flaechenbild->update();
+    form_.auspuffbild->update();
 }
 
 void DiagrammFenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         trennzeichen_ = ui::regional_separators();
-        schritte_fuellen();
+        diagramm::schritte_fuellen(form_, trennzeichen_);
         neu_berechnen();
     }
     QMainWindow::changeEvent(event);
@@ -608,7 +390,7 @@ void DiagrammFenster::zuletzt_oeffnen() {
     const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
     if (zuletzt.isEmpty()) return;
     if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
-        hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
+        form_.hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
                              .arg(QFileInfo(zuletzt.front()).fileName(), grund, zustand_.name));
 }
 
@@ -696,64 +478,29 @@ void DiagrammFenster::aktion_neuTriggered() {
     titel_setzen();
 }
 
-void DiagrammFenster::gemeldet(const QString& text) { statuszeile->showMessage(text, 10000); }
+void DiagrammFenster::gemeldet(const QString& text) { form_.statuszeile->showMessage(text, 10000); }
 
 diagramm::Blatt DiagrammFenster::blatt() const {
     return diagramm::blatt_fuer(zustand_.name, motor(), auswertung_, schritt_text());
 }
 
-void DiagrammFenster::exportieren(const QString& titel, const QString& endung, const QString& filter,
-                                  const std::function<QString(const QString&)>& schreiben) {
-    const QString datei = exportdatei(titel, endung, filter);
+void DiagrammFenster::exportieren(const diagramm::Export& e) {
+    // Where there is no pipe, why, before a file is asked for.
+    if (e.auspuff && !auswertung_.auspuff) {
+        fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
+        return;
+    }
+    std::optional<diagramm::Gradscheibenoptionen> scheibe = diagramm::Gradscheibenoptionen{};
+    if (e.scheibe) scheibe = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
+    if (!scheibe) return;
+    const QString datei = exportdatei(diagramm::export_titel(e), q(e.endung), diagramm::export_filter(e));
     if (datei.isEmpty()) return;
-    if (const QString fehler = schreiben(datei); !fehler.isEmpty()) fehler_melden(fehler);
+    if (const QString fehler = diagramm::export_schreiben(datei, e, blatt(), *scheibe); !fehler.isEmpty())
+        fehler_melden(fehler);
     else gemeldet(QStringLiteral("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
 }
 
-void DiagrammFenster::aktion_blattTriggered() {
-    exportieren(QStringLiteral("Blatt als PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
-                [this](const QString& datei) { return diagramm::blatt_pdf(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_gradscheibeTriggered() {
-    const auto o = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
-    if (!o) return;
-    exportieren(QStringLiteral("Gradscheibe als PDF"), QStringLiteral(" Gradscheibe.pdf"), QStringLiteral("PDF (*.pdf)"),
-                [this, o](const QString& datei) { return diagramm::gradscheibe_pdf(datei, blatt(), *o); });
-}
-
-void DiagrammFenster::aktion_svgTriggered() {
-    exportieren(QStringLiteral("Steuerkreis als SVG"), QStringLiteral(".svg"), QStringLiteral("SVG (*.svg)"),
-                [this](const QString& datei) { return diagramm::steuerkreis_svg(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_eingaben_csvTriggered() {
-    exportieren(QStringLiteral("Eingaben als CSV"), QStringLiteral(" Eingaben.csv"), QStringLiteral("CSV (*.csv)"),
-                [this](const QString& datei) { return diagramm::eingaben_csv(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_erklaerungenTriggered() { ansichten->setCurrentWidget(tab_erklaerungen); }
-
-void DiagrammFenster::erklaerungen_fuellen() {
-    // A name, its unit in brackets where it has one (a count has none), and what it means.
-    const auto eintrag = [](const QString& name, std::string_view einheit, std::string_view erklaerung) {
-        return QStringLiteral("<dt><b>%1</b>%2</dt><dd>%3</dd>")
-            .arg(name.toHtmlEscaped(),
-                 einheit.empty() ? QString() : QStringLiteral(" (%1)").arg(q(einheit).toHtmlEscaped()),
-                 q(erklaerung).toHtmlEscaped());
-    };
-    QString html = QStringLiteral("<h3>Eingaben</h3><dl>");
-    for (const diagramm::EingabeInfo& e : diagramm::eingaben) html += eintrag(q(e.caption), e.einheit, e.erklaerung);
-    html += QStringLiteral("</dl><h3>Kennwerte</h3><dl>");
-    for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
-        html += eintrag(k.spalte.empty() ? q(k.zeile) : q(k.zeile) + QLatin1Char(' ') + q(k.spalte), k.einheit,
-                        k.erklaerung);
-    html += QStringLiteral("</dl><p>Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante "
-                           "nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim "
-                           "Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 "
-                           "bei 26,70 mm Kolbenweg.</p>");
-    erklaerungen->setHtml(html);
-}
+void DiagrammFenster::aktion_erklaerungenTriggered() { form_.ansichten->setCurrentWidget(form_.tab_erklaerungen); }
 
 bool DiagrammFenster::eventFilter(QObject* objekt, QEvent* event) {
     // Undo and redo in an input are the engine's, not the edit's own: the edit lets the keys
@@ -761,7 +508,7 @@ bool DiagrammFenster::eventFilter(QObject* objekt, QEvent* event) {
     if (qobject_cast<QLineEdit*>(objekt) != nullptr && event->type() == QEvent::ShortcutOverride) {
         const auto* taste = static_cast<QKeyEvent*>(event);
         if (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo) ||
-            aktion_wiederholen->shortcut().matches(QKeySequence(taste->keyCombination())) == QKeySequence::ExactMatch) {
+            form_.aktion_wiederholen->shortcut().matches(QKeySequence(taste->keyCombination())) == QKeySequence::ExactMatch) {
             event->ignore();
             return true;
         }
@@ -809,22 +556,6 @@ void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
     gemeldet(QStringLiteral("%1 Zellen kopiert").arg(auswahl.size()));
 }
 
-void DiagrammFenster::aktion_csvTriggered() {
-    exportieren(QStringLiteral("Gradtabelle als CSV"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
-                [this](const QString& datei) { return diagramm::gradtabelle_csv(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_flaechen_svgTriggered() {
-    exportieren(QStringLiteral("Offene Fläche als SVG"), QStringLiteral(" Flaechen.svg"), QStringLiteral("SVG (*.svg)"),
-                [this](const QString& datei) { return diagramm::flaechen_svg(datei, blatt()); });
-}
-
-void DiagrammFenster::aktion_flaechen_csvTriggered() {
-    exportieren(QStringLiteral("Offene Fläche je Grad als CSV"), QStringLiteral(" Flaechen.csv"),
-                QStringLiteral("CSV (*.csv)"),
-                [this](const QString& datei) { return diagramm::flaechen_csv(datei, blatt()); });
-}
-
 void DiagrammFenster::aktion_hauptfensterTriggered() {
     if (const QString fehler = diagramm::an_hauptfenster(*this); !fehler.isEmpty()) fehler_melden(fehler);
 }
@@ -835,14 +566,14 @@ void DiagrammFenster::zuletzt_merken(const QString& datei) {
 }
 
 void DiagrammFenster::zuletzt_menue() {
-    menu_zuletzt->clear();
+    form_.menu_zuletzt->clear();
     const QStringList liste = diagramm::zuletzt_geoeffnet();
     int n = 1;
     for (const QString& datei : liste) {
-        QAction* a = menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
+        QAction* a = form_.menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));
         connect(a, &QAction::triggered, this, [this, datei] {
             if (aenderungen_sichern()) motor_oeffnen(datei);
         });
     }
-    menu_zuletzt->setEnabled(!liste.isEmpty());
+    form_.menu_zuletzt->setEnabled(!liste.isEmpty());
 }

@@ -1,5 +1,6 @@
-// The Steuerdiagramm window: its controls come from diagramm.ui; every change of an input
-// recomputes everything (auswerten) and redraws the pictures at once.
+// The Steuerdiagramm window: its controls and their click bindings come from diagramm.ui, held as
+// form(); each tab is set up by its own function (tabs.h). Every change of an input recomputes
+// everything (auswerten) and redraws the pictures at once.
 #pragma once
 
 #include <QMainWindow>
@@ -8,7 +9,7 @@
 #include <functional>
 
 #include "engine/evaluation.h"
-#include "diagramm/exports/exports.h"
+#include "diagramm/exports/export_table.h"
 #include "ui_diagramm.h"
 
 class QAbstractItemView;
@@ -25,12 +26,16 @@ struct Zustand {
     friend bool operator==(const Zustand&, const Zustand&) = default;
 };
 
-class DiagrammFenster : public QMainWindow, public Ui::DiagrammFenster {
+class DiagrammFenster : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit DiagrammFenster(QWidget* parent = nullptr);
     ~DiagrammFenster() override;
+
+    // The form's controls, by their object names.
+    Ui::DiagrammFenster& form() { return form_; }
+    const Ui::DiagrammFenster& form() const { return form_; }
 
     calc::Separators trennzeichen() const { return trennzeichen_; }
     const diagramm::Auswertung& auswertung() const { return auswertung_; }
@@ -66,6 +71,7 @@ public:
 
 public slots:
     void neu_berechnen();
+    // Bound in diagramm.ui to the buttons and the menu's actions of the same names.
     void button_NS1Click();
     void button_601Click();
     void button_S50Click();
@@ -77,18 +83,7 @@ public slots:
     // In place where the engine has a file, else as "Speichern unter". Returns whether it saved.
     bool aktion_speichernTriggered();
     bool aktion_speichern_unterTriggered();
-    void aktion_eingaben_csvTriggered();
     void aktion_erklaerungenTriggered();
-    void aktion_blattTriggered();
-    void aktion_gradscheibeTriggered();
-    void aktion_svgTriggered();
-    void aktion_csvTriggered();
-    void aktion_flaechen_csvTriggered();
-    void aktion_flaechen_svgTriggered();
-    void aktion_auspuff_pdfTriggered();
-    void aktion_auspuff_dxfTriggered();
-    void aktion_auspuff_csvTriggered();
-    void aktion_auspuff_svgTriggered();
     void aktion_hauptfensterTriggered();
 
 protected:
@@ -104,24 +99,18 @@ private:
     void uebernehmen(const Zustand& neu, const QString& was);
     void eingabe_geaendert(int feld, const QString& was);
     void titel_setzen();
-    void erklaerungen_fuellen();
     // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
     void kopieren(const QAbstractItemView* tabelle);
     void gemeldet(const QString& text);
-    // The pipe's sections and patterns, its warnings and why there is none.
-    void auspuff_zeigen();
-    // A pipe's export: where there is no pipe, says why and asks for no file.
-    void auspuff_exportieren(const QString& titel, const QString& endung, const QString& filter,
-                             const std::function<QString(const QString&)>& schreiben);
     void zuletzt_merken(const QString& datei);
     void zuletzt_menue();
-    void schritte_fuellen();
     void fehler_melden(const QString& text);
     QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
-    // Asks for the file of an export and writes it; a failure is shown with the file and reason.
-    void exportieren(const QString& titel, const QString& endung, const QString& filter,
-                     const std::function<QString(const QString&)>& schreiben);
+    // Asks for the file of an export (and the wheel's options first) and writes it; a failure is
+    // shown with the file and reason.
+    void exportieren(const diagramm::Export& e);
 
+    Ui::DiagrammFenster form_;
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
     mutable std::array<QLineEdit*, diagramm::eingabe_anzahl> edits_{};  // by calc::Eingabe, as found

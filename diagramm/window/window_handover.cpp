@@ -19,7 +19,7 @@ QString uebergabe_oeffnen(DiagrammFenster& fenster, const QString& name) {
             grund = QString::fromUtf8(e.what());
         }
     }
-    fenster.hinweis->setText(
+    fenster.form().hinweis->setText(
         QStringLiteral("Der Motor aus dem Hauptfenster kann nicht geöffnet werden: %1. Gezeigt ist die %2.")
             .arg(grund, fenster.motor_name()));
     return grund;

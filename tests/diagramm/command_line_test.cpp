@@ -163,18 +163,11 @@ private slots:
             gelesen = QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);
         } else {
             QStringList teile{QString::fromStdString(auftrag.motor.value_or(""))};
-            if (auftrag.blatt) teile << QStringLiteral("sheet ") + QString::fromStdString(*auftrag.blatt);
-            if (auftrag.scheibe)
-                teile << QStringLiteral("wheel %1 %2").arg(QString::fromStdString(auftrag.scheibe->first),
-                                                           QString::fromStdString(auftrag.scheibe->second));
-            if (auftrag.kreis) teile << QStringLiteral("circle ") + QString::fromStdString(*auftrag.kreis);
-            if (auftrag.tabelle)
-                teile << QStringLiteral("table %1 %2").arg(QString::fromStdString(auftrag.tabelle->first),
-                                                           QString::fromStdString(auftrag.tabelle->second));
-            if (auftrag.muster_pdf) teile << QStringLiteral("pipe-patterns ") + QString::fromStdString(*auftrag.muster_pdf);
-            if (auftrag.muster_dxf) teile << QStringLiteral("pipe-dxf ") + QString::fromStdString(*auftrag.muster_dxf);
-            if (auftrag.auspuff_tabelle)
-                teile << QStringLiteral("pipe-table ") + QString::fromStdString(*auftrag.auspuff_tabelle);
+            // Each export asked for by its option without the dashes, its value and its file.
+            for (std::size_t i = 0; i < diagramm::exporte.size(); ++i)
+                if (const auto& d = auftrag.dateien[i])
+                    teile << QString::fromStdString(std::string(diagramm::exporte[i].option.substr(2)) +
+                                                    (diagramm::exporte[i].wert.empty() ? "" : " " + d->wert) + " " + d->datei);
             if (auftrag.hilfe) teile << QStringLiteral("help");
             QStringList qt;
             for (const std::string& q : auftrag.qt) qt << QString::fromStdString(q);

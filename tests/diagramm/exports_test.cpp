@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(kennwert(f, K::auslassbreite), QStringLiteral("68,42"));               // 26 mm of the bore's 38
         QCOMPARE(zeilen.back().section(QLatin1Char(';'), 0, 0), QStringLiteral("360"));
         // Without an intake edge, no intake column; without windows, the header alone.
-        f.ein_abstand_e->clear();
+        f.form().ein_abstand_e->clear();
         QCOMPARE(QString::fromUtf8(diagramm::flaechen_csv_text(f.blatt()).mid(3)).section(QStringLiteral("\r\n"), 0, 0),
                  QStringLiteral("°KW;Auslass (mm²);Überströmer (mm²)"));
         for (const auto& [e, text] : beispiel_fenster) f.eingabe(e)->clear();
@@ -101,7 +101,7 @@ private slots:
 
     void csv_mit_regionalen_trennzeichen() {
         DiagrammFenster f;
-        f.schritt->setCurrentIndex(3);  // 5 °KW
+        f.form().schritt->setCurrentIndex(3);  // 5 °KW
         const QString datei = pfad(QStringLiteral("S51.csv"));
         QCOMPARE(diagramm::gradtabelle_csv(datei, f.blatt()), QString());
         QFile csv(datei);
@@ -114,7 +114,7 @@ private slots:
         const QStringList letzte = zeilen.back().split(QLatin1Char(';'));
         QCOMPARE(letzte.size(), 3);
         QCOMPARE(letzte[0], QStringLiteral("360,00"));
-        QCOMPARE(zeilen[2].split(QLatin1Char(';'))[2], f.gradtabelle->model()->index(1, 2).data().toString());
+        QCOMPARE(zeilen[2].split(QLatin1Char(';'))[2], f.form().gradtabelle->model()->index(1, 2).data().toString());
         // With "." as the decimal separator the columns are parted by ",".
         diagramm::Blatt b = f.blatt();
         b.sep = calc::englisch;
@@ -127,8 +127,8 @@ private slots:
     void pdf_blatt_traegt_die_zahlen() {
         if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
         DiagrammFenster f;
-        f.drehzahl->setText(QStringLiteral("9000"));
-        f.brennraum->setText(QStringLiteral("5,8"));
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
         fenster_eingeben(f);
         const QString datei = pfad(QStringLiteral("S51.pdf"));
         QCOMPARE(diagramm::blatt_pdf(datei, f.blatt()), QString());

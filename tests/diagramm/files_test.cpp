@@ -219,7 +219,7 @@ private slots:
 
         // Full: the window's save and export.
         QVERIFY(fs.fuellen(0, QStringLiteral("fuellung2")));
-        fenster.ein_hub->setText(QStringLiteral("45"));
+        fenster.form().ein_hub->setText(QStringLiteral("45"));
         bool gespeichert = true;
         const QString meldung = meldung_bei([&] { gespeichert = fenster.motor_speichern(in("alt.json")); });
         QVERIFY(!gespeichert);

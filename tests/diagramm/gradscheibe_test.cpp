@@ -297,7 +297,7 @@ private slots:
 
         DiagrammFenster f;
         std::optional<diagramm::Gradscheibenoptionen> im_fenster;
-        QVERIFY(gradscheibe_dialog_bei([&] { f.aktion_gradscheibe->trigger(); },
+        QVERIFY(gradscheibe_dialog_bei([&] { f.form().aktion_gradscheibe->trigger(); },
                                        [&](diagramm::GradscheibeDialog& d) {
                                            im_fenster = d.optionen();
                                            QTest::keyClick(&d, Qt::Key_Escape);

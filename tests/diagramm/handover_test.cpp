@@ -203,16 +203,16 @@ private slots:
         QCOMPARE(diagramm::uebergabe_oeffnen(fenster, name), QString());
         for (const calc::Field f : ui::motor_felder)
             QCOMPARE(fenster.eingabe(eingabe_von(f))->text(), feld(hauptfenster, f)->text());
-        QCOMPARE(fenster.ein_kolben->text(), QStringLiteral("88,6"));
+        QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Motor aus dem Hauptfenster[*] – Varnholt Steuerdiagramm"));
-        QVERIFY(fenster.drehzahl->text().isEmpty());
+        QVERIFY(fenster.form().drehzahl->text().isEmpty());
         QCOMPARE(diagramm::zuletzt_geoeffnet(), QStringList{});
         QCOMPARE(dateien(uebergabe_ordner()), QStringList{});
         // Taken once: a second time the hint says it is gone, and the engine stays.
         QVERIFY(!diagramm::uebergabe_oeffnen(fenster, name).isEmpty());
-        QVERIFY2(fenster.hinweis->text().contains(QStringLiteral("nicht mehr da")),
-                 qPrintable(fenster.hinweis->text()));
-        QCOMPARE(fenster.ein_kolben->text(), QStringLiteral("88,6"));
+        QVERIFY2(fenster.form().hinweis->text().contains(QStringLiteral("nicht mehr da")),
+                 qPrintable(fenster.form().hinweis->text()));
+        QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
     }
 
     // F2 in the Steuerdiagramm while a main window runs: the main window takes the engine at
@@ -224,15 +224,15 @@ private slots:
         });
         QVERIFY(postfach.open());
         DiagrammFenster fenster;
-        fenster.button_NS1->click();
-        fenster.button_beispiel->click();
-        fenster.kolbenstand->setText(QStringLiteral("-0,3"));
-        fenster.ein_abstand_e->clear();
-        fenster.drehzahl->setText(QStringLiteral("9500"));
+        fenster.form().button_NS1->click();
+        fenster.form().button_beispiel->click();
+        fenster.form().kolbenstand->setText(QStringLiteral("-0,3"));
+        fenster.form().ein_abstand_e->clear();
+        fenster.form().drehzahl->setText(QStringLiteral("9500"));
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        QTest::keyClick(fenster.ein_bohr, Qt::Key_F2);
+        QTest::keyClick(fenster.form().ein_bohr, Qt::Key_F2);
         QTRY_COMPARE(feld(hauptfenster, calc::Field::ein_hub)->text(), QStringLiteral("41,4"));
         for (const calc::Field f : ui::motor_felder)
             QCOMPARE(feld(hauptfenster, f)->text(), fenster.eingabe(eingabe_von(f))->text());
@@ -274,7 +274,7 @@ private slots:
     // A text that is no number is named, and nothing is handed over.
     void keine_zahl_wird_nicht_uebergeben() {
         DiagrammFenster fenster;
-        fenster.ein_hub->setText(QStringLiteral("4x"));
+        fenster.form().ein_hub->setText(QStringLiteral("4x"));
         QCOMPARE(diagramm::an_hauptfenster(fenster),
                  QStringLiteral("Der Motor kann nicht übergeben werden: Hub: „4x“ ist keine Zahl"));
         QVERIFY(starts.isEmpty());

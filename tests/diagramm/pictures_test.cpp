@@ -114,8 +114,8 @@ private slots:
     void bildtexte_wie_drawtext() {
         QFETCH(qreal, skala);
         DiagrammFenster f;
-        f.drehzahl->setText(QStringLiteral("9000"));
-        f.ein_abstand_u->setText(QStringLiteral("27"));  // labels close together
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().ein_abstand_u->setText(QStringLiteral("27"));  // labels close together
         const QSize groesse(560, 420);
         const auto malen = [&](int bild) {
             QImage i(groesse * skala, QImage::Format_ARGB32_Premultiplied);

@@ -20,20 +20,20 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     DiagrammFenster fenster;
     fenster.motor_setzen(diagramm::start_motor(fenster.trennzeichen()), QStringLiteral("S51"));
-    fenster.drehzahl->setText(QStringLiteral("6500"));
-    fenster.brennraum->setText(QStringLiteral("5,8"));
-    fenster.soll_a->setText(QStringLiteral("175"));
-    fenster.soll_u->setText(QStringLiteral("120"));
-    fenster.soll_e->setText(QStringLiteral("150"));
-    fenster.zuendabstand->setText(QStringLiteral("1,504"));
+    fenster.form().drehzahl->setText(QStringLiteral("6500"));
+    fenster.form().brennraum->setText(QStringLiteral("5,8"));
+    fenster.form().soll_a->setText(QStringLiteral("175"));
+    fenster.form().soll_u->setText(QStringLiteral("120"));
+    fenster.form().soll_e->setText(QStringLiteral("150"));
+    fenster.form().zuendabstand->setText(QStringLiteral("1,504"));
     // The timing circle's tab, the picture a tuner looks at first.
-    fenster.ansichten->setCurrentWidget(fenster.tab_steuerkreis);
+    fenster.form().ansichten->setCurrentWidget(fenster.form().tab_steuerkreis);
     QString zeigen;
     for (int i = 2; i + 1 < argc; i += 2) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         const QString text = QString::fromLocal8Bit(argv[i + 1]);
         if (name == QLatin1String("tab")) {
-            if (auto* tab = fenster.findChild<QWidget*>(text)) fenster.ansichten->setCurrentWidget(tab);
+            if (auto* tab = fenster.findChild<QWidget*>(text)) fenster.form().ansichten->setCurrentWidget(tab);
         } else if (name == QLatin1String("zeige")) {
             zeigen = text;
         } else if (const auto* info = diagramm::eingabe_info(name.toStdString())) {

@@ -78,8 +78,8 @@ QJsonObject felder_json(const DiagrammFenster& f) {
 
 // Brings the tab that holds a widget to the front, as a user's click on it does.
 void zeigen(DiagrammFenster& f, const QWidget* w) {
-    for (int i = 0; i < f.ansichten->count(); ++i)
-        if (f.ansichten->widget(i)->isAncestorOf(w)) f.ansichten->setCurrentIndex(i);
+    for (int i = 0; i < f.form().ansichten->count(); ++i)
+        if (f.form().ansichten->widget(i)->isAncestorOf(w)) f.form().ansichten->setCurrentIndex(i);
 }
 
 // The time-area figures of the rows given (0 Auslass, 1 Überströmer, 2 Einlass, 3 Vorauslass) and
@@ -123,9 +123,9 @@ private slots:
         DiagrammFenster f;
         QCOMPARE(f.windowTitle(), QStringLiteral("S51[*] – Varnholt Steuerdiagramm"));
         QVERIFY(!f.isWindowModified());
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("44"));
-        QCOMPARE(f.ein_abstand_a->text(), QStringLiteral("26"));
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("44"));
+        QCOMPARE(f.form().ein_abstand_a->text(), QStringLiteral("26"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
         QVERIFY(f.auswertung().triebwerk.has_value());
         for (const auto& k : f.auswertung().kanaele) QVERIFY(k.has_value());
     }
@@ -138,14 +138,14 @@ private slots:
         QFETCH(QString, vorgabe);
         DiagrammFenster f;
         f.findChild<QPushButton*>(QStringLiteral("button_") + vorgabe)->click();
-        f.button_beispiel->click();
+        f.form().button_beispiel->click();
         // The example intake edge lies above the 601's long piston: one that the skirt uncovers.
-        if (vorgabe == QLatin1String("601")) f.ein_abstand_e->setText(QStringLiteral("110"));
-        f.drehzahl->setText(QStringLiteral("9000"));
-        f.brennraum->setText(QStringLiteral("5,8"));
-        f.schritt->setCurrentIndex(2);  // 2 °KW
+        if (vorgabe == QLatin1String("601")) f.form().ein_abstand_e->setText(QStringLiteral("110"));
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
+        f.form().schritt->setCurrentIndex(2);  // 2 °KW
         fenster_eingeben(f);
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
 
         const QJsonObject felder = felder_json(f);
         const QJsonObject basis = batch({{"fields", felder}, {"clicks", QJsonArray{"button_HubraumClick"}}, {"decimal", ","},
@@ -220,24 +220,24 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             // With two stages the third diffuser's row is hidden.
             const int r = i < 3 ? i : i + 1;
-            QVERIFY(!f.auspuff_abschnitte->isRowHidden(r));
-            QCOMPARE(f.auspuff_abschnitte->verticalHeaderItem(r)->text(), namen[i]);
+            QVERIFY(!f.form().auspuff_abschnitte->isRowHidden(r));
+            QCOMPARE(f.form().auspuff_abschnitte->verticalHeaderItem(r)->text(), namen[i]);
             const QJsonObject a = abschnitte[i].toObject();
-            QCOMPARE(zelle(f.auspuff_abschnitte, r, 0), trimmed(a["length"]));
-            QCOMPARE(zelle(f.auspuff_abschnitte, r, 1), trimmed(a["d_in"]));
-            QCOMPARE(zelle(f.auspuff_abschnitte, r, 2), trimmed(a["d_out"]));
-            QCOMPARE(zelle(f.auspuff_abschnitte, r, 3),
+            QCOMPARE(zelle(f.form().auspuff_abschnitte, r, 0), trimmed(a["length"]));
+            QCOMPARE(zelle(f.form().auspuff_abschnitte, r, 1), trimmed(a["d_in"]));
+            QCOMPARE(zelle(f.form().auspuff_abschnitte, r, 2), trimmed(a["d_out"]));
+            QCOMPARE(zelle(f.form().auspuff_abschnitte, r, 3),
                      trimmed(a["angle"]) + (a.contains("warning") ? QStringLiteral(" !") : QString()));
-            QCOMPARE(f.auspuff_abschnitte->item(r, 3)->toolTip(), a["warning"].toString());
+            QCOMPARE(f.form().auspuff_abschnitte->item(r, 3)->toolTip(), a["warning"].toString());
             const QJsonObject w = muster[i].toObject();
             const char* spalten[] = {"r_inner", "r_outer", "sector", "width", "length", "parts"};
-            for (int c = 0; c < 6; ++c) QCOMPARE(zelle(f.auspuff_abwicklungen, r, c), trimmed(w[QLatin1String(spalten[c])]));
+            for (int c = 0; c < 6; ++c) QCOMPARE(zelle(f.form().auspuff_abwicklungen, r, c), trimmed(w[QLatin1String(spalten[c])]));
         }
-        QVERIFY(f.auspuff_abschnitte->isRowHidden(3));
+        QVERIFY(f.form().auspuff_abschnitte->isRowHidden(3));
 
         const QJsonArray tabelle = batch({{"table", QJsonObject{{"from", "0"}, {"to", "360"}, {"step", "2"}}}, {"fields", felder},
                                           {"decimal", ","}, {"thousands", "."}})["table"].toArray();
-        const QAbstractItemModel* m = f.gradtabelle->model();
+        const QAbstractItemModel* m = f.form().gradtabelle->model();
         QCOMPARE(m->rowCount(), static_cast<int>(tabelle.size()));
         QCOMPARE(m->rowCount(), 181);
         // The same texts, but a zero never signed ("-0,000" as "0,000").
@@ -257,11 +257,11 @@ private slots:
             calc::command_by_name(klick).value()(haupt, calc::deutsch);
         QCOMPARE(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)), QStringLiteral("25,987"));
         DiagrammFenster f;
-        f.ein_abstand_a->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)));
-        f.ein_abstand_u->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_u_ms)));
-        f.ein_abstand_e->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_e_ms)));
+        f.form().ein_abstand_a->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)));
+        f.form().ein_abstand_u->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_u_ms)));
+        f.form().ein_abstand_e->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_e_ms)));
         const auto zwei = [](const QString& text) { return QString::number(text.toDouble(), 'f', 2); };
-        const auto grad = [&](int r, int c) { return zwei(zelle(f.steuerzeiten, r, c).replace(',', '.')); };
+        const auto grad = [&](int r, int c) { return zwei(zelle(f.form().steuerzeiten, r, c).replace(',', '.')); };
         QCOMPARE(grad(0, 1), QStringLiteral("267.50"));  // 180 + 175/2
         QCOMPARE(grad(1, 1), QStringLiteral("240.00"));  // 180 + 120/2
         QCOMPARE(grad(2, 0), QStringLiteral("285.00"));  // 360 - 150/2
@@ -276,63 +276,63 @@ private slots:
     void sollkanten_und_zuendabstand() {
         DiagrammFenster f;
         f.show();
-        f.soll_a->setFocus();
-        QTest::keyClicks(f.soll_a, QStringLiteral("192"));
-        QTest::keyClicks(f.soll_u, QStringLiteral("130"));
-        QTest::keyClicks(f.soll_e, QStringLiteral("150"));
-        QTest::keyClicks(f.zuendabstand, QStringLiteral("1,504"));
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        f.form().soll_a->setFocus();
+        QTest::keyClicks(f.form().soll_a, QStringLiteral("192"));
+        QTest::keyClicks(f.form().soll_u, QStringLiteral("130"));
+        QTest::keyClicks(f.form().soll_e, QStringLiteral("150"));
+        QTest::keyClicks(f.form().zuendabstand, QStringLiteral("1,504"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
         QJsonObject felder = felder_json(f);
         const QJsonObject kanten = batch({{"edges", QJsonObject{{"exhaust", "192"}, {"transfer", "130"}, {"intake", "150"}}},
                                           {"fields", felder}, {"decimal", ","}, {"thousands", "."}})["edges"].toObject();
         QCOMPARE(kanten["exhaust"].toString(), QStringLiteral("22,570"));
-        QCOMPARE(f.kante_soll_a->text(), QStringLiteral("Kante 22,570 mm v. OT, 3,430 mm höher"));
-        QCOMPARE(f.kante_soll_u->text(), QStringLiteral("Kante %1 mm v. OT, 1,322 mm höher").arg(trimmed(kanten["transfer"])));
-        QCOMPARE(f.kante_soll_e->text(), QStringLiteral("Kante %1 mm v. OT, 0,009 mm tiefer").arg(trimmed(kanten["intake"])));
+        QCOMPARE(f.form().kante_soll_a->text(), QStringLiteral("Kante 22,570 mm v. OT, 3,430 mm höher"));
+        QCOMPARE(f.form().kante_soll_u->text(), QStringLiteral("Kante %1 mm v. OT, 1,322 mm höher").arg(trimmed(kanten["transfer"])));
+        QCOMPARE(f.form().kante_soll_e->text(), QStringLiteral("Kante %1 mm v. OT, 0,009 mm tiefer").arg(trimmed(kanten["intake"])));
         const QJsonObject zuendung = batch({{"ignition", QJsonObject{{"distance", "1,504"}}}, {"fields", felder},
                                             {"decimal", ","}, {"thousands", "."}})["ignition"].toObject();
-        QCOMPARE(f.zuendwinkel_aus_abstand->text(), QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
+        QCOMPARE(f.form().zuendwinkel_aus_abstand->text(), QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
                                                         .arg(trimmed(zuendung["angle"]), trimmed(zuendung["angle_without_offset"])));
         QCOMPARE(trimmed(zuendung["angle"]), QStringLiteral("19,003"));
 
-        f.soll_u->setText(QStringLiteral("360"));
-        QVERIFY(f.hinweis->text().startsWith(QStringLiteral("Soll-Steuerzeit Überströmer: ")));
-        QVERIFY(f.soll_u->property("falsch").toBool());
-        QVERIFY(f.kante_soll_u->text().isEmpty());
-        QVERIFY(!f.kante_soll_a->text().isEmpty());
-        QCOMPARE(zelle(f.steuerzeiten, 0, 0), QStringLiteral("93,223"));
-        f.zuendabstand->setText(QStringLiteral("50"));
-        QVERIFY(f.zuendwinkel_aus_abstand->text().isEmpty());
-        QVERIFY(f.zuendabstand->property("falsch").toBool());
+        f.form().soll_u->setText(QStringLiteral("360"));
+        QVERIFY(f.form().hinweis->text().startsWith(QStringLiteral("Soll-Steuerzeit Überströmer: ")));
+        QVERIFY(f.form().soll_u->property("falsch").toBool());
+        QVERIFY(f.form().kante_soll_u->text().isEmpty());
+        QVERIFY(!f.form().kante_soll_a->text().isEmpty());
+        QCOMPARE(zelle(f.form().steuerzeiten, 0, 0), QStringLiteral("93,223"));
+        f.form().zuendabstand->setText(QStringLiteral("50"));
+        QVERIFY(f.form().zuendwinkel_aus_abstand->text().isEmpty());
+        QVERIFY(f.form().zuendabstand->property("falsch").toBool());
     }
 
     void tippen_rechnet_sofort() {
         DiagrammFenster f;
         f.show();
-        const QString vorher = zelle(f.kennwerte, 0, 0);
-        const QString zeile10 = f.gradtabelle->model()->index(10, 2).data().toString();
-        f.ein_hub->setFocus();
-        f.ein_hub->selectAll();
-        QTest::keyClicks(f.ein_hub, QStringLiteral("50,5"));
+        const QString vorher = zelle(f.form().kennwerte, 0, 0);
+        const QString zeile10 = f.form().gradtabelle->model()->index(10, 2).data().toString();
+        f.form().ein_hub->setFocus();
+        f.form().ein_hub->selectAll();
+        QTest::keyClicks(f.form().ein_hub, QStringLiteral("50,5"));
         calc::MemoryFields erwartet;
         calc::voreinstellung_S51(erwartet, calc::deutsch);
         erwartet.set_text(calc::Field::ein_hub, "50,5");
         calc::basis_berechnen(erwartet, calc::deutsch);
-        QCOMPARE(zelle(f.kennwerte, 0, 0), QString::fromStdString(erwartet.text(calc::Field::aus_hub_effektiv)).trimmed());
-        QVERIFY(zelle(f.kennwerte, 0, 0) != vorher);
-        QVERIFY(f.gradtabelle->model()->index(10, 2).data().toString() != zeile10);
+        QCOMPARE(zelle(f.form().kennwerte, 0, 0), QString::fromStdString(erwartet.text(calc::Field::aus_hub_effektiv)).trimmed());
+        QVERIFY(zelle(f.form().kennwerte, 0, 0) != vorher);
+        QVERIFY(f.form().gradtabelle->model()->index(10, 2).data().toString() != zeile10);
         // The table keeps its place while the user types.
-        zeigen(f, f.gradtabelle);
-        f.gradtabelle->scrollTo(f.gradtabelle->model()->index(180, 0), QAbstractItemView::PositionAtTop);
-        const int oben = f.gradtabelle->rowAt(0);
+        zeigen(f, f.form().gradtabelle);
+        f.form().gradtabelle->scrollTo(f.form().gradtabelle->model()->index(180, 0), QAbstractItemView::PositionAtTop);
+        const int oben = f.form().gradtabelle->rowAt(0);
         QVERIFY(oben > 100);
-        f.ein_hub->setFocus();
-        QTest::keyClick(f.ein_hub, Qt::Key_1);
-        QCOMPARE(f.gradtabelle->rowAt(0), oben);
+        f.form().ein_hub->setFocus();
+        QTest::keyClick(f.form().ein_hub, Qt::Key_1);
+        QCOMPARE(f.form().gradtabelle->rowAt(0), oben);
         // The step changes the table at once.
-        f.schritt->setCurrentIndex(0);
-        QCOMPARE(f.gradtabelle->model()->rowCount(), 721);
-        QCOMPARE(f.gradtabelle->model()->index(1, 0).data().toString(), QStringLiteral("0,50"));
+        f.form().schritt->setCurrentIndex(0);
+        QCOMPARE(f.form().gradtabelle->model()->rowCount(), 721);
+        QCOMPARE(f.form().gradtabelle->model()->index(1, 0).data().toString(), QStringLiteral("0,50"));
     }
 
     // The pictures as the window shows them, the kept ground with the figures drawn on it, are
@@ -344,20 +344,20 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         fenster_eingeben(f);
-        f.drehzahl->setText(QStringLiteral("9000"));  // the pipe's side view drawn
+        f.form().drehzahl->setText(QStringLiteral("9000"));  // the pipe's side view drawn
         const auto vergleichen = [&](const char* fall) {
-            for (PictureView* b : {f.steuerkreis, f.kolbenweg, f.flaechenbild, f.auspuffbild}) {
+            for (PictureView* b : {f.form().steuerkreis, f.form().kolbenweg, f.form().flaechenbild, f.form().auspuffbild}) {
                 zeigen(f, b);
                 const QImage gezeigt = b->grab().toImage();
                 QImage ganz(gezeigt.size(), gezeigt.format());
                 ganz.setDevicePixelRatio(gezeigt.devicePixelRatio());
                 ganz.fill(b->palette().color(QPalette::Base));
                 QPainter p(&ganz);
-                if (b == f.steuerkreis)
+                if (b == f.form().steuerkreis)
                     diagramm::steuerkreis_malen(p, QRectF(b->rect()), f.auswertung(), f.trennzeichen());
-                else if (b == f.kolbenweg)
+                else if (b == f.form().kolbenweg)
                     diagramm::kolbenweg_malen(p, QRectF(b->rect()), f.auswertung(), f.trennzeichen());
-                else if (b == f.flaechenbild)
+                else if (b == f.form().flaechenbild)
                     diagramm::flaechen_malen(p, QRectF(b->rect()), f.auswertung(), f.trennzeichen());
                 else diagramm::auspuff_malen(p, QRectF(b->rect()), f.auswertung(), f.trennzeichen());
                 p.end();
@@ -365,13 +365,13 @@ private slots:
             }
         };
         for (const char* hub : {"44", "45", "44", "72"}) {
-            f.ein_hub->setText(QString::fromLatin1(hub));
+            f.form().ein_hub->setText(QString::fromLatin1(hub));
             vergleichen(hub);
         }
         // A wider exhaust window, the open areas' scale taken anew.
-        f.auslass_breite->setText(QStringLiteral("38"));
+        f.form().auslass_breite->setText(QStringLiteral("38"));
         vergleichen("38");
-        f.ein_pleuel->setText(QStringLiteral("x"));
+        f.form().ein_pleuel->setText(QStringLiteral("x"));
         vergleichen("x");
     }
 
@@ -383,8 +383,8 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         for (const char* pleuel : {"85", "x"}) {
-            f.ein_pleuel->setText(QString::fromLatin1(pleuel));
-            for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{f.kennwerte, f.steuerzeiten, f.gradtabelle}) {
+            f.form().ein_pleuel->setText(QString::fromLatin1(pleuel));
+            for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{f.form().kennwerte, f.form().steuerzeiten, f.form().gradtabelle}) {
                 zeigen(f, t);
                 const QImage eigen = t->viewport()->grab().toImage();
                 QAbstractItemDelegate* zellen = t->itemDelegate();
@@ -402,8 +402,8 @@ private slots:
     // whose intake the piston does not control, and is no failure.
     void jede_eingabe_laesst_was_sie_nicht_braucht() {
         DiagrammFenster f;
-        f.drehzahl->setText(QStringLiteral("9000"));
-        f.brennraum->setText(QStringLiteral("5,8"));
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
         const std::map<diagramm::Eingabe, QString> versagt = {
             {diagramm::Eingabe::hub, "0"},
             {diagramm::Eingabe::bohrung, "0"},
@@ -465,13 +465,13 @@ private slots:
                                  qPrintable(QString::fromUtf8(e.caption.data()) + " „" + text + "“: " +
                                             QString::fromUtf8(k.zeile.data()) + " " + QString::fromUtf8(k.spalte.data())));
                 if (text.isEmpty())
-                    QVERIFY2(edit->property("falsch").toBool() == !e.frei, qPrintable(f.hinweis->text()));
+                    QVERIFY2(edit->property("falsch").toBool() == !e.frei, qPrintable(f.form().hinweis->text()));
                 if (text == QLatin1String("nan"))
                     QVERIFY2(edit->property("falsch").toBool(), qPrintable(QString::fromUtf8(e.caption.data()) + " " + kennwert(f, K::zzp)));
             }
             edit->setText(vorher);
         }
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
     }
 
     // Implausible but computable: a transfer edge above the exhaust edge is named in the hint, and
@@ -480,19 +480,19 @@ private slots:
     // separator to take.
     void unplausibel_und_falsches_komma() {
         DiagrammFenster f;
-        f.brennraum->setText(QStringLiteral("5,8"));
-        f.ein_abstand_a->setText(QStringLiteral("20"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
+        f.form().ein_abstand_a->setText(QStringLiteral("20"));
         const QString ab_20 = kennwert(f, K::verdichtung_effektiv);
-        f.ein_abstand_a->setText(QStringLiteral("26"));
-        f.ein_abstand_u->setText(QStringLiteral("20"));
-        QVERIFY2(f.hinweis->text().startsWith(QStringLiteral("Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass -")),
-                 qPrintable(f.hinweis->text()));
-        QVERIFY(!f.ein_abstand_u->property("falsch").toBool());
+        f.form().ein_abstand_a->setText(QStringLiteral("26"));
+        f.form().ein_abstand_u->setText(QStringLiteral("20"));
+        QVERIFY2(f.form().hinweis->text().startsWith(QStringLiteral("Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass -")),
+                 qPrintable(f.form().hinweis->text()));
+        QVERIFY(!f.form().ein_abstand_u->property("falsch").toBool());
         QCOMPARE(kennwert(f, K::verdichtung_effektiv), ab_20);
-        f.ein_abstand_u->setText(QStringLiteral("35"));
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
-        f.ein_pleuel->setText(QStringLiteral("85.5"));
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Pleuellänge: „85.5“ ist hier keine Zahl: bitte „,“ als "
+        f.form().ein_abstand_u->setText(QStringLiteral("35"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
+        f.form().ein_pleuel->setText(QStringLiteral("85.5"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Pleuellänge: „85.5“ ist hier keine Zahl: bitte „,“ als "
                                                    "Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben"));
     }
 
@@ -619,23 +619,23 @@ private slots:
         QFETCH(QList<int>, da);
         QFETCH(bool, tabelle_da);
         DiagrammFenster f;
-        f.drehzahl->setText(QStringLiteral("9000"));
-        f.brennraum->setText(QStringLiteral("5,8"));
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
         fenster_eingeben(f);
         QLineEdit* edit = f.eingabe(diagramm::eingabe_info(eingabe.toStdString())->id);
         QVERIFY(edit != nullptr);
         const QString vorher = edit->text();
         edit->setText(text);
-        QVERIFY2(f.hinweis->text().contains(hinweis_enthaelt), qPrintable(f.hinweis->text()));
+        QVERIFY2(f.form().hinweis->text().contains(hinweis_enthaelt), qPrintable(f.form().hinweis->text()));
         for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
             QVERIFY2((kennwert(f, k.id) != QStringLiteral("–")) == da.contains(static_cast<int>(k.id)),
                      qPrintable(QString::number(static_cast<int>(k.id))));
-        QCOMPARE(f.gradtabelle->model()->rowCount() > 0, tabelle_da);
-        QCOMPARE(edit->accessibleDescription(), f.hinweis->text());
+        QCOMPARE(f.form().gradtabelle->model()->rowCount() > 0, tabelle_da);
+        QCOMPARE(edit->accessibleDescription(), f.form().hinweis->text());
         QVERIFY(edit->property("falsch").toBool());
         // Put right, everything is back.
         edit->setText(vorher);
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
         for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
     }
 
@@ -658,22 +658,22 @@ private slots:
                 box->button(knopf)->click();
             });
         };
-        f.ein_hub->setFocus();
-        QTest::keyClick(f.ein_hub, Qt::Key_End);
-        QTest::keyClicks(f.ein_hub, QStringLiteral("5"));
+        f.form().ein_hub->setFocus();
+        QTest::keyClick(f.form().ein_hub, Qt::Key_End);
+        QTest::keyClicks(f.form().ein_hub, QStringLiteral("5"));
         QVERIFY(f.isWindowModified());
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("445"));
         strg(Qt::Key_Z);
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("44"));
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("44"));
         QVERIFY(!f.isWindowModified());
         strg(Qt::Key_Z, Qt::ShiftModifier);
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("445"));
 
         // Saved as a file, an engine still named after its preset takes the file's name; the
         // name goes into the file, the title, the sheet and the names offered for the exports.
         const QString datei = pfad(QStringLiteral("Tuner54.json"));
         QVERIFY(f.motor_speichern(datei));
-        QCOMPARE(f.eingabe_name->text(), QStringLiteral("Tuner54"));
+        QCOMPARE(f.form().eingabe_name->text(), QStringLiteral("Tuner54"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Tuner54 – Tuner54.json[*] – Varnholt Steuerdiagramm"));
         QVERIFY(!f.isWindowModified());
         QCOMPARE(f.blatt().name, QStringLiteral("Tuner54"));
@@ -681,26 +681,26 @@ private slots:
         QCOMPARE(diagramm::motordatei_laden(datei, calc::deutsch, gelesen), QString());
         QCOMPARE(gelesen.name, std::string("Tuner54"));
         // Ctrl+S saves in place, asking for no file.
-        f.ein_bohr->setFocus();
-        f.ein_bohr->selectAll();
-        QTest::keyClicks(f.ein_bohr, QStringLiteral("39,5"));
+        f.form().ein_bohr->setFocus();
+        f.form().ein_bohr->selectAll();
+        QTest::keyClicks(f.form().ein_bohr, QStringLiteral("39,5"));
         QVERIFY(f.isWindowModified());
         strg(Qt::Key_S);
         QVERIFY(!f.isWindowModified());
         QCOMPARE(diagramm::motordatei_laden(datei, calc::deutsch, gelesen), QString());
         QCOMPARE(gelesen.motor[diagramm::Eingabe::bohrung], std::string("39,5"));
-        QCOMPARE(f.statuszeile->currentMessage(), QStringLiteral("„Tuner54.json“ gespeichert"));
+        QCOMPARE(f.form().statuszeile->currentMessage(), QStringLiteral("„Tuner54.json“ gespeichert"));
 
         // A preset sets the crank and keeps the tuner's edges and name; undone, all is back.
-        f.ein_abstand_a->setText(QStringLiteral("27"));
-        f.button_S50->click();
+        f.form().ein_abstand_a->setText(QStringLiteral("27"));
+        f.form().button_S50->click();
         calc::MemoryFields s50;
         calc::voreinstellung_S50(s50, calc::deutsch);
-        QCOMPARE(f.ein_hub->text(), QString::fromStdString(s50.text(calc::Field::ein_hub)));
-        QCOMPARE(f.ein_abstand_a->text(), QStringLiteral("27"));
-        QCOMPARE(f.eingabe_name->text(), QStringLiteral("Tuner54"));
-        f.aktion_rueckgaengig->trigger();
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+        QCOMPARE(f.form().ein_hub->text(), QString::fromStdString(s50.text(calc::Field::ein_hub)));
+        QCOMPARE(f.form().ein_abstand_a->text(), QStringLiteral("27"));
+        QCOMPARE(f.form().eingabe_name->text(), QStringLiteral("Tuner54"));
+        f.form().aktion_rueckgaengig->trigger();
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("445"));
 
         // Closing with unsaved changes asks; "Abbrechen" keeps the window, "Verwerfen" closes it.
         antworten(QMessageBox::Cancel);
@@ -709,14 +709,14 @@ private slots:
         QVERIFY(f.isVisible());
         // "Neu" asks too, and then starts an empty engine without a file.
         antworten(QMessageBox::Discard);
-        f.aktion_neu->trigger();
-        QCOMPARE(f.ein_hub->text(), QString());
-        QCOMPARE(f.kolbenstand->text(), QStringLiteral("0"));
+        f.form().aktion_neu->trigger();
+        QCOMPARE(f.form().ein_hub->text(), QString());
+        QCOMPARE(f.form().kolbenstand->text(), QStringLiteral("0"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Neuer Motor[*] – Varnholt Steuerdiagramm"));
         QVERIFY(!f.isWindowModified());
         // Undo takes the engine back; it is then unsaved, and closing asks again.
-        f.aktion_rueckgaengig->trigger();
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("445"));
+        f.form().aktion_rueckgaengig->trigger();
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("445"));
         antworten(QMessageBox::Discard);
         QVERIFY(f.close());
     }
@@ -725,7 +725,7 @@ private slots:
     // has one (a window count has none).
     void erklaerungen_jede_eingabe() {
         DiagrammFenster f;
-        const QString text = f.erklaerungen->toPlainText();
+        const QString text = f.form().erklaerungen->toPlainText();
         for (const diagramm::EingabeInfo& e : diagramm::eingaben)
             QVERIFY2(text.contains(QString::fromUtf8(e.caption.data(), static_cast<qsizetype>(e.caption.size()))),
                      e.caption.data());
@@ -738,24 +738,24 @@ private slots:
     // the tuner's own edges it says so.
     void vorgabe_ehrlich_benannt() {
         DiagrammFenster f;
-        f.button_S50->click();
-        QCOMPARE(f.eingabe_name->text(), QStringLiteral("S50"));
-        f.ein_abstand_u->setText(QStringLiteral("34"));
-        f.button_NS1->click();
-        QCOMPARE(f.eingabe_name->text(), QStringLiteral("NS1 mit eigenen Kanten"));
-        QCOMPARE(f.ein_abstand_u->text(), QStringLiteral("34"));
-        QVERIFY(f.button_NS1->toolTip().contains(QStringLiteral("Kanten, Kolbenstand, Drehzahl und Brennraumvolumen bleiben")));
+        f.form().button_S50->click();
+        QCOMPARE(f.form().eingabe_name->text(), QStringLiteral("S50"));
+        f.form().ein_abstand_u->setText(QStringLiteral("34"));
+        f.form().button_NS1->click();
+        QCOMPARE(f.form().eingabe_name->text(), QStringLiteral("NS1 mit eigenen Kanten"));
+        QCOMPARE(f.form().ein_abstand_u->text(), QStringLiteral("34"));
+        QVERIFY(f.form().button_NS1->toolTip().contains(QStringLiteral("Kanten, Kolbenstand, Drehzahl und Brennraumvolumen bleiben")));
         // The edges for the target timings are taken over as one change.
-        f.soll_a->setText(QStringLiteral("180"));
-        QVERIFY(f.button_soll_uebernehmen->isEnabled());
-        const QString kante = f.kante_soll_a->text().section(QLatin1Char(' '), 1, 1);
-        f.button_soll_uebernehmen->click();
-        QCOMPARE(f.ein_abstand_a->text(), kante);
+        f.form().soll_a->setText(QStringLiteral("180"));
+        QVERIFY(f.form().button_soll_uebernehmen->isEnabled());
+        const QString kante = f.form().kante_soll_a->text().section(QLatin1Char(' '), 1, 1);
+        f.form().button_soll_uebernehmen->click();
+        QCOMPARE(f.form().ein_abstand_a->text(), kante);
         // The edge as shown, to 0,001 mm: the duration within a hundredth of a degree.
         QVERIFY2(std::abs(kennwert(f, K::auslass_dauer).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() - 180) < 0.01,
                  qPrintable(kennwert(f, K::auslass_dauer)));
-        f.aktion_rueckgaengig->trigger();
-        QCOMPARE(f.ein_abstand_a->text(), QStringLiteral("26"));
+        f.form().aktion_rueckgaengig->trigger();
+        QCOMPARE(f.form().ein_abstand_a->text(), QStringLiteral("26"));
     }
 
     // Ctrl+A, Ctrl+C in a table copies the whole selection as tab-separated text, with the
@@ -764,17 +764,17 @@ private slots:
         DiagrammFenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.kennwerte->setFocus();
-        QTest::keyClick(f.kennwerte, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(f.kennwerte, Qt::Key_C, Qt::ControlModifier);
+        f.form().kennwerte->setFocus();
+        QTest::keyClick(f.form().kennwerte, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.form().kennwerte, Qt::Key_C, Qt::ControlModifier);
         const QStringList zeilen = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), 11);
         QCOMPARE(zeilen[0], QStringLiteral("\tWert\tEinheit"));
         QCOMPARE(zeilen[1], QStringLiteral("Hub effektiv\t44,01\tmm"));
-        zeigen(f, f.gradtabelle);
-        f.gradtabelle->setFocus();
-        QTest::keyClick(f.gradtabelle, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(f.gradtabelle, Qt::Key_C, Qt::ControlModifier);
+        zeigen(f, f.form().gradtabelle);
+        f.form().gradtabelle->setFocus();
+        QTest::keyClick(f.form().gradtabelle, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.form().gradtabelle, Qt::Key_C, Qt::ControlModifier);
         const QStringList grad = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(grad.size(), 362);
         QCOMPARE(grad[1], QStringLiteral("0,00\t0,000\t0,000"));
@@ -803,9 +803,9 @@ private slots:
         DiagrammFenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.ansichten->setCurrentWidget(f.tab_auspuff);
+        f.form().ansichten->setCurrentWidget(f.form().tab_auspuff);
         QApplication::processEvents();
-        QLineEdit* edit = f.auspuffklasse->lineEdit();
+        QLineEdit* edit = f.form().auspuffklasse->lineEdit();
         for (const std::string_view name : diagramm::klassen_namen) {
             const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             edit->setText(text);
@@ -825,10 +825,10 @@ private slots:
         DiagrammFenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        for (int i = 0; i < f.ansichten->count(); ++i) {
-            f.ansichten->setCurrentIndex(i);
+        for (int i = 0; i < f.form().ansichten->count(); ++i) {
+            f.form().ansichten->setCurrentIndex(i);
             QApplication::processEvents();
-            for (const QScrollArea* bereich : f.ansichten->widget(i)->findChildren<QScrollArea*>()) {
+            for (const QScrollArea* bereich : f.form().ansichten->widget(i)->findChildren<QScrollArea*>()) {
                 if (bereich->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
                 const int inhalt = bereich->widget()->minimumSizeHint().width();
                 QVERIFY2(inhalt <= bereich->viewport()->width(),
@@ -870,14 +870,14 @@ private slots:
                                    "kolbenstand", "zuendabstand", "ein_abstand_a", "ein_abstand_u", "ein_abstand_e",
                                    "soll_a", "soll_u", "soll_e", "drehzahl", "brennraum",
                                    "button_NS1", "button_601", "button_S50", "button_S51", "button_beispiel"};
-        f.ein_hub->setFocus();
+        f.form().ein_hub->setFocus();
         for (const QString& name : reihe) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // Alt + the letter of "Bohrung" goes to its field.
         QTest::keyClick(&f, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), f.ein_bohr);
+        QCOMPARE(QApplication::focusWidget(), f.form().ein_bohr);
     }
 
     void motordatei_abgelehnt_data() {
@@ -905,9 +905,9 @@ private slots:
         datei.write(inhalt);
         datei.close();
         DiagrammFenster f;
-        f.ein_hub->setText(QStringLiteral("45"));
+        f.form().ein_hub->setText(QStringLiteral("45"));
         QVERIFY(!f.motor_oeffnen(datei.fileName(), false));
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("45"));
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("45"));
         QCOMPARE(f.motor_name(), QStringLiteral("S51"));
         try {
             diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), calc::deutsch);
@@ -931,12 +931,12 @@ private slots:
         {
             DiagrammFenster fenster;
             QVERIFY(fenster.motor_oeffnen(datei, false));
-            QCOMPARE(fenster.ein_kolben->text(), QStringLiteral("88,6"));
+            QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
         }
         QCOMPARE(diagramm::zuletzt_geoeffnet().value(0), QFileInfo(datei).absoluteFilePath());
         DiagrammFenster danach;
-        QCOMPARE(danach.menu_zuletzt->actions().size(), diagramm::zuletzt_geoeffnet().size());
-        QVERIFY(danach.menu_zuletzt->actions().value(0)->text().contains(QStringLiteral("601.json")));
+        QCOMPARE(danach.form().menu_zuletzt->actions().size(), diagramm::zuletzt_geoeffnet().size());
+        QVERIFY(danach.form().menu_zuletzt->actions().value(0)->text().contains(QStringLiteral("601.json")));
     }
 
     // A remembered engine that is gone, broken, a folder or a FIFO: the start does not wait, shows
@@ -967,12 +967,12 @@ private slots:
         DiagrammFenster f;
         f.zuletzt_oeffnen();
         QCOMPARE(f.motor_name(), QStringLiteral("S51"));
-        QCOMPARE(f.ein_hub->text(), QStringLiteral("44"));
-        QVERIFY2(f.hinweis->text().contains(QStringLiteral("„%1“ kann nicht geöffnet werden").arg(name)) &&
-                     f.hinweis->text().contains(QStringLiteral("S51")),
-                 qPrintable(f.hinweis->text()));
-        f.ein_hub->setText(QStringLiteral("45"));
-        QCOMPARE(f.hinweis->text(), QStringLiteral("Hinweise"));
+        QCOMPARE(f.form().ein_hub->text(), QStringLiteral("44"));
+        QVERIFY2(f.form().hinweis->text().contains(QStringLiteral("„%1“ kann nicht geöffnet werden").arg(name)) &&
+                     f.form().hinweis->text().contains(QStringLiteral("S51")),
+                 qPrintable(f.form().hinweis->text()));
+        f.form().ein_hub->setText(QStringLiteral("45"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
         s.remove(QStringLiteral("zuletzt"));
     }
 
@@ -986,7 +986,7 @@ private slots:
         }
         QCOMPARE(diagramm::zuletzt_geoeffnet(), viele.mid(0, 8));
         DiagrammFenster f;
-        QCOMPARE(f.menu_zuletzt->actions().size(), 8);
+        QCOMPARE(f.form().menu_zuletzt->actions().size(), 8);
         QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")).remove(QStringLiteral("zuletzt"));
     }
 };

@@ -1,0 +1,88 @@
+#include "diagramm/exports/export_table.h"
+
+#include "platform/files.h"
+
+namespace diagramm {
+
+namespace {
+
+// A writer of the table from an export that takes the sheet alone.
+template <QString (*schreiben)(QIODevice&, const Blatt&)>
+QString nur_blatt(QIODevice& ziel, const Blatt& blatt, const Gradscheibenoptionen&) {
+    return schreiben(ziel, blatt);
+}
+
+const Export& zeile(std::string_view name) { return *export_namens(name); }
+
+}  // namespace
+
+const std::array<Export, export_anzahl> exporte = {{
+    {"blatt", "&Blatt als PDF…", ".pdf", "--sheet", "", false, false, false, nur_blatt<blatt_pdf>},
+    {"gradscheibe", "&Gradscheibe als PDF…", " Gradscheibe.pdf", "--wheel", "a diameter", false, false, true,
+     [](QIODevice& ziel, const Blatt& blatt, const Gradscheibenoptionen& o) {
+         return gradscheibe_pdf(ziel, blatt, o);
+     }},
+    {"steuerkreis_svg", "Steuer&kreis als SVG…", ".svg", "--circle", "", false, true, false,
+     nur_blatt<steuerkreis_svg>},
+    {"flaechen_svg", "Offene F&läche als SVG…", " Flaechen.svg", "", "", false, true, false, nur_blatt<flaechen_svg>},
+    {"gradtabelle_csv", "Gradtabelle als &CSV…", ".csv", "--table", "a step", false, false, false,
+     nur_blatt<gradtabelle_csv>},
+    {"flaechen_csv", "&Offene Fläche je Grad als CSV…", " Flaechen.csv", "", "", false, false, false,
+     nur_blatt<flaechen_csv>},
+    {"eingaben_csv", "&Eingaben als CSV…", " Eingaben.csv", "", "", false, false, false, nur_blatt<eingaben_csv>},
+    {"muster_pdf", "Schnittmuster als &PDF…", " Schnittmuster.pdf", "--pipe-patterns", "", true, false, false,
+     nur_blatt<auspuff_muster_pdf>},
+    {"muster_dxf", "Schnittmuster als &DXF…", " Schnittmuster.dxf", "--pipe-dxf", "", true, false, false,
+     nur_blatt<auspuff_muster_dxf>},
+    {"auspuff_csv", "&Auspuff als CSV…", " Auspuff.csv", "--pipe-table", "", true, false, false,
+     nur_blatt<auspuff_csv>},
+    {"auspuff_svg", "Auspuff als S&VG…", " Auspuff.svg", "", "", true, true, false, nur_blatt<auspuff_svg>},
+}};
+
+const Export* export_namens(std::string_view name) {
+    for (const Export& e : exporte)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const Export* export_option(std::string_view option) {
+    for (const Export& e : exporte)
+        if (!e.option.empty() && e.option == option) return &e;
+    return nullptr;
+}
+
+QString export_titel(const Export& e) { return q(e.menu).remove(QLatin1Char('&')).remove(QStringLiteral("…")); }
+
+QString export_filter(const Export& e) {
+    const QString endung = q(e.endung).section(QLatin1Char('.'), -1);
+    return QStringLiteral("%1 (*.%2)").arg(endung.toUpper(), endung);
+}
+
+QString export_schreiben(const QString& datei, const Export& e, const Blatt& blatt, const Gradscheibenoptionen& o) {
+    if (e.svg && !svg_export) return nicht_geschrieben(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+    return schreiben({{datei, [&](QIODevice& ziel) { return e.schreiben(ziel, blatt, o); }}});
+}
+
+QString blatt_pdf(const QString& datei, const Blatt& b) { return export_schreiben(datei, zeile("blatt"), b); }
+QString gradscheibe_pdf(const QString& datei, const Blatt& b, const Gradscheibenoptionen& o) {
+    return export_schreiben(datei, zeile("gradscheibe"), b, o);
+}
+QString steuerkreis_svg(const QString& datei, const Blatt& b) {
+    return export_schreiben(datei, zeile("steuerkreis_svg"), b);
+}
+QString flaechen_svg(const QString& datei, const Blatt& b) { return export_schreiben(datei, zeile("flaechen_svg"), b); }
+QString gradtabelle_csv(const QString& datei, const Blatt& b) {
+    return export_schreiben(datei, zeile("gradtabelle_csv"), b);
+}
+QString flaechen_csv(const QString& datei, const Blatt& b) { return export_schreiben(datei, zeile("flaechen_csv"), b); }
+QString eingaben_csv(const QString& datei, const Blatt& b) { return export_schreiben(datei, zeile("eingaben_csv"), b); }
+QString auspuff_muster_pdf(const QString& datei, const Blatt& b) {
+    return export_schreiben(datei, zeile("muster_pdf"), b);
+}
+QString auspuff_muster_dxf(const QString& datei, const Blatt& b) {
+    return export_schreiben(datei, zeile("muster_dxf"), b);
+}
+QString auspuff_csv(const QString& datei, const Blatt& b) { return export_schreiben(datei, zeile("auspuff_csv"), b); }
+QString auspuff_svg(const QString& datei, const Blatt& b) { return export_schreiben(datei, zeile("auspuff_svg"), b); }
+
+}  // namespace diagramm

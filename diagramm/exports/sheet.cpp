@@ -1,0 +1,319 @@
+// The A4 sheet: the engine's inputs and figures, the timing circle, the piston travel and the
+// degree table over as many pages as it takes, then a page of the time-area and one of the pipe
+// where they are asked for.
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <functional>
+
+#include "diagramm/exports/exports.h"
+#include "diagramm/exports/pdf_page.h"
+#include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/colours.h"
+#include "diagramm/pictures/gradscheibe.h"
+#include "diagramm/pictures/kolbenweg.h"
+#include "diagramm/pictures/labels.h"
+#include "diagramm/pictures/qtext.h"
+#include "diagramm/pictures/steuerkreis.h"
+#include "diagramm/pictures/zeitquerschnitt.h"
+#include "engine/export_text.h"
+
+namespace diagramm {
+
+namespace {
+
+// A figure's text as the window shows it, or a dash where there is none.
+QString zahl(const std::string& text) { return q(zahl_oder_strich(text)); }
+
+// Rows of name, value (right-aligned) and unit from the top at y; returns the y below them.
+double zeilen_malen(QPainter& p, double x, double y, double breite, const QString& titel, const std::vector<Blattzeile>& zeilen) {
+    schrift(p, 34, true);
+    p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, titel);
+    y += 50;
+    schrift(p, 28);
+    for (const Blattzeile& z : zeilen) {
+        p.drawText(QRectF(x, y, breite * 0.55, 38), Qt::AlignLeft | Qt::AlignVCenter, q(z.name));
+        p.drawText(QRectF(x + breite * 0.55, y, breite * 0.2, 38), Qt::AlignRight | Qt::AlignVCenter, q(z.wert));
+        p.drawText(QRectF(x + breite * 0.78, y, breite * 0.22, 38), Qt::AlignLeft | Qt::AlignVCenter, q(z.einheit));
+        y += 38;
+    }
+    return y + 20;
+}
+
+// A table of rows and columns (the port events, the time-areas) with its title, the rows in the
+// ports' colours.
+double tafel_malen(QPainter& p, double x, double y, double breite, const Auswertung& a, Tafel tafel,
+                   const QString& titel) {
+    schrift(p, 34, true);
+    p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, titel);
+    y += 50;
+    const double spalte = breite * 0.2;
+    const Tafelform form = tafelform(tafel);
+    schrift(p, 28, true);
+    for (std::size_t i = 0; i < form.spalten.size(); ++i)
+        p.drawText(QRectF(x + breite * 0.35 + static_cast<double>(i) * spalte, y, spalte, 38),
+                   Qt::AlignRight | Qt::AlignVCenter, q(form.spalten[i]));
+    y += 38;
+    schrift(p, 28);
+    for (std::size_t k = 0; k < form.zeilen.size(); ++k) {
+        p.setPen(k < 3 ? kanal_farbe(k) : QColor(Qt::black));
+        p.drawText(QRectF(x, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter, q(form.zeilen[k]));
+        p.setPen(Qt::black);
+        for (const KennzahlInfo& info : kennzahlen) {
+            if (info.tafel != tafel) continue;
+            const Tafelplatz platz = tafelplatz(info.id);
+            if (platz.zeile != k) continue;
+            p.drawText(QRectF(x + breite * 0.35 + static_cast<double>(platz.spalte) * spalte, y, spalte, 38),
+                       Qt::AlignRight | Qt::AlignVCenter, zahl(a.text(info.id)));
+        }
+        y += 38;
+    }
+    return y + 20;
+}
+
+// The sheet's time-area section: the windows as typed, port kind by column, the figures and the
+// open areas over the crank angle.
+void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite) {
+    const Auswertung& a = b.auswertung;
+    schrift(p, 48, true);
+    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zeitquerschnitt ") + b.name);
+    double y = 90;
+    schrift(p, 34, true);
+    p.drawText(QRectF(0, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fenster je Kanal"));
+    y += 50;
+    const double spalte = breite * 0.2;
+    schrift(p, 28, true);
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.setPen(kanal_farbe(k));
+        p.drawText(QRectF(breite * 0.35 + static_cast<double>(k) * spalte, y, spalte, 38),
+                   Qt::AlignRight | Qt::AlignVCenter, q(kanal_namen[k]));
+    }
+    p.setPen(Qt::black);
+    y += 38;
+    schrift(p, 28);
+    // Five inputs a port kind, in the order of Eingabe; their captions without the port's name.
+    const Eingabe erste[] = {Eingabe::auslass_anzahl, Eingabe::ueberstroemer_anzahl, Eingabe::einlass_anzahl};
+    for (int angabe = 0; angabe < 5; ++angabe) {
+        const EingabeInfo* info = eingabe_info(static_cast<Eingabe>(static_cast<int>(erste[0]) + angabe));
+        const QString name = q(info->caption).section(QLatin1Char(' '), 1);
+        p.drawText(QRectF(0, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter,
+                   info->einheit.empty() ? name : name + QStringLiteral(" (") + q(info->einheit) + QLatin1Char(')'));
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::string& text = b.motor[static_cast<Eingabe>(static_cast<int>(erste[k]) + angabe)];
+            p.drawText(QRectF(breite * 0.35 + static_cast<double>(k) * spalte, y, spalte, 38),
+                       Qt::AlignRight | Qt::AlignVCenter, text.empty() ? QStringLiteral("–") : q(text));
+        }
+        y += 38;
+    }
+    for (const Eingabe e : {Eingabe::drehzahl, Eingabe::sta_ziel}) {
+        const EingabeInfo* info = eingabe_info(e);
+        p.drawText(QRectF(0, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter,
+                   q(info->caption) + QStringLiteral(" (") + q(info->einheit) + QLatin1Char(')'));
+        p.drawText(QRectF(breite * 0.35, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter,
+                   b.motor[e].empty() ? QStringLiteral("–") : q(b.motor[e]));
+        y += 38;
+    }
+    y += 20;
+    y = tafel_malen(p, 0, y, breite, a, Tafel::zeitquerschnitte,
+                    QStringLiteral("Zeitquerschnitte (mm²·°, ms·mm²/cm³, 1/min)"));
+    const std::string breite_text = a.text(Kennzahl::auslassbreite);
+    schrift(p, 28);
+    p.drawText(QRectF(0, y, breite, 38), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Auslassbreite: %1 % der Bohrung").arg(zahl(breite_text)));
+    y += 60;
+    flaechen_malen(p, QRectF(0, y, breite, 900), a, b.sep);
+}
+
+// A table of texts with a header row, its first column left, the others right; rows whose flag
+// is set in red.
+double texttafel_malen(QPainter& p, double x, double y, double breite, const QString& titel, const QStringList& kopf,
+                       const std::vector<QStringList>& zeilen, const std::vector<bool>& rot = {}) {
+    schrift(p, 34, true);
+    p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, titel);
+    y += 50;
+    const double erste = breite * 0.16;
+    // A last column of text (the warnings) takes three columns' room, left-aligned.
+    const bool text_spalte = !kopf.isEmpty() && kopf.back() == QStringLiteral("Warnung");
+    const double spalte =
+        (breite - erste) / (static_cast<double>(std::max<qsizetype>(1, kopf.size())) + (text_spalte ? 2 : 0));
+    const auto kasten = [&](qsizetype i) {
+        const double links = x + erste + static_cast<double>(i) * spalte;
+        const bool text = text_spalte && i + 1 == kopf.size();
+        return std::pair{QRectF(links + (text ? 0.3 * spalte : 0), y, text ? 2.7 * spalte : spalte, 38),
+                         (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter};
+    };
+    schrift(p, 26, true);
+    for (qsizetype i = 0; i < kopf.size(); ++i) p.drawText(kasten(i).first, kasten(i).second, kopf[i]);
+    y += 38;
+    schrift(p, 26);
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        p.setPen(z < rot.size() && rot[z] ? kanal_farbe(0) : QColor(Qt::black));
+        for (qsizetype i = 0; i < zeilen[z].size(); ++i) {
+            // The angle without the window's mark: the warning has its own column.
+            if (i == 0) p.drawText(QRectF(x, y, erste, 38), Qt::AlignLeft | Qt::AlignVCenter, zeilen[z][i]);
+            else p.drawText(kasten(i - 1).first, kasten(i - 1).second, QString(zeilen[z][i]).remove(QStringLiteral(" !")));
+        }
+        y += 38;
+    }
+    p.setPen(Qt::black);
+    return y + 20;
+}
+
+// The sheet's page of the pipe: its inputs, figures, where L_t is measured from, its sections and
+// patterns and its side view.
+void auspuff_seite_malen(QPainter& p, const Blatt& b, double breite, double hoehe) {
+    const Auswertung& a = b.auswertung;
+    schrift(p, 48, true);
+    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Auspuff ") + b.name);
+    double y = zeilen_malen(p, 0, 90, breite * 0.5, QStringLiteral("Eingaben"), blatt_eingaben(b.motor, Blattseite::auspuff));
+    const double rechts = breite * 0.52;
+    zeilen_malen(p, rechts, 90, breite - rechts, QStringLiteral("Kennwerte"), blatt_kennwerte(a, Tafel::auspuff));
+    schrift(p, 24);
+    p.drawText(QRectF(0, y, breite, 70), Qt::AlignLeft | Qt::TextWordWrap, q(resonanzlaenge_bezug()));
+    y += 80;
+    if (!a.auspuff) {
+        schrift(p, 28, true);
+        p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap,
+                   QStringLiteral("Kein Auspuff: ") + q(a.auspuff_fehler));
+        return;
+    }
+    std::vector<bool> warnung;
+    for (const calc::Rohrabschnitt& r : a.auspuff->abschnitte) warnung.push_back(r.warnung.has_value());
+    y = texttafel_malen(p, 0, y, breite, QStringLiteral("Abschnitte"), texte(abschnitt_kopf()),
+                        zeilen_texte(abschnitt_zeilen(a)), warnung);
+    y = texttafel_malen(p, 0, y, breite, QStringLiteral("Zuschnitte (abgewickelt)"), texte(abwicklung_kopf()),
+                        zeilen_texte(abwicklung_zeilen(a)));
+    auspuff_malen(p, QRectF(0, y, breite, std::min(750.0, hoehe - 110 - y)), a, b.sep);
+}
+
+void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int seite, int seiten) {
+    schrift(p, 20);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, hoehe - 85, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Winkel in °KW nach OT in Drehrichtung. Positive Schränkung: die Zylinderachse liegt zur "
+                              "Seite, zu der der Hubzapfen nach OT läuft; UT nach 180°. ZZP mit Schränkung: Kolbenweg "
+                              "bei 360° − Zündwinkel."));
+    schrift(p, 24);
+    p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Varnholt %1 · %2 · %3").arg(b.version, b.name, b.datum));
+    p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+}
+
+}  // namespace
+
+void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_seite) {
+    const QSizeF seite = seitengroesse(QPageSize(QPageSize::A4));
+    const double rand = 120;
+    const double breite = seite.width() - 2 * rand, hoehe = seite.height() - 2 * rand;
+    const auto seite_beginnen = [&] {
+        p.resetTransform();
+        p.scale(einheit, einheit);
+        p.translate(rand, rand);
+        p.setPen(Qt::black);
+    };
+    seite_beginnen();
+    const Auswertung& a = b.auswertung;
+
+    schrift(p, 60, true);
+    p.drawText(QRectF(0, 0, breite, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Steuerdiagramm ") + b.name);
+    schrift(p, 26);
+    p.drawText(QRectF(0, 0, breite, 70), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum));
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(QPointF(0, 85), QPointF(breite, 85));
+
+    const double links = 820;
+    double y = zeilen_malen(p, 0, 110, links, QStringLiteral("Eingaben"), blatt_eingaben(b.motor, Blattseite::motor));
+    y = zeilen_malen(p, 0, y, links, QStringLiteral("Kennwerte"), blatt_kennwerte(a, Tafel::kennwerte));
+    y = tafel_malen(p, 0, y, links, a, Tafel::steuerzeiten, QStringLiteral("Steuerzeiten mit Schränkung (°KW)"));
+    if (a.hinweis != calc::hinweis_text) {
+        schrift(p, 26, true);
+        p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap, q(a.hinweis));
+        y += 80;
+    }
+    steuerkreis_malen(p, QRectF(links + 40, 110, breite - links - 40, breite - links - 40), a, b.sep);
+    const double plot_oben = std::max(y, 110 + breite - links - 40) + 20;
+    kolbenweg_malen(p, QRectF(0, plot_oben, breite, 620), a, b.sep);
+
+    // The degree table in column groups, from below the plot on, then on whole pages.
+    constexpr int gruppen = 5;
+    constexpr double zeile = 34;
+    const double gruppe = breite / gruppen;
+    double oben = plot_oben + 660;
+    int seite_nr = 1;
+    schrift(p, 34, true);
+    p.drawText(QRectF(0, oben, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
+    oben += 50;
+    const auto& rows = a.gradtabelle.zeilen();
+    // The rows of each page: as many rows a column as fit, and no more than it takes to spread the
+    // rest evenly; counted before any is drawn, for the footer's "Seite 1 von 2".
+    std::vector<std::pair<std::size_t, int>> seiten;  // first row and rows a column
+    for (std::size_t i = 0, erste = 1; i < rows.size() || seiten.empty(); erste = 0) {
+        const double von = erste != 0 ? oben : 0;
+        const std::size_t rest = rows.size() - i;
+        const int passt = std::max(1, static_cast<int>((hoehe - 100 - von) / zeile) - 1);
+        const int je_spalte = std::min(passt, static_cast<int>((rest + gruppen - 1) / gruppen));
+        seiten.emplace_back(i, je_spalte);
+        i += std::min(rest, static_cast<std::size_t>(je_spalte) * gruppen);
+        if (je_spalte == 0) break;
+    }
+    // The time-area on a page of its own, where a port kind's windows are given.
+    bool mit_zeitquerschnitt = false;
+    for (const EingabeInfo& e : eingaben)
+        mit_zeitquerschnitt = mit_zeitquerschnitt || (e.seite == Blattseite::zeitquerschnitt && !b.motor[e.id].empty());
+    // The pipe on a page of its own, where a class is chosen.
+    const bool mit_auspuff = !b.motor[Eingabe::auspuffklasse].empty();
+    const int seiten_zahl = static_cast<int>(seiten.size()) + (mit_zeitquerschnitt ? 1 : 0) + (mit_auspuff ? 1 : 0);
+    for (const auto& [erste, je_spalte] : seiten) {
+        std::size_t i = erste;
+        for (int g = 0; g < gruppen && i < rows.size(); ++g) {
+            const double x = g * gruppe;
+            schrift(p, 24, true);
+            const QString kopf[] = {QStringLiteral("°KW"), QStringLiteral("ohne"), QStringLiteral("mit")};
+            for (int s = 0; s < 3; ++s)
+                p.drawText(QRectF(x + s * gruppe / 3.2, oben, gruppe / 3.2, zeile), Qt::AlignRight | Qt::AlignVCenter, kopf[s]);
+            schrift(p, 24);
+            for (int r = 0; r < je_spalte && i < rows.size(); ++r, ++i) {
+                const calc::GradZeileText t = calc::gradzeile_text(rows[i], b.sep);
+                const QString werte[] = {qtext(ohne_minus_null(t.winkel)), qtext(ohne_minus_null(t.s_0)),
+                                         qtext(ohne_minus_null(t.s_e))};
+                for (int s = 0; s < 3; ++s)
+                    p.drawText(QRectF(x + s * gruppe / 3.2, oben + (r + 1) * zeile, gruppe / 3.2, zeile),
+                               Qt::AlignRight | Qt::AlignVCenter, werte[s]);
+            }
+        }
+        fusszeile(p, b, breite, hoehe, seite_nr, seiten_zahl);
+        if (seite_nr == static_cast<int>(seiten.size())) break;
+        neue_seite();
+        seite_beginnen();
+        ++seite_nr;
+        oben = 0;
+    }
+    if (mit_zeitquerschnitt) {
+        neue_seite();
+        seite_beginnen();
+        zeitquerschnitt_malen(p, b, breite);
+        fusszeile(p, b, breite, hoehe, ++seite_nr, seiten_zahl);
+    }
+    if (mit_auspuff) {
+        neue_seite();
+        seite_beginnen();
+        auspuff_seite_malen(p, b, breite, hoehe);
+        fusszeile(p, b, breite, hoehe, seiten_zahl, seiten_zahl);
+    }
+}
+
+QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
+    CheckedDevice aus(ziel);
+    const QPageSize a4(QPageSize::A4);
+    auto w = pdf_schreiber(aus, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
+    QPainter p;
+    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
+    blatt_malen(p, b, [&] { w->newPage(); });
+    return ergebnis(aus, p.end(), QStringLiteral("PDF kann nicht geschrieben werden"));
+}
+
+}  // namespace diagramm

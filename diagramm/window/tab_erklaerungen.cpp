@@ -1,0 +1,29 @@
+#include "diagramm/exports/exports.h"
+#include "diagramm/window/tabs.h"
+
+namespace diagramm {
+
+// The inputs and the figures, each by its name, unit and explanation, as the list of them gives.
+void erklaerungen_einrichten(Ui::DiagrammFenster& f) {
+    // A name, its unit in brackets where it has one (a count has none), and what it means.
+    const auto eintrag = [](const QString& name, std::string_view einheit, std::string_view erklaerung) {
+        return QStringLiteral("<dt><b>%1</b>%2</dt><dd>%3</dd>")
+            .arg(name.toHtmlEscaped(),
+                 einheit.empty() ? QString() : QStringLiteral(" (%1)").arg(q(einheit).toHtmlEscaped()),
+                 q(erklaerung).toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<h3>Eingaben</h3><dl>");
+    for (const EingabeInfo& e : eingaben) html += eintrag(q(e.caption), e.einheit, e.erklaerung);
+    html += QStringLiteral("</dl><h3>Kennwerte</h3><dl>");
+    for (const KennzahlInfo& k : kennzahlen)
+        html += eintrag(k.spalte.empty() ? q(k.zeile) : q(k.zeile) + QLatin1Char(' ') + q(k.spalte), k.einheit,
+                        k.erklaerung);
+    html += QStringLiteral(
+        "</dl><p>Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante "
+        "nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim "
+        "Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 "
+        "bei 26,70 mm Kolbenweg.</p>");
+    f.erklaerungen->setHtml(html);
+}
+
+}  // namespace diagramm

@@ -1,0 +1,32 @@
+#include <QHeaderView>
+
+#include "diagramm/window/degree_table_model.h"
+#include "diagramm/window/tabs.h"
+
+namespace diagramm {
+
+void gradtabelle_einrichten(Ui::DiagrammFenster& f, DegreeTableModel* modell) {
+    QTableView* t = f.gradtabelle;
+    t->setModel(modell);
+    t->verticalHeader()->hide();
+    // Columns as wide as their headers once, rather than measured over every row at each change.
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const QFontMetrics m(t->font());
+    const int weit = m.horizontalAdvance(QStringLiteral("ohne Schränkung")) + 3 * m.averageCharWidth();
+    t->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("360,00")) + 3 * m.averageCharWidth());
+    t->setColumnWidth(1, weit);
+    t->setColumnWidth(2, weit);
+    t->verticalHeader()->setDefaultSectionSize(m.height() + 6);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit + 9 * m.averageCharWidth());
+}
+
+void schritte_fuellen(Ui::DiagrammFenster& f, calc::Separators sep) {
+    const int index = f.schritt->currentIndex();
+    const QSignalBlocker still(f.schritt);
+    f.schritt->clear();
+    for (const std::string& s : schritte(sep)) f.schritt->addItem(QString::fromStdString(s));
+    f.schritt->setCurrentIndex(index < 0 ? 1 : index);
+}
+
+}  // namespace diagramm

@@ -1,0 +1,10 @@
+#include "diagramm/window/tabs.h"
+
+namespace diagramm {
+
+void kennwerte_einrichten(Ui::DiagrammFenster& f) {
+    kennzahl_tafel(f.kennwerte, Tafel::kennwerte, Spalten::mit_einheit);
+    kennzahl_tafel(f.steuerzeiten, Tafel::steuerzeiten, Spalten::zahlen);
+}
+
+}  // namespace diagramm

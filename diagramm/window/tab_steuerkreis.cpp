@@ -1,0 +1,19 @@
+#include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/colours.h"
+#include "diagramm/pictures/gradscheibe.h"
+#include "diagramm/pictures/kolbenweg.h"
+#include "diagramm/pictures/labels.h"
+#include "diagramm/pictures/qtext.h"
+#include "diagramm/pictures/steuerkreis.h"
+#include "diagramm/pictures/zeitquerschnitt.h"
+#include "diagramm/window/tabs.h"
+
+namespace diagramm {
+
+void steuerkreis_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep) {
+    f.steuerkreis->setPainter(
+        [&a, &sep](QPainter& p, const QRectF& r, Layer layer) { steuerkreis_malen(p, r, a, sep, layer); },
+        [&a] { return steuerkreis_grund(a); });
+}
+
+}  // namespace diagramm

@@ -1,0 +1,20 @@
+#include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/colours.h"
+#include "diagramm/pictures/gradscheibe.h"
+#include "diagramm/pictures/kolbenweg.h"
+#include "diagramm/pictures/labels.h"
+#include "diagramm/pictures/qtext.h"
+#include "diagramm/pictures/steuerkreis.h"
+#include "diagramm/pictures/zeitquerschnitt.h"
+#include "diagramm/window/tabs.h"
+
+namespace diagramm {
+
+void zeitquerschnitt_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep) {
+    kennzahl_tafel(f.zeitquerschnitte, Tafel::zeitquerschnitte, Spalten::zeitquerschnitte);
+    PictureView* bild = f.flaechenbild;
+    bild->setPainter([&a, &sep](QPainter& p, const QRectF& r, Layer layer) { flaechen_malen(p, r, a, sep, layer); },
+                     [&a, bild] { return flaechen_grund(a, QRectF(bild->rect())); });
+}
+
+}  // namespace diagramm

@@ -1,0 +1,38 @@
+// The window's tabs, each set up by its own function in its own file (tab_*.cpp): the rows,
+// columns and sizes of its tables, the painters of its pictures and the texts that stay. The
+// pictures paint the window's evaluation and separators, which they hold by reference.
+#pragma once
+
+#include <QColor>
+
+#include "engine/evaluation.h"
+#include "ui_diagramm.h"
+
+class DegreeTableModel;
+class QTableWidget;
+
+namespace diagramm {
+
+// What the columns of a table of figures hold, for their widths (figure_tables.cpp).
+enum class Spalten { zahlen, mit_einheit, rohrabschnitte, zuschnitte, zeitquerschnitte };
+// Sized once for the widest figure, rather than measured again at every keystroke; an item in
+// every cell; then fixed at the size of its rows and columns.
+void tafel_einrichten(QTableWidget* t, Spalten art);
+void tafel_festlegen(QTableWidget* t);
+// A table of the list of figures: its rows and columns as the list gives them, sized, the units of
+// a one-column table and each figure's explanation as the tooltip of its cells.
+void kennzahl_tafel(QTableWidget* t, Tafel tafel, Spalten art);
+
+void kennwerte_einrichten(Ui::DiagrammFenster& f);
+void steuerkreis_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
+void kolbenweg_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
+void zeitquerschnitt_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
+void auspuff_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
+// The pipe's sections and patterns, its warnings and why there is none, in the text's colour.
+void auspuff_zeigen(Ui::DiagrammFenster& f, const Auswertung& a, const QColor& text);
+void gradtabelle_einrichten(Ui::DiagrammFenster& f, DegreeTableModel* modell);
+// The degree table's steps with the decimal separator in force, the one chosen kept.
+void schritte_fuellen(Ui::DiagrammFenster& f, calc::Separators sep);
+void erklaerungen_einrichten(Ui::DiagrammFenster& f);
+
+}  // namespace diagramm
