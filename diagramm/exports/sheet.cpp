@@ -11,7 +11,6 @@
 #include "diagramm/exports/pdf_page.h"
 #include "diagramm/pictures/auspuff_seitenansicht.h"
 #include "diagramm/pictures/colours.h"
-#include "diagramm/pictures/gradscheibe.h"
 #include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"

@@ -3,12 +3,6 @@
 #include "diagramm/exports/exports.h"
 #include "diagramm/pictures/auspuff_seitenansicht.h"
 #include "diagramm/pictures/colours.h"
-#include "diagramm/pictures/gradscheibe.h"
-#include "diagramm/pictures/kolbenweg.h"
-#include "diagramm/pictures/labels.h"
-#include "diagramm/pictures/qtext.h"
-#include "diagramm/pictures/steuerkreis.h"
-#include "diagramm/pictures/zeitquerschnitt.h"
 #include "diagramm/window/tabs.h"
 #include "engine/export_text.h"
 

@@ -1,11 +1,4 @@
-#include "diagramm/pictures/auspuff_seitenansicht.h"
-#include "diagramm/pictures/colours.h"
-#include "diagramm/pictures/gradscheibe.h"
 #include "diagramm/pictures/kolbenweg.h"
-#include "diagramm/pictures/labels.h"
-#include "diagramm/pictures/qtext.h"
-#include "diagramm/pictures/steuerkreis.h"
-#include "diagramm/pictures/zeitquerschnitt.h"
 #include "diagramm/window/tabs.h"
 
 namespace diagramm {

@@ -18,12 +18,7 @@
 #include <optional>
 
 #include "calc/commands.h"
-#include "diagramm/pictures/auspuff_seitenansicht.h"
 #include "diagramm/pictures/colours.h"
-#include "diagramm/pictures/kolbenweg.h"
-#include "diagramm/pictures/qtext.h"
-#include "diagramm/pictures/steuerkreis.h"
-#include "diagramm/pictures/zeitquerschnitt.h"
 #include "diagramm/window/degree_table_model.h"
 #include "platform/files.h"
 #include "diagramm/window/settings.h"

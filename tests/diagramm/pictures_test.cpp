@@ -15,13 +15,10 @@
 #include <vector>
 
 #include "diagramm/exports/exports.h"
-#include "diagramm/pictures/auspuff_seitenansicht.h"
-#include "diagramm/pictures/colours.h"
 #include "diagramm/pictures/gradscheibe.h"
 #include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/steuerkreis.h"
-#include "diagramm/pictures/zeitquerschnitt.h"
 #include "tests/diagramm/fixture.h"
 
 namespace {
