@@ -51,7 +51,7 @@ BENCHMARK(base_calculations_2000)->Unit(benchmark::kMillisecond);
 // a pipe's class is chosen too and the tab Auspuff is in front: each keystroke also designs the
 // pipe and redraws its tables and side view.
 void keystroke_to_redrawn_window(benchmark::State& state) {
-    DiagrammFenster fenster;
+    DiagrammWindow fenster;
     fenster.resize(1400, 860);
     fenster.form().schritt->setCurrentIndex(0);  // 0,5 °KW
     if (state.range(0) >= 1) {

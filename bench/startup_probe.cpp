@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     ui::an_startplatz(window);
 #elif defined(PROBE_DIAGRAMM)
     ui::qt_uebersetzung_laden(application);
-    DiagrammFenster window;
+    DiagrammWindow window;
 #else
     QWidget window;
     window.setGeometry(QRect(ui::entwurfsplatz, QSize(1100, 510)));

@@ -76,8 +76,8 @@ int exportieren(const CommandLine& auftrag) {
     }
 
     const QString motor = datei(*auftrag.motor);
-    diagramm::Motordatei m;
-    if (const QString grund = diagramm::motordatei_laden(motor, sep, m); !grund.isEmpty())
+    diagramm::EngineFile m;
+    if (const QString grund = diagramm::load_engine_file(motor, sep, m); !grund.isEmpty())
         return melden(QStringLiteral("%1: %2").arg(motor, grund));
     const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
     if (a.hinweis != calc::hinweis_text)
@@ -143,9 +143,9 @@ int main(int argc, char* argv[]) {
     if (auftrag.exporte()) return exportieren(auftrag);
 
     ui::qt_uebersetzung_laden(application);
-    DiagrammFenster fenster;
+    DiagrammWindow fenster;
     if (auftrag.uebergabe) {
-        diagramm::uebergabe_oeffnen(fenster, datei(*auftrag.uebergabe));
+        diagramm::open_handover(fenster, datei(*auftrag.uebergabe));
     } else if (auftrag.motor) {
         fenster.motor_oeffnen(datei(*auftrag.motor));
     } else {

@@ -97,8 +97,8 @@ const EingabeInfo* abgelegt(std::string_view schluessel, Ablage ablage) {
 
 }  // namespace
 
-Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
-    if (inhalt.size() > motordatei_max_bytes) ablehnen("zu groß für eine Motordatei");
+EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
+    if (inhalt.size() > engine_file_max_bytes) ablehnen("zu groß für eine Motordatei");
     // Every object's keys, to refuse a key that appears twice rather than take one of them.
     std::vector<std::set<std::string>> objekte;
     std::optional<std::string> doppelt;
@@ -121,12 +121,12 @@ Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
     const json& version = j["varnholt"];
     if (!version.is_number_integer() || version.get<long long>() < 1)
         ablehnen("keine Motordatei von Varnholt (\"varnholt\" ist keine Version)");
-    if (version.get<long long>() > motordatei_version)
+    if (version.get<long long>() > engine_file_version)
         ablehnen("Version " + std::to_string(version.get<long long>()) +
                  " einer Motordatei, die erst eine neuere Version von Varnholt liest");
 
     // Every input empty until the file gives it: the kolbenstand's "0" at start included.
-    Motordatei datei{{}, Motor{}};
+    EngineFile datei{{}, Motor{}};
     for (const auto& [schluessel, wert] : j.items()) {
         if (schluessel == "varnholt") continue;
         if (schluessel == "name") {
@@ -148,9 +148,9 @@ Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep) {
     return datei;
 }
 
-std::string motordatei_schreiben(const Motordatei& datei, calc::Separators sep) {
+std::string write_engine_file(const EngineFile& datei, calc::Separators sep) {
     nlohmann::ordered_json j;
-    j["varnholt"] = motordatei_version;
+    j["varnholt"] = engine_file_version;
     j["name"] = datei.name;
     nlohmann::ordered_json felder = nlohmann::ordered_json::object();
     for (const EingabeInfo& e : eingaben)

@@ -18,9 +18,9 @@
 
 namespace diagramm {
 
-inline constexpr int motordatei_version = 1;
+inline constexpr int engine_file_version = 1;
 // A file larger than this is no engine file.
-inline constexpr std::size_t motordatei_max_bytes = 1 << 20;
+inline constexpr std::size_t engine_file_max_bytes = 1 << 20;
 // The longest name kept, in bytes of UTF-8.
 inline constexpr std::size_t name_max_bytes = 255;
 
@@ -29,7 +29,7 @@ struct MotordateiFehler : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct Motordatei {
+struct EngineFile {
     std::string name;
     Motor motor;
 };
@@ -38,10 +38,10 @@ struct Motordatei {
 // at the last whole UTF-8 character within them. A file that is not JSON, not an engine file, of
 // a later version, or holds a key or text this version does not take, throws MotordateiFehler,
 // and nothing is read.
-Motordatei motordatei_lesen(std::string_view inhalt, calc::Separators sep);
+EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep);
 
 // The file for an engine whose texts are in the separators sep. A text that is not a number
 // (other than an empty one) throws MotordateiFehler naming its input.
-std::string motordatei_schreiben(const Motordatei& datei, calc::Separators sep);
+std::string write_engine_file(const EngineFile& datei, calc::Separators sep);
 
 }  // namespace diagramm

@@ -38,7 +38,7 @@ QString keine_datei(const QString& datei) {
 QString ziel_pruefen(const QString& datei) {
     const QFileInfo info(datei);
     if (!info.exists() || info.isFile()) return {};
-    return nicht_geschrieben(datei, keine_datei(datei));
+    return not_written(datei, keine_datei(datei));
 }
 
 // Whether what was written into the temporary file reached it: its buffer flushed, every error
@@ -62,7 +62,7 @@ QString ganz(QSaveFile& f) {
 
 }  // namespace
 
-QString nicht_geschrieben(const QString& datei, const QString& grund) {
+QString not_written(const QString& datei, const QString& grund) {
     return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
 }
 
@@ -80,17 +80,17 @@ QString schreiben(const std::vector<OutputFile>& ausgaben) {
     for (const OutputFile& a : ausgaben) {
         dateien.push_back(std::make_unique<QSaveFile>(a.datei));
         QSaveFile& f = *dateien.back();
-        if (!f.open(QIODevice::WriteOnly)) return aufgeben(nicht_geschrieben(a.datei, f.errorString()));
+        if (!f.open(QIODevice::WriteOnly)) return aufgeben(not_written(a.datei, f.errorString()));
         QString fehler = a.schreiben(f);
         if (fehler.isEmpty()) fehler = ganz(f);
-        if (!fehler.isEmpty()) return aufgeben(nicht_geschrieben(a.datei, fehler));
+        if (!fehler.isEmpty()) return aufgeben(not_written(a.datei, fehler));
     }
     // Every file is whole: now they replace their targets, one rename each.
     QStringList geschrieben;
     for (std::size_t i = 0; i < dateien.size(); ++i) {
         QSaveFile& f = *dateien[i];
         if (!f.commit()) {
-            QString fehler = nicht_geschrieben(ausgaben[i].datei, f.errorString());
+            QString fehler = not_written(ausgaben[i].datei, f.errorString());
             for (std::size_t j = i + 1; j < dateien.size(); ++j) dateien[j]->cancelWriting();
             if (!geschrieben.isEmpty())
                 fehler += QStringLiteral(" (schon geschrieben: %1)").arg(geschrieben.join(QStringLiteral(", ")));
@@ -177,12 +177,12 @@ QString dateiname(const QString& name, const QString& endung) {
     return stamm + endung;
 }
 
-QString motordatei_laden(const QString& datei, calc::Separators sep, Motordatei& motor) {
+QString load_engine_file(const QString& datei, calc::Separators sep, EngineFile& motor) {
     QByteArray inhalt;
-    if (QString grund = lesen(datei, static_cast<qint64>(motordatei_max_bytes) + 1, inhalt); !grund.isEmpty())
+    if (QString grund = lesen(datei, static_cast<qint64>(engine_file_max_bytes) + 1, inhalt); !grund.isEmpty())
         return grund;
     try {
-        motor = motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
+        motor = read_engine_file(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
     } catch (const MotordateiFehler& e) {
         return QString::fromUtf8(e.what());
     }
@@ -190,10 +190,10 @@ QString motordatei_laden(const QString& datei, calc::Separators sep, Motordatei&
     return {};
 }
 
-QString motordatei_speichern(const QString& datei, const Motordatei& motor, calc::Separators sep) {
+QString save_engine_file(const QString& datei, const EngineFile& motor, calc::Separators sep) {
     QByteArray inhalt;
     try {
-        inhalt = QByteArray::fromStdString(motordatei_schreiben(motor, sep));
+        inhalt = QByteArray::fromStdString(write_engine_file(motor, sep));
     } catch (const MotordateiFehler& e) {
         return QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what()));
     }

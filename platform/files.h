@@ -13,7 +13,7 @@
 namespace diagramm {
 
 // „S51.csv“ kann nicht geschrieben werden: <grund>
-QString nicht_geschrieben(const QString& datei, const QString& grund);
+QString not_written(const QString& datei, const QString& grund);
 
 // Writes a file's bytes into an open device; returns the reason of a failure, or an empty text.
 using Writer = std::function<QString(QIODevice&)>;
@@ -57,11 +57,11 @@ QString lesen(const QString& datei, qint64 hoechstens, QByteArray& inhalt);
 
 // Reads an engine file from disk, for the window and the command line alike. An engine file
 // without a name takes the file's base name. Returns the reason of a refusal, or an empty text.
-QString motordatei_laden(const QString& datei, calc::Separators sep, Motordatei& motor);
+QString load_engine_file(const QString& datei, calc::Separators sep, EngineFile& motor);
 
 // Writes an engine into a file, whole or not at all. Returns the reason of a failure naming the
 // file, or why the engine cannot be saved (a text that is not a number), or an empty text.
-QString motordatei_speichern(const QString& datei, const Motordatei& motor, calc::Separators sep);
+QString save_engine_file(const QString& datei, const EngineFile& motor, calc::Separators sep);
 
 // The file name offered for an engine's name and an ending such as ".json": characters a file
 // name cannot hold (control characters such as NUL, / \ : * ? " < > |) become "_", and the name

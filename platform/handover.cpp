@@ -38,7 +38,7 @@ QString lesen(const QString& pfad, std::string& inhalt) {
     if (!QFileInfo(pfad).isFile()) return QStringLiteral("keine Datei");
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return datei.errorString();
-    const QByteArray bytes = datei.read(static_cast<qint64>(diagramm::motordatei_max_bytes) + 1);
+    const QByteArray bytes = datei.read(static_cast<qint64>(diagramm::engine_file_max_bytes) + 1);
     if (datei.error() != QFileDevice::NoError) return datei.errorString();
     inhalt.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return {};
@@ -89,10 +89,10 @@ std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felde
 
 std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, std::string_view name) {
     // The ten fields; the Steuerdiagramm's other inputs stay empty.
-    diagramm::Motordatei datei{std::string(name), {}};
+    diagramm::EngineFile datei{std::string(name), {}};
     datei.motor.felder_setzen(felder);
     try {
-        return diagramm::motordatei_schreiben(datei, sep);
+        return diagramm::write_engine_file(datei, sep);
     } catch (const diagramm::MotordateiFehler& e) {
         throw HandoffError(e.what());
     }
@@ -100,9 +100,9 @@ std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, s
 
 TakenEngine take_engine_file(std::string_view inhalt, calc::Separators sep, calc::FieldHolder& felder) {
     // The whole file is read before any field changes.
-    diagramm::Motordatei datei;
+    diagramm::EngineFile datei;
     try {
-        datei = diagramm::motordatei_lesen(inhalt, sep);
+        datei = diagramm::read_engine_file(inhalt, sep);
     } catch (const diagramm::MotordateiFehler& e) {
         throw HandoffError(e.what());
     }

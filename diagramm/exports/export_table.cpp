@@ -59,7 +59,7 @@ QString export_filter(const Export& e) {
 }
 
 QString export_schreiben(const QString& datei, const Export& e, const Blatt& blatt, const Gradscheibenoptionen& o) {
-    if (e.svg && !svg_export) return nicht_geschrieben(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+    if (e.svg && !svg_export) return not_written(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
     return schreiben({{datei, [&](QIODevice& ziel) { return e.schreiben(ziel, blatt, o); }}});
 }
 

@@ -15,15 +15,15 @@ QSettings einstellungen() { return QSettings(QStringLiteral("Varnholt"), QString
 
 }  // namespace
 
-QStringList zuletzt_geoeffnet() {
+QStringList recent_files() {
     QStringList liste = einstellungen().value(QStringLiteral("zuletzt")).toStringList();
     liste.removeAll(QString());
     if (liste.size() > zuletzt_max) liste.resize(zuletzt_max);
     return liste;
 }
 
-void zuletzt_merken(const QString& datei) {
-    QStringList liste = zuletzt_geoeffnet();
+void remember_recent(const QString& datei) {
+    QStringList liste = recent_files();
     const QString pfad = QFileInfo(datei).absoluteFilePath();
     liste.removeAll(pfad);
     liste.prepend(pfad);
@@ -37,7 +37,7 @@ QString ordner() {
         .toString();
 }
 
-void ordner_merken(const QString& datei) {
+void remember_folder(const QString& datei) {
     einstellungen().setValue(QStringLiteral("ordner"), QFileInfo(datei).absolutePath());
 }
 

@@ -10,13 +10,13 @@
 namespace diagramm {
 
 // The engine files last opened or saved, the latest first: at most 8, whatever the settings hold.
-QStringList zuletzt_geoeffnet();
+QStringList recent_files();
 // Puts a file first in that list, by its absolute path.
-void zuletzt_merken(const QString& datei);
+void remember_recent(const QString& datei);
 
 // The folder a file dialog opens in: the last one a file was chosen in, else the documents.
 QString ordner();
-void ordner_merken(const QString& datei);
+void remember_folder(const QString& datei);
 
 // The degree wheel's diameter last asked for (mm), 200 at first.
 int durchmesser();

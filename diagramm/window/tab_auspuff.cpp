@@ -19,7 +19,7 @@ QStringList abschnitt_namen() {
 
 }  // namespace
 
-void auspuff_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep) {
+void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep) {
     f.auspuff_kennwerte->setColumnCount(2);
     f.auspuff_kennwerte->setHorizontalHeaderLabels({QStringLiteral("Wert"), QStringLiteral("Einheit")});
     kennzahl_tafel(f.auspuff_kennwerte, Tafel::auspuff, Spalten::mit_einheit);
@@ -46,7 +46,7 @@ void auspuff_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc:
         [] { return QString(); });
 }
 
-void auspuff_zeigen(Ui::DiagrammFenster& f, const Auswertung& a, const QColor& text) {
+void auspuff_zeigen(Ui::DiagrammWindow& f, const Auswertung& a, const QColor& text) {
     const std::vector<QStringList> rohr = zeilen_texte(abschnitt_zeilen(a));
     const std::vector<QStringList> muster = zeilen_texte(abwicklung_zeilen(a));
     const auto fuellen = [&](QTableWidget* t, const std::vector<QStringList>& zeilen, int spalten, bool warnung) {

@@ -4,7 +4,7 @@
 namespace diagramm {
 
 // The inputs and the figures, each by its name, unit and explanation, as the list of them gives.
-void erklaerungen_einrichten(Ui::DiagrammFenster& f) {
+void erklaerungen_einrichten(Ui::DiagrammWindow& f) {
     // A name, its unit in brackets where it has one (a count has none), and what it means.
     const auto eintrag = [](const QString& name, std::string_view einheit, std::string_view erklaerung) {
         return QStringLiteral("<dt><b>%1</b>%2</dt><dd>%3</dd>")

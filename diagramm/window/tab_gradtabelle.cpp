@@ -5,7 +5,7 @@
 
 namespace diagramm {
 
-void gradtabelle_einrichten(Ui::DiagrammFenster& f, DegreeTableModel* modell) {
+void gradtabelle_einrichten(Ui::DiagrammWindow& f, DegreeTableModel* modell) {
     QTableView* t = f.gradtabelle;
     t->setModel(modell);
     t->verticalHeader()->hide();
@@ -21,7 +21,7 @@ void gradtabelle_einrichten(Ui::DiagrammFenster& f, DegreeTableModel* modell) {
     t->setMinimumWidth(m.horizontalAdvance(QStringLiteral("360,00")) + 2 * weit + 9 * m.averageCharWidth());
 }
 
-void schritte_fuellen(Ui::DiagrammFenster& f, calc::Separators sep) {
+void schritte_fuellen(Ui::DiagrammWindow& f, calc::Separators sep) {
     const int index = f.schritt->currentIndex();
     const QSignalBlocker still(f.schritt);
     f.schritt->clear();

@@ -3,7 +3,7 @@
 
 namespace diagramm {
 
-void zeitquerschnitt_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep) {
+void zeitquerschnitt_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep) {
     kennzahl_tafel(f.zeitquerschnitte, Tafel::zeitquerschnitte, Spalten::zeitquerschnitte);
     PictureView* bild = f.flaechenbild;
     bild->setPainter([&a, &sep](QPainter& p, const QRectF& r, Layer layer) { flaechen_malen(p, r, a, sep, layer); },

@@ -23,16 +23,16 @@ void tafel_festlegen(QTableWidget* t);
 // a one-column table and each figure's explanation as the tooltip of its cells.
 void kennzahl_tafel(QTableWidget* t, Tafel tafel, Spalten art);
 
-void kennwerte_einrichten(Ui::DiagrammFenster& f);
-void steuerkreis_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
-void kolbenweg_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
-void zeitquerschnitt_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
-void auspuff_einrichten(Ui::DiagrammFenster& f, const Auswertung& a, const calc::Separators& sep);
+void kennwerte_einrichten(Ui::DiagrammWindow& f);
+void steuerkreis_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+void kolbenweg_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+void zeitquerschnitt_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 // The pipe's sections and patterns, its warnings and why there is none, in the text's colour.
-void auspuff_zeigen(Ui::DiagrammFenster& f, const Auswertung& a, const QColor& text);
-void gradtabelle_einrichten(Ui::DiagrammFenster& f, DegreeTableModel* modell);
+void auspuff_zeigen(Ui::DiagrammWindow& f, const Auswertung& a, const QColor& text);
+void gradtabelle_einrichten(Ui::DiagrammWindow& f, DegreeTableModel* modell);
 // The degree table's steps with the decimal separator in force, the one chosen kept.
-void schritte_fuellen(Ui::DiagrammFenster& f, calc::Separators sep);
-void erklaerungen_einrichten(Ui::DiagrammFenster& f);
+void schritte_fuellen(Ui::DiagrammWindow& f, calc::Separators sep);
+void erklaerungen_einrichten(Ui::DiagrammWindow& f);
 
 }  // namespace diagramm

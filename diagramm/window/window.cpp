@@ -52,7 +52,7 @@ constexpr int name_feld = 1000;
 // is one change; the first redo is the change itself, already shown.
 class Aenderung final : public QUndoCommand {
 public:
-    Aenderung(DiagrammFenster& fenster, Zustand vorher, Zustand nachher, int feld, const QString& text)
+    Aenderung(DiagrammWindow& fenster, Zustand vorher, Zustand nachher, int feld, const QString& text)
         : QUndoCommand(text), fenster_(fenster), vorher_(std::move(vorher)), nachher_(std::move(nachher)), feld_(feld) {}
     int id() const override { return feld_; }
     bool mergeWith(const QUndoCommand* anderer) override {
@@ -66,13 +66,13 @@ public:
     }
 
 private:
-    DiagrammFenster& fenster_;
+    DiagrammWindow& fenster_;
     Zustand vorher_, nachher_;
     int feld_;
     bool gezeigt_ = true;
 };
 
-DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
+DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeichen_(ui::regional_separators()) {
     form_.setupUi(this);
     // The form's 12 pt are the main window's 16 pixels at 96 dpi, and grow with the screen's dpi.
     ui::formular_vervollstaendigen(this, ui::FontSize::form_points);
@@ -109,7 +109,7 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     form_.schritt->setCurrentIndex(1);
 
     aenderungen_ = new QUndoStack(this);
-    connect(aenderungen_, &QUndoStack::cleanChanged, this, &DiagrammFenster::titel_setzen);
+    connect(aenderungen_, &QUndoStack::cleanChanged, this, &DiagrammWindow::titel_setzen);
     connect(aenderungen_, &QUndoStack::canUndoChanged, form_.aktion_rueckgaengig, &QAction::setEnabled);
     connect(aenderungen_, &QUndoStack::canRedoChanged, form_.aktion_wiederholen, &QAction::setEnabled);
     form_.aktion_rueckgaengig->setEnabled(false);
@@ -138,7 +138,7 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     for (QPushButton* b : {form_.button_NS1, form_.button_601, form_.button_S50, form_.button_S51})
         b->setToolTip(vorgabe_tipp.arg(b->objectName().mid(7)));
     form_.button_beispiel->setToolTip(QStringLiteral("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
-    connect(form_.schritt, &QComboBox::currentIndexChanged, this, &DiagrammFenster::neu_berechnen);
+    connect(form_.schritt, &QComboBox::currentIndexChanged, this, &DiagrammWindow::neu_berechnen);
     // The exports' entries of the "Datei" menu, from the table of exports.
     for (const diagramm::Export& e : diagramm::exporte) {
         auto* aktion = findChild<QAction*>(QStringLiteral("aktion_") + q(e.name));
@@ -152,21 +152,21 @@ DiagrammFenster::DiagrammFenster(QWidget* parent) : QMainWindow(parent), trennze
     zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
 }
 
-DiagrammFenster::~DiagrammFenster() {
+DiagrammWindow::~DiagrammWindow() {
     // The undo history goes first, while the window is whole: clearing it signals a clean state,
     // which would otherwise reach a window already half destroyed.
     aenderungen_->disconnect(this);
     delete aenderungen_;
 }
 
-QTableWidget* DiagrammFenster::tafel(diagramm::Tafel t) const {
+QTableWidget* DiagrammWindow::tafel(diagramm::Tafel t) const {
     return t == diagramm::Tafel::kennwerte        ? form_.kennwerte
            : t == diagramm::Tafel::steuerzeiten   ? form_.steuerzeiten
            : t == diagramm::Tafel::auspuff        ? form_.auspuff_kennwerte
                                                   : form_.zeitquerschnitte;
 }
 
-QLineEdit* DiagrammFenster::eingabe(diagramm::Eingabe e) const {
+QLineEdit* DiagrammWindow::eingabe(diagramm::Eingabe e) const {
     const auto i = static_cast<std::size_t>(e);
     if (i >= edits_.size()) return nullptr;
     // Looked up by name once: a keystroke asks for every input's edit several times, and a search
@@ -181,19 +181,19 @@ QLineEdit* DiagrammFenster::eingabe(diagramm::Eingabe e) const {
     return edits_[i];
 }
 
-diagramm::Motor DiagrammFenster::motor() const {
+diagramm::Motor DiagrammWindow::motor() const {
     diagramm::Motor m;
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) m[e.id] = eingabe(e.id)->text().toStdString();
     return m;
 }
 
-void DiagrammFenster::motor_setzen(const diagramm::Motor& m, const QString& name) {
+void DiagrammWindow::motor_setzen(const diagramm::Motor& m, const QString& name) {
     uebernehmen({m, name, zustand_.datei}, QStringLiteral("Motor „%1“").arg(name));
 }
 
-Zustand DiagrammFenster::zustand() const { return {motor(), form_.eingabe_name->text(), zustand_.datei}; }
+Zustand DiagrammWindow::zustand() const { return {motor(), form_.eingabe_name->text(), zustand_.datei}; }
 
-void DiagrammFenster::zustand_zeigen(const Zustand& z) {
+void DiagrammWindow::zustand_zeigen(const Zustand& z) {
     setzt_ = true;
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         QLineEdit* edit = eingabe(e.id);
@@ -210,14 +210,14 @@ void DiagrammFenster::zustand_zeigen(const Zustand& z) {
     neu_berechnen();
 }
 
-void DiagrammFenster::uebernehmen(const Zustand& neu, const QString& was) {
+void DiagrammWindow::uebernehmen(const Zustand& neu, const QString& was) {
     if (neu == zustand_) return;
     const Zustand vorher = zustand_;
     zustand_zeigen(neu);
     aenderungen_->push(new Aenderung(*this, vorher, neu, -1, was));
 }
 
-void DiagrammFenster::eingabe_geaendert(int feld, const QString& was) {
+void DiagrammWindow::eingabe_geaendert(int feld, const QString& was) {
     if (setzt_) return;
     const Zustand neu = zustand();
     if (neu == zustand_) return;
@@ -228,15 +228,15 @@ void DiagrammFenster::eingabe_geaendert(int feld, const QString& was) {
     aenderungen_->push(new Aenderung(*this, vorher, neu, feld, was));
 }
 
-void DiagrammFenster::titel_setzen() {
+void DiagrammWindow::titel_setzen() {
     const QString datei = zustand_.datei.isEmpty() ? QString() : QStringLiteral(" – ") + QFileInfo(zustand_.datei).fileName();
     setWindowTitle(QStringLiteral("%1%2[*] – Varnholt Steuerdiagramm").arg(zustand_.name, datei));
     setWindowModified(!aenderungen_->isClean());
 }
 
-QString DiagrammFenster::schritt_text() const { return form_.schritt->currentText(); }
+QString DiagrammWindow::schritt_text() const { return form_.schritt->currentText(); }
 
-void DiagrammFenster::neu_berechnen() {
+void DiagrammWindow::neu_berechnen() {
     if (setzt_) return;
     auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
     const Auswertung& a = auswertung_;
@@ -311,7 +311,7 @@ void DiagrammFenster::neu_berechnen() {
     form_.auspuffbild->update();
 }
 
-void DiagrammFenster::changeEvent(QEvent* event) {
+void DiagrammWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         trennzeichen_ = ui::regional_separators();
         diagramm::schritte_fuellen(form_, trennzeichen_);
@@ -320,7 +320,7 @@ void DiagrammFenster::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void DiagrammFenster::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
+void DiagrammWindow::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
     Zustand neu = zustand_;
     calc::MemoryFields felder = neu.motor.felder();
     befehl(felder, trennzeichen_);
@@ -336,12 +336,12 @@ void DiagrammFenster::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separator
     uebernehmen(neu, QStringLiteral("Vorgabe %1").arg(name));
 }
 
-void DiagrammFenster::button_NS1Click() { vorgabe(calc::voreinstellung_NS1, QStringLiteral("NS1")); }
-void DiagrammFenster::button_601Click() { vorgabe(calc::voreinstellung_601, QStringLiteral("601")); }
-void DiagrammFenster::button_S50Click() { vorgabe(calc::voreinstellung_S50, QStringLiteral("S50")); }
-void DiagrammFenster::button_S51Click() { vorgabe(calc::voreinstellung_S51, QStringLiteral("S51")); }
+void DiagrammWindow::button_NS1Click() { vorgabe(calc::voreinstellung_NS1, QStringLiteral("NS1")); }
+void DiagrammWindow::button_601Click() { vorgabe(calc::voreinstellung_601, QStringLiteral("601")); }
+void DiagrammWindow::button_S50Click() { vorgabe(calc::voreinstellung_S50, QStringLiteral("S50")); }
+void DiagrammWindow::button_S51Click() { vorgabe(calc::voreinstellung_S51, QStringLiteral("S51")); }
 
-void DiagrammFenster::button_beispielClick() {
+void DiagrammWindow::button_beispielClick() {
     Zustand neu = zustand_;
     calc::MemoryFields felder = neu.motor.felder();
     calc::abstand_beispiel(felder, trennzeichen_);
@@ -349,7 +349,7 @@ void DiagrammFenster::button_beispielClick() {
     uebernehmen(neu, QStringLiteral("Beispielkanten"));
 }
 
-void DiagrammFenster::button_soll_uebernehmenClick() {
+void DiagrammWindow::button_soll_uebernehmenClick() {
     Zustand neu = zustand_;
     const diagramm::Eingabe kanten[] = {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u,
                                         diagramm::Eingabe::abstand_e};
@@ -358,61 +358,61 @@ void DiagrammFenster::button_soll_uebernehmenClick() {
     uebernehmen(neu, QStringLiteral("Kanten für die Soll-Steuerzeiten"));
 }
 
-void DiagrammFenster::fehler_melden(const QString& text) {
+void DiagrammWindow::fehler_melden(const QString& text) {
     QMessageBox::critical(this, QStringLiteral("Varnholt Steuerdiagramm"), text);
 }
 
 // Why an engine file cannot be opened, or empty when it opened.
-QString DiagrammFenster::laden(const QString& datei) {
-    diagramm::Motordatei m;
-    if (const QString grund = diagramm::motordatei_laden(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
+QString DiagrammWindow::laden(const QString& datei) {
+    diagramm::EngineFile m;
+    if (const QString grund = diagramm::load_engine_file(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
     uebernehmen({m.motor, QString::fromStdString(m.name), QFileInfo(datei).absoluteFilePath()},
                 QStringLiteral("Öffnen „%1“").arg(QFileInfo(datei).fileName()));
     aenderungen_->setClean();
     titel_setzen();
-    zuletzt_merken(datei);
+    remember_recent(datei);
     return {};
 }
 
-bool DiagrammFenster::motor_oeffnen(const QString& datei, bool melden) {
+bool DiagrammWindow::motor_oeffnen(const QString& datei, bool melden) {
     const QString grund = laden(datei);
     if (!grund.isEmpty() && melden)
         fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(QFileInfo(datei).fileName(), grund));
     return grund.isEmpty();
 }
 
-void DiagrammFenster::zuletzt_oeffnen() {
-    const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
+void DiagrammWindow::zuletzt_oeffnen() {
+    const QStringList zuletzt = diagramm::recent_files();
     if (zuletzt.isEmpty()) return;
     if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
         form_.hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
                              .arg(QFileInfo(zuletzt.front()).fileName(), grund, zustand_.name));
 }
 
-void DiagrammFenster::aktion_oeffnenTriggered() {
+void DiagrammWindow::aktion_oeffnenTriggered() {
     if (!aenderungen_sichern()) return;
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), diagramm::ordner(),
                                                        QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
-    diagramm::ordner_merken(datei);
+    diagramm::remember_folder(datei);
     motor_oeffnen(datei);
 }
 
-QString DiagrammFenster::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
+QString DiagrammWindow::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
     const QString datei = QFileDialog::getSaveFileName(
         this, titel, QDir(diagramm::ordner()).filePath(diagramm::dateiname(zustand_.name, endung)), filter);
-    if (!datei.isEmpty()) diagramm::ordner_merken(datei);
+    if (!datei.isEmpty()) diagramm::remember_folder(datei);
     return datei;
 }
 
-bool DiagrammFenster::aktion_speichernTriggered() {
+bool DiagrammWindow::aktion_speichernTriggered() {
     return zustand_.datei.isEmpty() ? aktion_speichern_unterTriggered() : motor_speichern(zustand_.datei);
 }
 
-bool DiagrammFenster::aktion_speichern_unterTriggered() {
+bool DiagrammWindow::aktion_speichern_unterTriggered() {
     // A text that is no number is named before the user is asked for a file.
     try {
-        diagramm::motordatei_schreiben({zustand_.name.toStdString(), motor()}, trennzeichen_);
+        diagramm::write_engine_file({zustand_.name.toStdString(), motor()}, trennzeichen_);
     } catch (const diagramm::MotordateiFehler& e) {
         fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
         return false;
@@ -422,12 +422,12 @@ bool DiagrammFenster::aktion_speichern_unterTriggered() {
     return !datei.isEmpty() && motor_speichern(datei);
 }
 
-bool DiagrammFenster::motor_speichern(const QString& datei) {
+bool DiagrammWindow::motor_speichern(const QString& datei) {
     Zustand neu = zustand_;
     neu.datei = QFileInfo(datei).absoluteFilePath();
     // An engine still named after a preset takes the name of the file it is saved as.
     if (vorgabe_name(neu.name) && neu.datei != zustand_.datei) neu.name = QFileInfo(datei).completeBaseName();
-    const QString fehler = diagramm::motordatei_speichern(datei, {neu.name.toStdString(), neu.motor}, trennzeichen_);
+    const QString fehler = diagramm::save_engine_file(datei, {neu.name.toStdString(), neu.motor}, trennzeichen_);
     if (!fehler.isEmpty()) {
         fehler_melden(fehler);
         return false;
@@ -435,12 +435,12 @@ bool DiagrammFenster::motor_speichern(const QString& datei) {
     uebernehmen(neu, QStringLiteral("Speichern unter „%1“").arg(QFileInfo(datei).fileName()));
     aenderungen_->setClean();
     titel_setzen();
-    zuletzt_merken(datei);
+    remember_recent(datei);
     gemeldet(QStringLiteral("„%1“ gespeichert").arg(QFileInfo(datei).fileName()));
     return true;
 }
 
-bool DiagrammFenster::aenderungen_sichern() {
+bool DiagrammWindow::aenderungen_sichern() {
     if (aenderungen_->isClean()) return true;
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Varnholt Steuerdiagramm"),
                       QStringLiteral("Änderungen an „%1“ speichern?").arg(zustand_.name),
@@ -459,12 +459,12 @@ bool DiagrammFenster::aenderungen_sichern() {
     }
 }
 
-void DiagrammFenster::closeEvent(QCloseEvent* event) {
+void DiagrammWindow::closeEvent(QCloseEvent* event) {
     if (aenderungen_sichern()) event->accept();
     else event->ignore();
 }
 
-void DiagrammFenster::aktion_neuTriggered() {
+void DiagrammWindow::aktion_neuTriggered() {
     if (!aenderungen_sichern()) return;
     diagramm::Motor leer;
     leer[diagramm::Eingabe::kolbenstand].push_back('0');  // as at start: no stand
@@ -473,13 +473,13 @@ void DiagrammFenster::aktion_neuTriggered() {
     titel_setzen();
 }
 
-void DiagrammFenster::gemeldet(const QString& text) { form_.statuszeile->showMessage(text, 10000); }
+void DiagrammWindow::gemeldet(const QString& text) { form_.statuszeile->showMessage(text, 10000); }
 
-diagramm::Blatt DiagrammFenster::blatt() const {
+diagramm::Blatt DiagrammWindow::blatt() const {
     return diagramm::blatt_fuer(zustand_.name, motor(), auswertung_, schritt_text());
 }
 
-void DiagrammFenster::exportieren(const diagramm::Export& e) {
+void DiagrammWindow::exportieren(const diagramm::Export& e) {
     // Where there is no pipe, why, before a file is asked for.
     if (e.auspuff && !auswertung_.auspuff) {
         fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
@@ -495,9 +495,9 @@ void DiagrammFenster::exportieren(const diagramm::Export& e) {
     else gemeldet(QStringLiteral("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
 }
 
-void DiagrammFenster::aktion_erklaerungenTriggered() { form_.ansichten->setCurrentWidget(form_.tab_erklaerungen); }
+void DiagrammWindow::aktion_erklaerungenTriggered() { form_.ansichten->setCurrentWidget(form_.tab_erklaerungen); }
 
-bool DiagrammFenster::eventFilter(QObject* objekt, QEvent* event) {
+bool DiagrammWindow::eventFilter(QObject* objekt, QEvent* event) {
     // Undo and redo in an input are the engine's, not the edit's own: the edit lets the keys
     // through to the window's actions.
     if (qobject_cast<QLineEdit*>(objekt) != nullptr && event->type() == QEvent::ShortcutOverride) {
@@ -518,7 +518,7 @@ bool DiagrammFenster::eventFilter(QObject* objekt, QEvent* event) {
     return QMainWindow::eventFilter(objekt, event);
 }
 
-void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
+void DiagrammWindow::kopieren(const QAbstractItemView* tabelle) {
     QModelIndexList auswahl = tabelle->selectionModel()->selectedIndexes();
     if (auswahl.isEmpty()) return;
     std::sort(auswahl.begin(), auswahl.end());
@@ -551,18 +551,18 @@ void DiagrammFenster::kopieren(const QAbstractItemView* tabelle) {
     gemeldet(QStringLiteral("%1 Zellen kopiert").arg(auswahl.size()));
 }
 
-void DiagrammFenster::aktion_hauptfensterTriggered() {
-    if (const QString fehler = diagramm::an_hauptfenster(*this); !fehler.isEmpty()) fehler_melden(fehler);
+void DiagrammWindow::aktion_hauptfensterTriggered() {
+    if (const QString fehler = diagramm::hand_to_main_window(*this); !fehler.isEmpty()) fehler_melden(fehler);
 }
 
-void DiagrammFenster::zuletzt_merken(const QString& datei) {
-    diagramm::zuletzt_merken(datei);
+void DiagrammWindow::remember_recent(const QString& datei) {
+    diagramm::remember_recent(datei);
     zuletzt_menue();
 }
 
-void DiagrammFenster::zuletzt_menue() {
+void DiagrammWindow::zuletzt_menue() {
     form_.menu_zuletzt->clear();
-    const QStringList liste = diagramm::zuletzt_geoeffnet();
+    const QStringList liste = diagramm::recent_files();
     int n = 1;
     for (const QString& datei : liste) {
         QAction* a = form_.menu_zuletzt->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(datei)));

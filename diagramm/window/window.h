@@ -26,16 +26,16 @@ struct Zustand {
     friend bool operator==(const Zustand&, const Zustand&) = default;
 };
 
-class DiagrammFenster : public QMainWindow {
+class DiagrammWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit DiagrammFenster(QWidget* parent = nullptr);
-    ~DiagrammFenster() override;
+    explicit DiagrammWindow(QWidget* parent = nullptr);
+    ~DiagrammWindow() override;
 
     // The form's controls, by their object names.
-    Ui::DiagrammFenster& form() { return form_; }
-    const Ui::DiagrammFenster& form() const { return form_; }
+    Ui::DiagrammWindow& form() { return form_; }
+    const Ui::DiagrammWindow& form() const { return form_; }
 
     calc::Separators trennzeichen() const { return trennzeichen_; }
     const diagramm::Auswertung& auswertung() const { return auswertung_; }
@@ -102,7 +102,7 @@ private:
     // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
     void kopieren(const QAbstractItemView* tabelle);
     void gemeldet(const QString& text);
-    void zuletzt_merken(const QString& datei);
+    void remember_recent(const QString& datei);
     void zuletzt_menue();
     void fehler_melden(const QString& text);
     QString exportdatei(const QString& titel, const QString& endung, const QString& filter);
@@ -110,7 +110,7 @@ private:
     // shown with the file and reason.
     void exportieren(const diagramm::Export& e);
 
-    Ui::DiagrammFenster form_;
+    Ui::DiagrammWindow form_;
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
     mutable std::array<QLineEdit*, diagramm::eingabe_anzahl> edits_{};  // by calc::Eingabe, as found

@@ -6,12 +6,12 @@
 
 namespace diagramm {
 
-QString uebergabe_oeffnen(DiagrammFenster& fenster, const QString& name) {
+QString open_handover(DiagrammWindow& fenster, const QString& name) {
     const ui::HandedFile datei = ui::take_handover(name);
     QString grund = datei.fehler;
     if (grund.isEmpty()) {
         try {
-            const Motordatei m = motordatei_lesen(datei.inhalt, fenster.trennzeichen());
+            const EngineFile m = read_engine_file(datei.inhalt, fenster.trennzeichen());
             fenster.motor_setzen(m.motor,
                                  QString::fromStdString(m.name.empty() ? std::string(ui::hauptfenster_name) : m.name));
             return {};
@@ -25,10 +25,10 @@ QString uebergabe_oeffnen(DiagrammFenster& fenster, const QString& name) {
     return grund;
 }
 
-QString an_hauptfenster(const DiagrammFenster& fenster) {
+QString hand_to_main_window(const DiagrammWindow& fenster) {
     std::string inhalt;
     try {
-        inhalt = motordatei_schreiben({fenster.motor_name().toStdString(), fenster.motor()}, fenster.trennzeichen());
+        inhalt = write_engine_file({fenster.motor_name().toStdString(), fenster.motor()}, fenster.trennzeichen());
     } catch (const MotordateiFehler& e) {
         return QStringLiteral("Der Motor kann nicht übergeben werden: %1").arg(QString::fromUtf8(e.what()));
     }

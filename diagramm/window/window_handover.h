@@ -4,17 +4,17 @@
 
 #include <QString>
 
-class DiagrammFenster;
+class DiagrammWindow;
 
 namespace diagramm {
 
 // The engine of the file the main window handed over (--handover NAME) into the window, the file
 // removed; it is not among the recent files. A file that cannot be read leaves the window's
 // engine and says why in the hint line. Returns the reason, or an empty text.
-QString uebergabe_oeffnen(DiagrammFenster& fenster, const QString& name);
+QString open_handover(DiagrammWindow& fenster, const QString& name);
 
 // The window's engine to the main window that runs, or to a new one ("An Hauptfenster
 // übergeben"). Returns the reason of a failure, or an empty text.
-QString an_hauptfenster(const DiagrammFenster& fenster);
+QString hand_to_main_window(const DiagrammWindow& fenster);
 
 }  // namespace diagramm

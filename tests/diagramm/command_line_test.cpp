@@ -36,7 +36,7 @@ private slots:
         const QString motor = pfad(QStringLiteral("S51.json"));
         QFile f(motor);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch)));
+        f.write(QByteArray::fromStdString(diagramm::write_engine_file({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch)));
         f.close();
         struct Fall {
             QStringList args;
@@ -75,7 +75,7 @@ private slots:
         kaputt[diagramm::Eingabe::abstand_a] = "50";
         QFile k(pfad(QStringLiteral("kaputt.json")));
         QVERIFY(k.open(QIODevice::WriteOnly));
-        k.write(QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", kaputt}, calc::deutsch)));
+        k.write(QByteArray::fromStdString(diagramm::write_engine_file({"S51", kaputt}, calc::deutsch)));
         k.close();
         const Lauf l = diagramm_exe({k.fileName(), QStringLiteral("--sheet"), pfad(QStringLiteral("nie.pdf"))});
         QCOMPARE(l.code, 1);
@@ -89,7 +89,7 @@ private slots:
         const QString ordner = pfad(QStringLiteral("schnitt"));
         QVERIFY(QDir().mkpath(ordner + QStringLiteral("/unter")));
         const QByteArray inhalt = QByteArray::fromStdString(
-            diagramm::motordatei_schreiben({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch));
+            diagramm::write_engine_file({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch));
         QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), inhalt));
         QVERIFY(anlegen(ordner + QStringLiteral("/x.pdf"), "altes Blatt"));
         QList<QStringList> faelle = {
@@ -189,7 +189,7 @@ private slots:
         m[diagramm::Eingabe::nahtzugabe] = "8";
         const auto anlegen_motor = [&](const QString& name, const diagramm::Motor& motor) {
             return anlegen(ordner + QLatin1Char('/') + name,
-                           QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", motor}, calc::deutsch)));
+                           QByteArray::fromStdString(diagramm::write_engine_file({"S51", motor}, calc::deutsch)));
         };
         QVERIFY(anlegen_motor(QStringLiteral("E.json"), m));
         const QStringList exporte = {QStringLiteral("--sheet"),         QStringLiteral("b.pdf"),
@@ -235,7 +235,7 @@ private slots:
     void befehlszeile_ausgefuehrt() {
         const QString ordner = pfad(QStringLiteral("zeile"));
         QVERIFY(QDir().mkpath(ordner));
-        QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), QByteArray::fromStdString(diagramm::motordatei_schreiben(
+        QVERIFY(anlegen(ordner + QStringLiteral("/E.json"), QByteArray::fromStdString(diagramm::write_engine_file(
                                                                   {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
         Lauf l = diagramm_exe({QStringLiteral("E.json"), QStringLiteral("--sheet"), QStringLiteral("-x.pdf"), QStringLiteral("--table"),
                                QStringLiteral("1"), QStringLiteral("t.csv")},

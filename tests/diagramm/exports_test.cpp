@@ -21,7 +21,7 @@ class ExportsTest : public DiagrammFixture {
 private slots:
     void svg_hat_einen_bogen_je_kanal() {
         if (!diagramm::svg_export) QSKIP("built without Qt SVG");
-        DiagrammFenster f;
+        DiagrammWindow f;
         const QString datei = pfad(QStringLiteral("S51.svg"));
         QCOMPARE(diagramm::steuerkreis_svg(datei, f.blatt()), QString());
         QFile svg(datei);
@@ -56,7 +56,7 @@ private slots:
     // computed; the exhaust closed before it opens, and at BDC open to its height, the window's
     // rectangle less its two corners: 26 · 15 − (2 − π/2) · 3².
     void flaechen_csv_je_grad() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         fenster_eingeben(f);
         const QStringList zeilen = QString::fromUtf8(diagramm::flaechen_csv_text(f.blatt()).mid(3))
                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -80,7 +80,7 @@ private slots:
     // The open-area plot as SVG: a path in each port kind's colour, and the legend's figures.
     void flaechen_als_svg() {
         if (!diagramm::svg_export) QSKIP("built without Qt SVG");
-        DiagrammFenster f;
+        DiagrammWindow f;
         fenster_eingeben(f);
         QBuffer puffer;
         QVERIFY(puffer.open(QIODevice::WriteOnly));
@@ -94,7 +94,7 @@ private slots:
     }
 
     void csv_mit_regionalen_trennzeichen() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().schritt->setCurrentIndex(3);  // 5 °KW
         const QString datei = pfad(QStringLiteral("S51.csv"));
         QCOMPARE(diagramm::gradtabelle_csv(datei, f.blatt()), QString());
@@ -120,7 +120,7 @@ private slots:
 
     void pdf_blatt_traegt_die_zahlen() {
         if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().drehzahl->setText(QStringLiteral("9000"));
         f.form().brennraum->setText(QStringLiteral("5,8"));
         fenster_eingeben(f);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, titel);
         if (!diagramm::svg_export) QSKIP("built without Qt SVG");
-        DiagrammFenster f;
+        DiagrammWindow f;
         diagramm::Blatt b = f.blatt();
         b.name = name;
         const QString datei = pfad(QStringLiteral("feind.svg"));

@@ -101,7 +101,7 @@ class FilesTest : public DiagrammFixture {
 
 private slots:
     void export_fehlschlag_nennt_datei() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         const QString datei = pfad(QStringLiteral("fehlt/S51.csv"));
         const QString fehler = diagramm::gradtabelle_csv(datei, f.blatt());
         QVERIFY2(fehler.contains(QStringLiteral("„S51.csv“ kann nicht geschrieben werden")), qPrintable(fehler));
@@ -136,7 +136,7 @@ private slots:
     void export_in_volles_geraet() {
         QFETCH(int, art);
         if (art == 2 && !diagramm::svg_export) QSKIP("built without Qt SVG");
-        DiagrammFenster f;
+        DiagrammWindow f;
         const diagramm::Blatt b = f.blatt();
         VollesGeraet geraet(1000);
         const QString fehler = art == 0   ? diagramm::blatt_pdf(geraet, b)
@@ -154,7 +154,7 @@ private slots:
         const KleinesDateisystem fs(pfad(QStringLiteral("klein")));
         if (!fs.da) QSKIP("no tmpfs can be mounted here (mount needs root)");
         const QString motor = pfad(QStringLiteral("S51.json"));
-        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::write_engine_file(
                                    {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
         const auto in = [&](const char* name) { return fs.ordner + QLatin1Char('/') + QLatin1String(name); };
         QCOMPARE(diagramm_exe({motor, QStringLiteral("--sheet"), in("alt.pdf"), QStringLiteral("--wheel"), QStringLiteral("200"),
@@ -168,12 +168,12 @@ private slots:
         mit_rohr[diagramm::Eingabe::auspuffklasse] = "Motocross";
         mit_rohr[diagramm::Eingabe::drehzahl] = "11500";
         mit_rohr[diagramm::Eingabe::auslassflaeche] = "1045";
-        QVERIFY(anlegen(rohr, QByteArray::fromStdString(diagramm::motordatei_schreiben({"S51", mit_rohr}, calc::deutsch))));
+        QVERIFY(anlegen(rohr, QByteArray::fromStdString(diagramm::write_engine_file({"S51", mit_rohr}, calc::deutsch))));
         QCOMPARE(diagramm_exe({rohr, QStringLiteral("--pipe-patterns"), in("alt-muster.pdf"), QStringLiteral("--pipe-dxf"),
                                in("alt.dxf"), QStringLiteral("--pipe-table"), in("alt-rohr.csv")})
                      .code,
                  0);
-        DiagrammFenster fenster;
+        DiagrammWindow fenster;
         QVERIFY(fenster.motor_speichern(in("alt.json")));
         QVERIFY(fenster.motor_speichern(motor));  // the last engine: one on a disk with room
         const QString anderswo = pfad(QStringLiteral("anderswo.pdf"));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(tabelle.code, 1);
         QVERIFY2(tabelle.fehler.contains(QStringLiteral("„alt-rohr.csv“ kann nicht geschrieben werden: ")), qPrintable(tabelle.fehler));
         unveraendert("Auspuff CSV");
-        QCOMPARE(diagramm::zuletzt_geoeffnet().value(0), QFileInfo(motor).absoluteFilePath());
+        QCOMPARE(diagramm::recent_files().value(0), QFileInfo(motor).absoluteFilePath());
     }
 
     // In-process, without a full disk: one export that fails leaves the others' targets as they were.
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(QDir(pfad(QStringLiteral("alles"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.pdf")});
         // On the command line: a table that cannot be written keeps the sheet before it.
         const QString motor = pfad(QStringLiteral("S51.json"));
-        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::write_engine_file(
                                    {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
         const Lauf l = diagramm_exe({motor, QStringLiteral("--sheet"), a, QStringLiteral("--table"), QStringLiteral("1"),
                                      pfad(QStringLiteral("fehlt/t.csv"))});
@@ -286,20 +286,20 @@ private slots:
 #endif
         const char vorher = art(ziel);
         const QString motor = pfad(QStringLiteral("S51.json"));
-        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::write_engine_file(
                                    {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
         const Lauf l = diagramm_exe({motor, QStringLiteral("--table"), QStringLiteral("1"), ziel});
         QCOMPARE(l.code, 1);
         QVERIFY2(l.fehler.contains(grund), qPrintable(l.fehler));
         QCOMPARE(art(ziel), vorher);
-        DiagrammFenster f;
-        const QStringList zuletzt = diagramm::zuletzt_geoeffnet();
+        DiagrammWindow f;
+        const QStringList zuletzt = diagramm::recent_files();
         bool gespeichert = true;
         const QString meldung = meldung_bei([&] { gespeichert = f.motor_speichern(ziel); });
         QVERIFY(!gespeichert);
         QVERIFY2(meldung.contains(QFileInfo(ziel).fileName()) && meldung.contains(grund), qPrintable(meldung));
         QCOMPARE(art(ziel), vorher);
-        QCOMPARE(diagramm::zuletzt_geoeffnet(), zuletzt);
+        QCOMPARE(diagramm::recent_files(), zuletzt);
         // Nor is one read as an engine.
         QVERIFY(!f.motor_oeffnen(ziel, false));
     }

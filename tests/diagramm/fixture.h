@@ -19,7 +19,7 @@ inline QString zelle(const QTableWidget* t, int r, int c) { return t->item(r, c)
 using K = diagramm::Kennzahl;
 
 // A figure's cell in the window, where the list of figures puts it.
-inline QString kennwert(const DiagrammFenster& f, K k) {
+inline QString kennwert(const DiagrammWindow& f, K k) {
     const diagramm::Tafelplatz platz = diagramm::tafelplatz(k);
     const diagramm::Tafel tafel = diagramm::kennzahl_info(k).tafel;
     return zelle(f.tafel(tafel), static_cast<int>(platz.zeile),
@@ -41,7 +41,7 @@ inline const std::pair<diagramm::Eingabe, const char*> beispiel_fenster[] = {
     {diagramm::Eingabe::einlass_breite, "24"},
     {diagramm::Eingabe::einlass_radius, "4"},
     {diagramm::Eingabe::sta_ziel, "14"}};
-inline void fenster_eingeben(DiagrammFenster& f) {
+inline void fenster_eingeben(DiagrammWindow& f) {
     for (const auto& [e, text] : beispiel_fenster) f.eingabe(e)->setText(QString::fromUtf8(text));
 }
 

@@ -142,7 +142,7 @@ private slots:
             QSKIP("pdftoppm and pdfinfo (poppler-utils) are not installed");
         diagramm::Gradscheibenoptionen o{.durchmesser_mm = durchmesser, .mittelloch_mm = loch};
         if (!schalter.isEmpty()) QCOMPARE(diagramm::gradscheibe_schalter_lesen(schalter.toStdString(), o), std::string());
-        DiagrammFenster f;
+        DiagrammWindow f;
         const QString datei = pfad(QStringLiteral("scheibe.pdf"));
         QCOMPARE(diagramm::gradscheibe_pdf(datei, f.blatt(), o), QString());
         QProcess info;
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QString, auslass_oeffnet);
         if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
         const QString motor = pfad(QStringLiteral("S51.json"));
-        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::motordatei_schreiben(
+        QVERIFY(anlegen(motor, QByteArray::fromStdString(diagramm::write_engine_file(
                                    {"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch))));
         const QString datei = pfad(QStringLiteral("beschriftet.pdf"));
         args.insert(2, datei);
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(antwort == erwartet);
         QVERIFY(diagramm::gradscheibe() == erwartet);
 
-        DiagrammFenster f;
+        DiagrammWindow f;
         std::optional<diagramm::Gradscheibenoptionen> im_fenster;
         QVERIFY(gradscheibe_dialog_bei([&] { f.form().aktion_gradscheibe->trigger(); },
                                        [&](diagramm::GradscheibeDialog& d) {

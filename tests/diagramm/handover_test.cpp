@@ -109,7 +109,7 @@ private slots:
         felder.set_text(calc::Field::ein_zuendwinkel, umgeschrieben("1,85e1", calc::deutsch, von));
         felder.set_text(calc::Field::ein_abstand_e, "");
         const std::string datei = ui::engine_file(felder, von, "NS1 „getunt“");
-        const diagramm::Motordatei m = diagramm::motordatei_lesen(datei, nach);
+        const diagramm::EngineFile m = diagramm::read_engine_file(datei, nach);
         QCOMPARE(m.name, std::string("NS1 „getunt“"));
         for (const calc::Field f : ui::motor_felder)
             QCOMPARE(m.motor[eingabe_von(f)], umgeschrieben(felder.text(f), von, nach));
@@ -124,13 +124,13 @@ private slots:
         QFETCH(bool, schreibt_deutsch);
         QFETCH(bool, liest_deutsch);
         const calc::Separators von = trennzeichen(schreibt_deutsch), nach = trennzeichen(liest_deutsch);
-        diagramm::Motordatei m{"Tuner54", diagramm::start_motor(von)};
+        diagramm::EngineFile m{"Tuner54", diagramm::start_motor(von)};
         m.motor[diagramm::Eingabe::hub] = umgeschrieben("54,5", calc::deutsch, von);
         m.motor[diagramm::Eingabe::kolbenstand] = umgeschrieben("-0,3", calc::deutsch, von);
         m.motor[diagramm::Eingabe::abstand_e] = "";
         m.motor[diagramm::Eingabe::drehzahl] = "9500";
         m.motor[diagramm::Eingabe::brennraum] = umgeschrieben("6,1", calc::deutsch, von);
-        const std::string datei = diagramm::motordatei_schreiben(m, von);
+        const std::string datei = diagramm::write_engine_file(m, von);
         calc::MemoryFields felder;
         felder.set_text(calc::Field::ein_SZ_A, "175");
         const ui::TakenEngine genommen = ui::take_engine_file(datei, nach, felder);
@@ -151,7 +151,7 @@ private slots:
     void eine_groesste_motordatei() {
         QFETCH(int, mehr);
         std::string inhalt = R"({"varnholt": 1, "fields": {"ein_hub": "44"}})";
-        inhalt.resize(diagramm::motordatei_max_bytes + static_cast<std::size_t>(mehr), ' ');
+        inhalt.resize(diagramm::engine_file_max_bytes + static_cast<std::size_t>(mehr), ' ');
         QVERIFY(QDir().mkpath(uebergabe_ordner()));
         QFile datei(QDir(uebergabe_ordner()).filePath(QStringLiteral("varnholt-motor-gross.json")));
         QVERIFY(datei.open(QIODevice::WriteOnly));
@@ -164,7 +164,7 @@ private slots:
         if (mehr == 0) {
             ui::take_engine_file(genommen.inhalt, calc::deutsch, felder);
             QCOMPARE(felder.text(calc::Field::ein_hub), std::string("44"));
-            QCOMPARE(diagramm::motordatei_lesen(genommen.inhalt, calc::deutsch).motor[diagramm::Eingabe::hub],
+            QCOMPARE(diagramm::read_engine_file(genommen.inhalt, calc::deutsch).motor[diagramm::Eingabe::hub],
                      std::string("44"));
             return;
         }
@@ -176,7 +176,7 @@ private slots:
         }
         QCOMPARE(felder.text(calc::Field::ein_hub), std::string("41"));
         try {
-            diagramm::motordatei_lesen(genommen.inhalt, calc::deutsch);
+            diagramm::read_engine_file(genommen.inhalt, calc::deutsch);
             QFAIL("read");
         } catch (const diagramm::MotordateiFehler& e) {
             QCOMPARE(std::string(e.what()), std::string("zu groß für eine Motordatei"));
@@ -199,17 +199,17 @@ private slots:
         QCOMPARE(starts[0].arguments.value(0), QStringLiteral("--handover"));
         const QString name = starts[0].arguments.value(1);
 
-        DiagrammFenster fenster;
-        QCOMPARE(diagramm::uebergabe_oeffnen(fenster, name), QString());
+        DiagrammWindow fenster;
+        QCOMPARE(diagramm::open_handover(fenster, name), QString());
         for (const calc::Field f : ui::motor_felder)
             QCOMPARE(fenster.eingabe(eingabe_von(f))->text(), feld(hauptfenster, f)->text());
         QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Motor aus dem Hauptfenster[*] – Varnholt Steuerdiagramm"));
         QVERIFY(fenster.form().drehzahl->text().isEmpty());
-        QCOMPARE(diagramm::zuletzt_geoeffnet(), QStringList{});
+        QCOMPARE(diagramm::recent_files(), QStringList{});
         QCOMPARE(dateien(uebergabe_ordner()), QStringList{});
         // Taken once: a second time the hint says it is gone, and the engine stays.
-        QVERIFY(!diagramm::uebergabe_oeffnen(fenster, name).isEmpty());
+        QVERIFY(!diagramm::open_handover(fenster, name).isEmpty());
         QVERIFY2(fenster.form().hinweis->text().contains(QStringLiteral("nicht mehr da")),
                  qPrintable(fenster.form().hinweis->text()));
         QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
@@ -223,7 +223,7 @@ private slots:
             hauptfenster.motor_uebernehmen(datei);
         });
         QVERIFY(postfach.open());
-        DiagrammFenster fenster;
+        DiagrammWindow fenster;
         fenster.form().button_NS1->click();
         fenster.form().button_beispiel->click();
         fenster.form().kolbenstand->setText(QStringLiteral("-0,3"));
@@ -244,7 +244,7 @@ private slots:
     // With no main window, "An Hauptfenster übergeben" in the menu starts one with the engine,
     // which goes back under its name while unchanged.
     void steuerdiagramm_ohne_hauptfenster_startet_eines() {
-        DiagrammFenster fenster;
+        DiagrammWindow fenster;
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
@@ -273,9 +273,9 @@ private slots:
 
     // A text that is no number is named, and nothing is handed over.
     void keine_zahl_wird_nicht_uebergeben() {
-        DiagrammFenster fenster;
+        DiagrammWindow fenster;
         fenster.form().ein_hub->setText(QStringLiteral("4x"));
-        QCOMPARE(diagramm::an_hauptfenster(fenster),
+        QCOMPARE(diagramm::hand_to_main_window(fenster),
                  QStringLiteral("Der Motor kann nicht übergeben werden: Hub: „4x“ ist keine Zahl"));
         QVERIFY(starts.isEmpty());
         QCOMPARE(dateien(uebergabe_ordner()), QStringList{});

@@ -110,7 +110,7 @@ private slots:
     }
     void bildtexte_wie_drawtext() {
         QFETCH(qreal, skala);
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().drehzahl->setText(QStringLiteral("9000"));
         f.form().ein_abstand_u->setText(QStringLiteral("27"));  // labels close together
         const QSize groesse(560, 420);

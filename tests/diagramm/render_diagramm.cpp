@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication application(argc, argv);
-    DiagrammFenster fenster;
+    DiagrammWindow fenster;
     fenster.motor_setzen(diagramm::start_motor(fenster.trennzeichen()), QStringLiteral("S51"));
     fenster.form().drehzahl->setText(QStringLiteral("6500"));
     fenster.form().brennraum->setText(QStringLiteral("5,8"));

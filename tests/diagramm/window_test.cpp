@@ -64,7 +64,7 @@ QJsonObject batch(const QJsonObject& anfrage) {
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
-QJsonObject felder_json(const DiagrammFenster& f) {
+QJsonObject felder_json(const DiagrammWindow& f) {
     QJsonObject o;
     for (const diagramm::EingabeInfo& e : diagramm::eingaben)
         if (e.ablage == diagramm::Ablage::felder)
@@ -74,7 +74,7 @@ QJsonObject felder_json(const DiagrammFenster& f) {
 }
 
 // Brings the tab that holds a widget to the front, as a user's click on it does.
-void zeigen(DiagrammFenster& f, const QWidget* w) {
+void zeigen(DiagrammWindow& f, const QWidget* w) {
     for (int i = 0; i < f.form().ansichten->count(); ++i)
         if (f.form().ansichten->widget(i)->isAncestorOf(w)) f.form().ansichten->setCurrentIndex(i);
 }
@@ -117,7 +117,7 @@ class WindowTest : public DiagrammFixture {
 
 private slots:
     void start_zeigt_s51_mit_beispielkanten() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         QCOMPARE(f.windowTitle(), QStringLiteral("S51[*] – Varnholt Steuerdiagramm"));
         QVERIFY(!f.isWindowModified());
         QCOMPARE(f.form().ein_hub->text(), QStringLiteral("44"));
@@ -133,7 +133,7 @@ private slots:
     }
     void zahlen_wie_varnholt_batch() {
         QFETCH(QString, vorgabe);
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.findChild<QPushButton*>(QStringLiteral("button_") + vorgabe)->click();
         f.form().button_beispiel->click();
         // The example intake edge lies above the 601's long piston: one that the skirt uncovers.
@@ -253,7 +253,7 @@ private slots:
         for (const char* klick : {"button_S51Click", "button_SZ_BeispielClick", "button_SZ_berechnenClick"})
             calc::command_by_name(klick).value()(haupt, calc::deutsch);
         QCOMPARE(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)), QStringLiteral("25,987"));
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().ein_abstand_a->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_a_ms)));
         f.form().ein_abstand_u->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_u_ms)));
         f.form().ein_abstand_e->setText(QString::fromStdString(haupt.text(calc::Field::aus_abstand_e_ms)));
@@ -271,7 +271,7 @@ private slots:
     // must move, a distance gives its ignition angle, each as varnholt-batch answers them; a
     // target no edge can give is named in the hint, and the rest stays.
     void sollkanten_und_zuendabstand() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         f.form().soll_a->setFocus();
         QTest::keyClicks(f.form().soll_a, QStringLiteral("192"));
@@ -304,7 +304,7 @@ private slots:
     }
 
     void tippen_rechnet_sofort() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         const QString vorher = zelle(f.form().kennwerte, 0, 0);
         const QString zeile10 = f.form().gradtabelle->model()->index(10, 2).data().toString();
@@ -336,7 +336,7 @@ private slots:
     // the pictures painted whole: also when the stroke changes the travel plot's scale and back
     // (a kept ground taken again), and for an engine that cannot be drawn.
     void bilder_wie_ganz_gemalt() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.resize(1200, 800);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -375,7 +375,7 @@ private slots:
     // The tables' cells look exactly as the style draws them: figures, units, grey dashes for
     // what cannot be computed.
     void zellen_wie_der_stil() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.resize(1200, 800);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -398,7 +398,7 @@ private slots:
     // figure that does not depend on it stays. An empty piston length or intake edge is an engine
     // whose intake the piston does not control, and is no failure.
     void jede_eingabe_laesst_was_sie_nicht_braucht() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().drehzahl->setText(QStringLiteral("9000"));
         f.form().brennraum->setText(QStringLiteral("5,8"));
         const std::map<diagramm::Eingabe, QString> versagt = {
@@ -476,7 +476,7 @@ private slots:
     // the exhaust edge at that height. A "." under German settings is answered with which
     // separator to take.
     void unplausibel_und_falsches_komma() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().brennraum->setText(QStringLiteral("5,8"));
         f.form().ein_abstand_a->setText(QStringLiteral("20"));
         const QString ab_20 = kennwert(f, K::verdichtung_effektiv);
@@ -615,7 +615,7 @@ private slots:
         QFETCH(QString, hinweis_enthaelt);
         QFETCH(QList<int>, da);
         QFETCH(bool, tabelle_da);
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().drehzahl->setText(QStringLiteral("9000"));
         f.form().brennraum->setText(QStringLiteral("5,8"));
         fenster_eingeben(f);
@@ -639,7 +639,7 @@ private slots:
     // The engine as a document: its name and file in the title with the mark of unsaved changes,
     // undo and redo of typing and presets, saving in place, and no change lost unasked.
     void motor_als_dokument() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const auto strg = [&](Qt::Key taste, Qt::KeyboardModifiers mehr = {}) {
@@ -674,8 +674,8 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Tuner54 – Tuner54.json[*] – Varnholt Steuerdiagramm"));
         QVERIFY(!f.isWindowModified());
         QCOMPARE(f.blatt().name, QStringLiteral("Tuner54"));
-        diagramm::Motordatei gelesen;
-        QCOMPARE(diagramm::motordatei_laden(datei, calc::deutsch, gelesen), QString());
+        diagramm::EngineFile gelesen;
+        QCOMPARE(diagramm::load_engine_file(datei, calc::deutsch, gelesen), QString());
         QCOMPARE(gelesen.name, std::string("Tuner54"));
         // Ctrl+S saves in place, asking for no file.
         f.form().ein_bohr->setFocus();
@@ -684,7 +684,7 @@ private slots:
         QVERIFY(f.isWindowModified());
         strg(Qt::Key_S);
         QVERIFY(!f.isWindowModified());
-        QCOMPARE(diagramm::motordatei_laden(datei, calc::deutsch, gelesen), QString());
+        QCOMPARE(diagramm::load_engine_file(datei, calc::deutsch, gelesen), QString());
         QCOMPARE(gelesen.motor[diagramm::Eingabe::bohrung], std::string("39,5"));
         QCOMPARE(f.form().statuszeile->currentMessage(), QStringLiteral("„Tuner54.json“ gespeichert"));
 
@@ -721,7 +721,7 @@ private slots:
     // The Erklärungen tab: every input and figure by its name, a unit in brackets only where it
     // has one (a window count has none).
     void erklaerungen_jede_eingabe() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         const QString text = f.form().erklaerungen->toPlainText();
         for (const diagramm::EingabeInfo& e : diagramm::eingaben)
             QVERIFY2(text.contains(QString::fromUtf8(e.caption.data(), static_cast<qsizetype>(e.caption.size()))),
@@ -734,7 +734,7 @@ private slots:
     // Presets name the result honestly: over the example edges the engine is the preset, over
     // the tuner's own edges it says so.
     void vorgabe_ehrlich_benannt() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().button_S50->click();
         QCOMPARE(f.form().eingabe_name->text(), QStringLiteral("S50"));
         f.form().ein_abstand_u->setText(QStringLiteral("34"));
@@ -758,7 +758,7 @@ private slots:
     // Ctrl+A, Ctrl+C in a table copies the whole selection as tab-separated text, with the
     // regional decimal separator, the rows named.
     void tabelle_kopieren() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.form().kennwerte->setFocus();
@@ -780,7 +780,7 @@ private slots:
     // The window fits a 1024×768 screen with a window manager's frame, at its minimum every input
     // shows a long number whole, and two fit side by side on a 1920-pixel screen.
     void passt_auf_1024x768() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY2(f.width() <= 1010 && f.height() <= 720, qPrintable(QStringLiteral("%1×%2").arg(f.width()).arg(f.height())));
@@ -797,7 +797,7 @@ private slots:
     // Each class's name stands whole in the class list's edit, in the window as it opens (the
     // cursor at its end lies a whole text's width from its start: the edit did not scroll).
     void klassen_ganz_lesbar() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.form().ansichten->setCurrentWidget(f.form().tab_auspuff);
@@ -819,7 +819,7 @@ private slots:
     // No tab cuts its contents off at the side, in the window as it opens: where a tab scrolls
     // only up and down, its contents are no wider than its view.
     void tabs_ganz_breit() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         for (int i = 0; i < f.form().ansichten->count(); ++i) {
@@ -838,7 +838,7 @@ private slots:
     }
 
     void bedienbar_mit_tastatur() {
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         // Every control a user reaches has an accessible name.
@@ -901,13 +901,13 @@ private slots:
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(inhalt);
         datei.close();
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.form().ein_hub->setText(QStringLiteral("45"));
         QVERIFY(!f.motor_oeffnen(datei.fileName(), false));
         QCOMPARE(f.form().ein_hub->text(), QStringLiteral("45"));
         QCOMPARE(f.motor_name(), QStringLiteral("S51"));
         try {
-            diagramm::motordatei_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), calc::deutsch);
+            diagramm::read_engine_file(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), calc::deutsch);
             QFAIL("read");
         } catch (const diagramm::MotordateiFehler& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(grund), e.what());
@@ -916,23 +916,23 @@ private slots:
 
     void zuletzt_geoeffnet_beim_start() {
         const QString datei = pfad(QStringLiteral("601.json"));
-        diagramm::Motordatei m{"601", {}};
+        diagramm::EngineFile m{"601", {}};
         calc::MemoryFields felder;
         calc::voreinstellung_601(felder, calc::deutsch);
         calc::abstand_beispiel(felder, calc::deutsch);
         m.motor.felder_setzen(felder);
         QFile f(datei);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(diagramm::motordatei_schreiben(m, calc::deutsch)));
+        f.write(QByteArray::fromStdString(diagramm::write_engine_file(m, calc::deutsch)));
         f.close();
         {
-            DiagrammFenster fenster;
+            DiagrammWindow fenster;
             QVERIFY(fenster.motor_oeffnen(datei, false));
             QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
         }
-        QCOMPARE(diagramm::zuletzt_geoeffnet().value(0), QFileInfo(datei).absoluteFilePath());
-        DiagrammFenster danach;
-        QCOMPARE(danach.form().menu_zuletzt->actions().size(), diagramm::zuletzt_geoeffnet().size());
+        QCOMPARE(diagramm::recent_files().value(0), QFileInfo(datei).absoluteFilePath());
+        DiagrammWindow danach;
+        QCOMPARE(danach.form().menu_zuletzt->actions().size(), diagramm::recent_files().size());
         QVERIFY(danach.form().menu_zuletzt->actions().value(0)->text().contains(QStringLiteral("601.json")));
     }
 
@@ -961,7 +961,7 @@ private slots:
         QSettings s(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
         s.setValue(QStringLiteral("zuletzt"), QStringList{datei});
         s.sync();
-        DiagrammFenster f;
+        DiagrammWindow f;
         f.zuletzt_oeffnen();
         QCOMPARE(f.motor_name(), QStringLiteral("S51"));
         QCOMPARE(f.form().ein_hub->text(), QStringLiteral("44"));
@@ -981,8 +981,8 @@ private slots:
             QSettings s(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
             s.setValue(QStringLiteral("zuletzt"), viele);
         }
-        QCOMPARE(diagramm::zuletzt_geoeffnet(), viele.mid(0, 8));
-        DiagrammFenster f;
+        QCOMPARE(diagramm::recent_files(), viele.mid(0, 8));
+        DiagrammWindow f;
         QCOMPARE(f.form().menu_zuletzt->actions().size(), 8);
         QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")).remove(QStringLiteral("zuletzt"));
     }

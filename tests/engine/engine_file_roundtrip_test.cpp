@@ -13,7 +13,7 @@ class EngineFileTest : public QObject {
 private slots:
     void motordatei_hin_und_zurueck() {
         // Written under German settings, read under English ones: the numbers are the same.
-        diagramm::Motordatei m{"NS1 getunt", {}};
+        diagramm::EngineFile m{"NS1 getunt", {}};
         calc::MemoryFields ns1;
         calc::voreinstellung_NS1(ns1, calc::deutsch);
         m.motor.felder_setzen(ns1);
@@ -25,7 +25,7 @@ private slots:
         m.motor[diagramm::Eingabe::auspuffklasse] = "Straßenrennen";
         m.motor[diagramm::Eingabe::anteile] = "0,1; 0,275 0,183;0,092; 0,11; 0,24";
         m.motor[diagramm::Eingabe::abgastemperatur] = "620,5";
-        const std::string text = diagramm::motordatei_schreiben(m, calc::deutsch);
+        const std::string text = diagramm::write_engine_file(m, calc::deutsch);
         QVERIFY(text.find("\"pipe.class\": \"gp\"") != std::string::npos);
         QVERIFY(text.find("\"pipe.proportions\": \"0.1 0.275 0.183 0.092 0.11 0.24\"") != std::string::npos);
         QVERIFY(text.find("\"pipe.temperature\": \"620.5\"") != std::string::npos);
@@ -34,7 +34,7 @@ private slots:
         QVERIFY(text.find("\"ein_hub\": \"41.4\"") != std::string::npos);
         QVERIFY(text.find("\"clearance\": \"6.1\"") != std::string::npos);
         QVERIFY(text.find(',') == text.find(",\n"));  // no comma other than JSON's own
-        const auto zurueck = diagramm::motordatei_lesen(text, calc::englisch);
+        const auto zurueck = diagramm::read_engine_file(text, calc::englisch);
         QCOMPARE(zurueck.name, std::string("NS1 getunt"));
         QCOMPARE(zurueck.motor[diagramm::Eingabe::hub], std::string("41.4"));
         QCOMPARE(zurueck.motor[diagramm::Eingabe::abstand_a], std::string("27.25"));
@@ -48,14 +48,14 @@ private slots:
         QVERIFY(zurueck.motor[diagramm::Eingabe::kanallaenge].empty());
         // A class or a proportion that is not one is not saved.
         m.motor[diagramm::Eingabe::auspuffklasse] = "Moped";
-        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::motordatei_schreiben(m, calc::deutsch));
+        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::write_engine_file(m, calc::deutsch));
         m.motor[diagramm::Eingabe::auspuffklasse] = "Enduro";
         m.motor[diagramm::Eingabe::anteile] = "0,1; x";
-        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::motordatei_schreiben(m, calc::deutsch));
-        QCOMPARE(diagramm::motordatei_lesen(text, calc::deutsch).motor[diagramm::Eingabe::kolben], std::string("50"));
+        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::write_engine_file(m, calc::deutsch));
+        QCOMPARE(diagramm::read_engine_file(text, calc::deutsch).motor[diagramm::Eingabe::kolben], std::string("50"));
         // A text that is not a number is not saved.
         m.motor[diagramm::Eingabe::bohrung] = "48mm";
-        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::motordatei_schreiben(m, calc::deutsch));
+        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::write_engine_file(m, calc::deutsch));
     }
 
     // A name longer than 255 bytes is cut at the last whole character within them.
@@ -71,8 +71,8 @@ private slots:
     void motordatei_name_an_zeichengrenze() {
         QFETCH(QString, name);
         QFETCH(int, bytes);
-        const std::string text = diagramm::motordatei_schreiben({name.toStdString(), {}}, calc::deutsch);
-        const std::string gelesen = diagramm::motordatei_lesen(text, calc::deutsch).name;
+        const std::string text = diagramm::write_engine_file({name.toStdString(), {}}, calc::deutsch);
+        const std::string gelesen = diagramm::read_engine_file(text, calc::deutsch).name;
         QCOMPARE(static_cast<int>(gelesen.size()), bytes);
         QVERIFY(name.toStdString().rfind(gelesen, 0) == 0);
         QCOMPARE(QString::fromStdString(gelesen).toStdString(), gelesen);  // whole UTF-8 characters
@@ -80,7 +80,7 @@ private slots:
 
     // Inputs the file leaves out are empty, the kolbenstand's start text "0" included.
     void motordatei_fehlende_eingaben_leer() {
-        const auto m = diagramm::motordatei_lesen(R"({"varnholt": 1, "fields": {"ein_hub": "44"}})", calc::deutsch);
+        const auto m = diagramm::read_engine_file(R"({"varnholt": 1, "fields": {"ein_hub": "44"}})", calc::deutsch);
         QCOMPARE(m.motor[diagramm::Eingabe::hub], std::string("44"));
         for (const diagramm::EingabeInfo& e : diagramm::eingaben)
             if (e.id != diagramm::Eingabe::hub) QVERIFY2(m.motor[e.id].empty(), e.name.data());

@@ -96,7 +96,7 @@ diagramm::Motor motor_aus(const std::vector<std::pair<Eingabe, std::string>>& te
 // The reason the reader gives, or "gelesen" where it takes the file.
 std::string grund(const std::string& inhalt) {
     try {
-        diagramm::motordatei_lesen(inhalt, calc::deutsch);
+        diagramm::read_engine_file(inhalt, calc::deutsch);
         return "gelesen";
     } catch (const diagramm::MotordateiFehler& e) {
         return e.what();
@@ -105,8 +105,8 @@ std::string grund(const std::string& inhalt) {
 
 }  // namespace
 
-TEST(Motordatei, DateiDerVersion05WirdGelesenWieGeschrieben) {
-    const diagramm::Motordatei m = diagramm::motordatei_lesen(datei_05, calc::deutsch);
+TEST(EngineFile, DateiDerVersion05WirdGelesenWieGeschrieben) {
+    const diagramm::EngineFile m = diagramm::read_engine_file(datei_05, calc::deutsch);
     EXPECT_EQ(m.name, "NS1 „getunt“");
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         std::string erwartet;
@@ -116,13 +116,13 @@ TEST(Motordatei, DateiDerVersion05WirdGelesenWieGeschrieben) {
     }
     EXPECT_EQ(m.motor, motor_aus(gelesen_05));
     // Written again, under either separators, it is the same file.
-    EXPECT_EQ(diagramm::motordatei_schreiben(m, calc::deutsch), datei_05);
-    EXPECT_EQ(diagramm::motordatei_schreiben(diagramm::motordatei_lesen(datei_05, calc::englisch), calc::englisch),
+    EXPECT_EQ(diagramm::write_engine_file(m, calc::deutsch), datei_05);
+    EXPECT_EQ(diagramm::write_engine_file(diagramm::read_engine_file(datei_05, calc::englisch), calc::englisch),
               datei_05);
 }
 
 // The main window of 0.5 hands over its name and its ten fields alone.
-TEST(Motordatei, UebergabeDesHauptfenstersDerVersion05) {
+TEST(EngineFile, UebergabeDesHauptfenstersDerVersion05) {
     const std::string uebergabe = R"({
   "varnholt": 1,
   "name": "Motor aus dem Hauptfenster",
@@ -140,7 +140,7 @@ TEST(Motordatei, UebergabeDesHauptfenstersDerVersion05) {
   }
 }
 )";
-    const diagramm::Motordatei m = diagramm::motordatei_lesen(uebergabe, calc::deutsch);
+    const diagramm::EngineFile m = diagramm::read_engine_file(uebergabe, calc::deutsch);
     EXPECT_EQ(m.name, "Motor aus dem Hauptfenster");
     EXPECT_EQ(m.motor, motor_aus({{Eingabe::hub, "44"},
                                   {Eingabe::bohrung, "38"},
@@ -153,11 +153,11 @@ TEST(Motordatei, UebergabeDesHauptfenstersDerVersion05) {
                                   {Eingabe::abstand_u, "35"}}));
 }
 
-TEST(Motordatei, VerweigertMitGrund) {
+TEST(EngineFile, VerweigertMitGrund) {
     const std::string punkt = " ist keine Zahl mit Punkt als Dezimaltrennzeichen";
     std::string groesste = R"({"varnholt": 1})";
-    groesste.resize(diagramm::motordatei_max_bytes, ' ');
-    const std::size_t tiefe = diagramm::motordatei_max_bytes / 2;
+    groesste.resize(diagramm::engine_file_max_bytes, ' ');
+    const std::size_t tiefe = diagramm::engine_file_max_bytes / 2;
     const struct {
         const char* fall;
         std::string inhalt;
@@ -202,7 +202,7 @@ TEST(Motordatei, VerweigertMitGrund) {
     for (const auto& f : faelle) EXPECT_EQ(grund(f.inhalt), f.grund) << f.fall;
 }
 
-TEST(Motordatei, SchreibenVerweigertMitGrund) {
+TEST(EngineFile, SchreibenVerweigertMitGrund) {
     const struct {
         const char* fall;
         Eingabe eingabe;
@@ -215,14 +215,14 @@ TEST(Motordatei, SchreibenVerweigertMitGrund) {
         {"kein Anteil", Eingabe::anteile, "0,1; x", "Anteile: „x“ ist keine Zahl"},
     };
     for (const auto& f : faelle) {
-        diagramm::Motordatei datei{"S51", {}};
+        diagramm::EngineFile datei{"S51", {}};
         datei.motor[f.eingabe] = f.text;
         try {
-            diagramm::motordatei_schreiben(datei, calc::deutsch);
+            diagramm::write_engine_file(datei, calc::deutsch);
             ADD_FAILURE() << f.fall << ": geschrieben";
         } catch (const diagramm::MotordateiFehler& e) {
             EXPECT_EQ(std::string(e.what()), f.grund) << f.fall;
         }
     }
-    EXPECT_THROW(diagramm::motordatei_schreiben({"S\xff", {}}, calc::deutsch), diagramm::MotordateiFehler);
+    EXPECT_THROW(diagramm::write_engine_file({"S\xff", {}}, calc::deutsch), diagramm::MotordateiFehler);
 }
