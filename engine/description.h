@@ -198,7 +198,29 @@ const EingabeInfo* eingabe_info(Eingabe e);
 // An input by its object name in the form.
 const EingabeInfo* eingabe_info(std::string_view name);
 
-using calc::eingabe_anzahl;
+// The inputs beside the form: no one input, and the degree table's range and step, which the
+// window sets itself. Every input stands in eingaben or here, once.
+inline constexpr std::array<Eingabe, 4> eingaben_ausser_form = {Eingabe::keine, Eingabe::von, Eingabe::bis,
+                                                                Eingabe::schritt};
+// How many inputs there are, for tables indexed by an input.
+inline constexpr std::size_t eingabe_anzahl = eingaben.size() + eingaben_ausser_form.size();
+
+// The two lists hold each input once, and together every number from 0 to eingabe_anzahl - 1.
+constexpr bool eingaben_vollstaendig() {
+    std::array<bool, eingabe_anzahl> da{};
+    const auto eintragen = [&](Eingabe e) {
+        const auto i = static_cast<std::size_t>(e);
+        if (i >= da.size() || da[i]) return false;
+        da[i] = true;
+        return true;
+    };
+    for (const EingabeInfo& i : eingaben)
+        if (!eintragen(i.id)) return false;
+    for (const Eingabe e : eingaben_ausser_form)
+        if (!eintragen(e)) return false;
+    return true;
+}
+static_assert(eingaben_vollstaendig(), "every input in eingaben or eingaben_ausser_form, once");
 
 // The engine as the window holds it: the text of every input as typed, by its identity.
 class Motor {

@@ -75,8 +75,6 @@ enum class Eingabe : unsigned char {
     blechdicke,
 };
 
-inline constexpr std::size_t eingabe_anzahl = static_cast<std::size_t>(Eingabe::blechdicke) + 1;
-
 // What a port kind's window inputs are, in the order of Eingabe.
 enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe };
 
