@@ -17,8 +17,7 @@ namespace {
 
 using calc::Ext;
 using calc::Kanal;
-
-bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+using calc::leer;
 
 // The rank of an input in the hint: the form's order, then the degree table's range, last a
 // failure of no one input.

@@ -9,8 +9,6 @@ namespace calc {
 
 namespace {
 
-bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
 constexpr std::string_view klasse_meldung = "Bitte eine (bekannte) Motorklasse eingeben: road, enduro, mx oder gp";
 constexpr std::string_view stufen_meldung = "Bitte 2 oder 3 Diffusorstufen eingeben";
 constexpr std::string_view anteile_summe_meldung = "Bitte bei \"Anteile\" Anteile eingeben, die zusammen 1 ergeben";

@@ -55,8 +55,6 @@ Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_v
     return endlich_lesen(fields.text(f), sep, meldung, feld_eingabe(f));
 }
 
-bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
 }  // namespace
 
 // A distance before TDC read and turned into the travel from TDC: d + k, stored.

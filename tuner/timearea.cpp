@@ -22,8 +22,6 @@ constexpr long double toleranz = 1e-13L;
 constexpr unsigned max_halbierungen = 6;
 using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 21>;
 
-bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
 std::string_view kanal_name(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
