@@ -37,8 +37,9 @@ answer_json port(const calc::SteuerzeitText& t) {
 
 answer_json answer_ports(const Request& request, calc::Separators sep) {
     const Zusatz zusatz = ports_options(*request.of(Kind::ports));
-    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
-    const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(fields, sep, zusatz.drehzahl, zusatz.brennraum);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(felder, sep, given_number(zusatz.drehzahl, sep),
+                                                                   given_number(zusatz.brennraum, sep));
     answer_json out = {{"bdc", t.ut},
                        {"exhaust", port(t.auslass)},
                        {"transfer", port(t.ueberstroemer)},

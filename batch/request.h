@@ -12,6 +12,7 @@
 #include "numtext/number_text.h"
 #include "tuner/timearea.h"
 #include "batch/kinds.h"
+#include "batch/reading.h"
 
 namespace batch {
 
@@ -79,7 +80,7 @@ std::string_view input_key(calc::Eingabe eingabe);
 
 // A port kind's windows in a timearea request ("ports", "width", "developed_width", "radius",
 // "height"), as a pipe request's "exhaust" takes them too; name: the key that holds them.
-calc::FensterTexte port_windows(const json& port, const std::string& name);
+WindowTexts port_windows(const json& port, const std::string& name);
 
 // One answer function a request kind.
 answer_json answer_read(const Request& request, calc::Separators sep);

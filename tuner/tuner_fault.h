@@ -2,6 +2,8 @@
 // its German message, and the input that caused it where that is known.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -95,26 +97,30 @@ constexpr std::optional<Field> eingabe_feld(Eingabe e) {
     }
 }
 
-// The input an engine field holds, or keine for a field that is none of them.
-constexpr Eingabe feld_eingabe(Field f) {
-    switch (f) {
-    case Field::ein_hub: return Eingabe::hub;
-    case Field::ein_bohr: return Eingabe::bohrung;
-    case Field::ein_pleuel: return Eingabe::pleuel;
-    case Field::ein_kolben: return Eingabe::kolben;
-    case Field::ein_schraenkung: return Eingabe::schraenkung;
-    case Field::ein_zuendwinkel: return Eingabe::zuendwinkel;
-    case Field::kolbenstand: return Eingabe::kolbenstand;
-    case Field::ein_abstand_a: return Eingabe::abstand_a;
-    case Field::ein_abstand_u: return Eingabe::abstand_u;
-    case Field::ein_abstand_e: return Eingabe::abstand_e;
-    default: return Eingabe::keine;
-    }
-}
-
 struct TunerFault : CalculationFault {
     TunerFault(std::string_view meldung, Eingabe e) : CalculationFault(std::string(meldung)), eingabe(e) {}
     Eingabe eingabe;
 };
+
+// The ten engine fields' numbers as the edge that holds their texts read them, by their input:
+// nothing where a text is not a number, an infinity or a NaN as it reads.
+class Feldzahlen {
+public:
+    std::optional<Ext>& operator[](Eingabe e) { return zahlen_.at(index(e)); }
+    const std::optional<Ext>& operator[](Eingabe e) const { return zahlen_.at(index(e)); }
+
+private:
+    static std::size_t index(Eingabe e) {
+        return static_cast<std::size_t>(e) - static_cast<std::size_t>(Eingabe::hub);
+    }
+    std::array<std::optional<Ext>, 10> zahlen_{};
+};
+
+// A number that the tuner's figures take: one that did not read (nothing), an infinity or a NaN
+// throws TunerFault with the message, naming the input.
+inline Ext endlich(const std::optional<Ext>& zahl, std::string_view meldung, Eingabe eingabe) {
+    if (!zahl || !std::isfinite(zahl->value())) throw TunerFault(meldung, eingabe);
+    return *zahl;
+}
 
 }  // namespace calc
