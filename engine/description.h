@@ -36,7 +36,9 @@ enum class Ablage { felder, schluessel, keine };
 struct EingabeInfo {
     Eingabe id;
     std::string_view name;        // the edit's object name in the form
-    std::string_view schluessel;  // the engine file's key, where it keeps the input
+    // The engine file's key, where it keeps the input: varnholt-batch's request names it so too,
+    // the pipe's inputs within "pipe" ("pipe.seam" is the pipe request's "seam").
+    std::string_view schluessel;
     std::string_view caption;  // as the hint names it
     std::string_view einheit;
     // The hint after "caption: " for a text that is not a number; for an input that may stay
@@ -114,7 +116,7 @@ inline constexpr std::string_view klasse_meldung =
     "Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen";
 inline constexpr std::string_view auspuff_zahl_meldung = "Bitte beim \"Auspuff\" eine Zahl eingeben";
 
-inline constexpr std::array<EingabeInfo, 41> eingaben{{
+inline constexpr auto eingaben = std::to_array<EingabeInfo>({
     {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", motor_meldung, Ablage::felder, false,
      "Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT."},
     {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", motor_meldung, Ablage::felder, false,
@@ -189,7 +191,7 @@ inline constexpr std::array<EingabeInfo, 41> eingaben{{
      true, "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0)."},
     {Eingabe::blechdicke, "blechdicke", "pipe.thickness", "Blechdicke", "mm", auspuff_zahl_meldung, Ablage::schluessel,
      true, "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0)."},
-}};
+});
 #undef VARNHOLT_FENSTER
 
 // The description of an input; the degree table's range and step, which the window sets itself,
@@ -348,7 +350,7 @@ struct KennzahlInfo {
      calc::Muster::f5_2, braucht | sta_soll,                                                                           \
      "Die Drehzahl, bei der der spezifische Zeitquerschnitt " was " die Soll-STA ist: N = AA / (6 · V · STA_soll)."}
 
-inline constexpr std::array<KennzahlInfo, 37> kennzahlen{{
+inline constexpr auto kennzahlen = std::to_array<KennzahlInfo>({
     {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2,
      kurbeltrieb,
      "Der Kolbenweg zwischen den Totpunkten mit Schränkung: √((H/2 + L)² − e²) − √((L − H/2)² − e²), wie im Hauptfenster."},
@@ -425,7 +427,7 @@ inline constexpr std::array<KennzahlInfo, 37> kennzahlen{{
      "Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe."},
     {Kennzahl::exd, Tafel::auspuff, "EXD", "", "mm", calc::Muster::f5_1, auspuff,
      "Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm."},
-}};
+});
 #undef VARNHOLT_ZEITQUERSCHNITT
 
 inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();

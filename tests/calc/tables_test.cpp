@@ -17,6 +17,7 @@
 #include "calc/commands.h"
 #include "batch/kinds.h"
 #include "batch/reading.h"
+#include "batch/request.h"
 #include "tuner/degree_table.h"
 #include "tuner/ignition_angle.h"
 #include "tuner/target_edges.h"
@@ -26,7 +27,6 @@
 #include "calc/fields.h"
 #include "numtext/number_text.h"
 #include "numtext/utf8.h"
-#include "tests/calc/input_keys.h"
 
 using nlohmann::json;
 
@@ -149,7 +149,7 @@ void check_calculation(const Row& row) {
 // A failed tuner's figure as varnholt-batch answers it: the message, and the input where known.
 json failure(const calc::TunerFault& f) {
     json out{{"error", f.what()}};
-    if (const std::string key = input_key(f.eingabe); !key.empty()) out["input"] = key;
+    if (const std::string key(batch::input_key(f.eingabe)); !key.empty()) out["input"] = key;
     return out;
 }
 

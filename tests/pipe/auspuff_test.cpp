@@ -14,7 +14,7 @@
 #include "batch/reading.h"
 #include "pipe/auspuff.h"
 #include "tuner/port_events.h"
-#include "tests/calc/input_keys.h"
+#include "batch/request.h"
 
 using calc::Field;
 
@@ -323,7 +323,7 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
             ADD_FAILURE() << f.name << ": no failure";
         } catch (const calc::TunerFault& fault) {
             EXPECT_STREQ(fault.what(), f.message) << f.name;
-            EXPECT_EQ(input_key(fault.eingabe), f.input) << f.name;
+            EXPECT_EQ(batch::input_key(fault.eingabe), f.input) << f.name;
         }
     }
     // A cone asked of equal end diameters.

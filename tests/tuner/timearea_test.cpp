@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "batch/reading.h"
-#include "tests/calc/input_keys.h"
+#include "batch/request.h"
 #include "tuner/bisection.h"
 #include "calc/kurbeltrieb.h"
 #include "tuner/port_events.h"
@@ -443,7 +443,7 @@ TEST(TimeArea, EveryFailureNamesThePort) {
             ADD_FAILURE() << f.name << ": no failure";
         } catch (const calc::TunerFault& fault) {
             EXPECT_STREQ(fault.what(), f.message) << f.name;
-            EXPECT_EQ(input_key(fault.eingabe), f.input) << f.name;
+            EXPECT_EQ(batch::input_key(fault.eingabe), f.input) << f.name;
         }
     }
 }
@@ -459,7 +459,7 @@ TEST(TimeArea, PortsThatNeverOpenFailAsTheirEvents) {
         (void)zeitquerschnitte(fields, e);
         ADD_FAILURE() << "no failure";
     } catch (const calc::TunerFault& fault) {
-        EXPECT_EQ(input_key(fault.eingabe), "ein_abstand_u");
+        EXPECT_EQ(batch::input_key(fault.eingabe), "ein_abstand_u");
     }
     e.auslass.reset();
     e.ueberstroemer = batch::WindowTexts{"", "12", "", "", ""};
