@@ -317,13 +317,13 @@ inline constexpr Eingabemenge ueberstroemer_aa = ueberstroemer_kante | ueberstro
 inline constexpr Eingabemenge einlass_aa = einlass_kante | einlass_fenster;
 inline constexpr Eingabemenge vorauslass_aa = auslass_aa | ueberstroemer_kante;
 inline constexpr Eingabemenge sta = menge({Eingabe::drehzahl});
-// The pipe: the exhaust's duration, the speed, its own inputs, and the exhaust's windows where
+// The pipe: the exhaust's duration, the speed and its own inputs, and the exhaust's windows where
 // its area is not typed.
-inline constexpr Eingabemenge auspuff =
-    auslass_kante | auslass_fenster |
+inline constexpr Eingabemenge auspuff_eingaben =
     menge({Eingabe::drehzahl, Eingabe::auspuffklasse, Eingabe::diffusorstufen, Eingabe::anteile,
            Eingabe::abgastemperatur, Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
            Eingabe::nahtzugabe, Eingabe::blechdicke});
+inline constexpr Eingabemenge auspuff = auslass_kante | auslass_fenster | auspuff_eingaben;
 inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel});
 
 struct KennzahlInfo {

@@ -470,12 +470,11 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
     };
     const calc::KlassenWerte* klasse = zahlen.klasse();
     if (klasse == nullptr) return scheitern(Eingabe::auspuffklasse, klasse_meldung);
-    // A number that does not read has been named by its input already.
-    for (const Eingabe e : {Eingabe::drehzahl, Eingabe::diffusorstufen, Eingabe::abgastemperatur,
-                            Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
-                            Eingabe::nahtzugabe, Eingabe::blechdicke})
-        if (!zahlen.leer(e) && !zahlen.endlich(e)) {
-            a.auspuff_fehler = fehler.text(e);
+    // A number of the pipe's that does not read has been named by its input already.
+    for (const EingabeInfo& i : eingaben)
+        if (enthaelt(auspuff_eingaben, i.id) && eingabe_art(i.id) == Art::zahl && !zahlen.leer(i.id) &&
+            !zahlen.endlich(i.id)) {
+            a.auspuff_fehler = fehler.text(i.id);
             return;
         }
     if (zahlen.leer(Eingabe::drehzahl)) {
