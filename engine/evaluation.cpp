@@ -354,8 +354,9 @@ void zeitquerschnitt_setzen(Auswertung& a, std::size_t zeile, const std::optiona
 void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t, Auswertung& a,
                       Fehlerliste& fehler) {
     // An infinity or a NaN names its own input, where a window might fail on another (both widths).
+    constexpr Eingabemenge eigene = auslass_fenster | ueberstroemer_fenster | einlass_fenster | sta_soll;
     for (const EingabeInfo& i : eingaben)
-        if (i.id >= Eingabe::auslass_anzahl && i.id <= Eingabe::sta_ziel) zahlen.endlich(i.id);
+        if (enthaelt(eigene, i.id) && i.id != Eingabe::bohrung) zahlen.endlich(i.id);
     // A port kind's windows where one of its widths is typed and every input typed reads.
     const auto fenster = [&](Eingabe erste) -> std::optional<calc::FensterZahlen> {
         std::array<std::optional<Ext>, 5> w;

@@ -80,6 +80,28 @@ enum class Eingabe : unsigned char {
 // What a port kind's window inputs are, in the order of Eingabe.
 enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe };
 
+// Each port kind's window inputs follow its count in the order of Fensterangabe: the time-area
+// and the evaluation find them by counting from the count.
+constexpr bool fenster_in_ordnung() {
+    const auto nach = [](Eingabe erste, Eingabe e, Fensterangabe a) {
+        return static_cast<int>(e) - static_cast<int>(erste) == static_cast<int>(a);
+    };
+    using F = Fensterangabe;
+    return nach(Eingabe::auslass_anzahl, Eingabe::auslass_breite, F::breite) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_abwicklung, F::abwicklung) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_radius, F::radius) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_hoehe, F::hoehe) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_breite, F::breite) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_abwicklung, F::abwicklung) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_radius, F::radius) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_hoehe, F::hoehe) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_breite, F::breite) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_abwicklung, F::abwicklung) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_radius, F::radius) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_hoehe, F::hoehe);
+}
+static_assert(fenster_in_ordnung(), "a port kind's window inputs in the order of Fensterangabe");
+
 // The engine field that holds an input, or nothing for an input beside the fields.
 constexpr std::optional<Field> eingabe_feld(Eingabe e) {
     switch (e) {
