@@ -25,7 +25,9 @@ std::vector<std::string> proportions(const json& value) {
     return out;
 }
 
-PipeTexts pipe_inputs(const json& pipe) {
+}  // namespace
+
+PipeTexts pipe_texts(const json& pipe) {
     if (!pipe.is_object()) refuse(std::string(R"(The value of "pipe" must be an object with )") + pipe_keys + ".");
     PipeTexts e;
     for (auto it = pipe.begin(); it != pipe.end(); ++it) {
@@ -48,10 +50,8 @@ PipeTexts pipe_inputs(const json& pipe) {
     return e;
 }
 
-}  // namespace
-
 answer_json answer_pipe(const Request& request, calc::Separators sep) {
-    const calc::AuspuffEingaben eingaben = pipe_numbers(pipe_inputs(*request.of(Kind::pipe)), sep);
+    const calc::AuspuffEingaben eingaben = pipe_numbers(pipe_texts(*request.of(Kind::pipe)), sep);
     const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
     const calc::AuspuffTexte t = calc::auspuff_texte(felder, sep, eingaben);
     answer_json out = {{"speed_of_sound", t.schallgeschwindigkeit}, {"tuned_length", t.resonanzlaenge}};

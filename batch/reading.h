@@ -27,6 +27,12 @@ std::optional<calc::Ext> number(std::string_view text, calc::Separators sep);
 // A text that may be left out: nothing where it is blank, a NaN where it is not a number.
 std::optional<calc::Ext> given_number(std::string_view text, calc::Separators sep);
 
+// A ports request's texts; a blank text is one not given.
+struct PortsTexts {
+    std::string drehzahl;   // "rpm"
+    std::string brennraum;  // "clearance"
+};
+
 // A port kind's windows as typed; a blank text is one not given.
 struct WindowTexts {
     std::string anzahl;      // "ports"; blank: 1

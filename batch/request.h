@@ -82,6 +82,12 @@ std::string_view input_key(calc::Eingabe eingabe);
 // "height"), as a pipe request's "exhaust" takes them too; name: the key that holds them.
 WindowTexts port_windows(const json& port, const std::string& name);
 
+// The texts of a request kind's object, as its answer reads them; an unknown key, or a value that
+// is not a text where one is asked, is refused.
+PortsTexts ports_texts(const json& ports);
+TimeareaTexts timearea_texts(const json& timearea);
+PipeTexts pipe_texts(const json& pipe);
+
 // One answer function a request kind.
 answer_json answer_read(const Request& request, calc::Separators sep);
 answer_json answer_write(const Request& request, calc::Separators sep);

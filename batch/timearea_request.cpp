@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* port_keys = R"("exhaust", "transfer" and "intake")";
 
-TimeareaTexts timearea_inputs(const json& timearea) {
+}  // namespace
+
+TimeareaTexts timearea_texts(const json& timearea) {
     if (!timearea.is_object())
         refuse(std::string(R"(The value of "timearea" must be an object with "rpm" and any of )") + port_keys + ".");
     TimeareaTexts e;
@@ -29,6 +31,8 @@ TimeareaTexts timearea_inputs(const json& timearea) {
     }
     return e;
 }
+
+namespace {
 
 void add(answer_json& out, const char* key, const std::optional<calc::ZeitquerschnittText>& t) {
     if (!t) return;
@@ -61,7 +65,7 @@ WindowTexts port_windows(const json& port, const std::string& name) {
 }
 
 answer_json answer_timearea(const Request& request, calc::Separators sep) {
-    const calc::ZeitquerschnittEingaben eingaben = timearea_numbers(timearea_inputs(*request.of(Kind::timearea)), sep);
+    const calc::ZeitquerschnittEingaben eingaben = timearea_numbers(timearea_texts(*request.of(Kind::timearea)), sep);
     const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
     const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(felder, sep, eingaben);
     answer_json out = answer_json::object();

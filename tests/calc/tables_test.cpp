@@ -158,13 +158,13 @@ json port(const calc::SteuerzeitText& t) {
 }
 
 void check_port_events(const Row& row) {
-    const json& options = row.request.at("ports");
+    const batch::PortsTexts options = batch::ports_texts(row.request.at("ports"));
     json got;
     try {
         const calc::Separators sep = separators(row.request);
         const auto t = calc::steuerdiagramm_texte(given_numbers(row.request), sep,
-                                                  batch::given_number(options.value("rpm", ""), sep),
-                                                  batch::given_number(options.value("clearance", ""), sep));
+                                                  batch::given_number(options.drehzahl, sep),
+                                                  batch::given_number(options.brennraum, sep));
         got = {{"bdc", t.ut}, {"exhaust", port(t.auslass)}, {"transfer", port(t.ueberstroemer)},
                {"intake", port(t.einlass)}, {"blowdown", t.vorauslass}};
         if (t.vorauslass_ms) got["blowdown_ms"] = *t.vorauslass_ms;
@@ -233,21 +233,10 @@ void check_ignition(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
-// Each port kind asked for with its windows' texts, absent keys blank; the answer's figures as
-// varnholt-batch writes them.
+// Each port kind asked for with its windows' texts as varnholt-batch takes them, absent keys
+// blank; the answer's figures as varnholt-batch writes them.
 void check_timearea(const Row& row) {
-    const json& request = row.request.at("timearea");
-    batch::TimeareaTexts e;
-    e.drehzahl = request.value("rpm", "");
-    const auto windows = [&](const char* key) -> std::optional<batch::WindowTexts> {
-        if (!request.contains(key)) return std::nullopt;
-        const json& w = request.at(key);
-        return batch::WindowTexts{w.value("ports", ""), w.value("width", ""), w.value("developed_width", ""),
-                                  w.value("radius", ""), w.value("height", "")};
-    };
-    e.auslass = windows("exhaust");
-    e.ueberstroemer = windows("transfer");
-    e.einlass = windows("intake");
+    const batch::TimeareaTexts e = batch::timearea_texts(row.request.at("timearea"));
     json got;
     try {
         const calc::Separators sep = separators(row.request);
@@ -270,26 +259,10 @@ void check_timearea(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
-// The expansion chamber with the request's texts, absent keys blank; the answer as varnholt-batch
-// writes it.
+// The expansion chamber with the request's texts as varnholt-batch takes them, absent keys blank;
+// the answer as varnholt-batch writes it.
 void check_pipe(const Row& row) {
-    const json& request = row.request.at("pipe");
-    batch::PipeTexts e{request.value("rpm", ""),
-                            request.value("class", ""),
-                            request.value("stages", ""),
-                            request.value("proportions", std::vector<std::string>{}),
-                            request.value("temperature", ""),
-                            request.value("speed_of_sound", ""),
-                            request.value("port_area", ""),
-                            std::nullopt,
-                            request.value("port_length", ""),
-                            request.value("seam", ""),
-                            request.value("thickness", "")};
-    if (request.contains("exhaust")) {
-        const json& w = request.at("exhaust");
-        e.auslass = batch::WindowTexts{w.value("ports", ""), w.value("width", ""), w.value("developed_width", ""),
-                                       w.value("radius", ""), w.value("height", "")};
-    }
+    const batch::PipeTexts e = batch::pipe_texts(row.request.at("pipe"));
     json got;
     try {
         const calc::Separators sep = separators(row.request);
