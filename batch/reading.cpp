@@ -7,9 +7,9 @@ namespace batch {
 calc::Feldzahlen field_numbers(const calc::FieldHolder& fields, calc::Separators sep) {
     using calc::Eingabe;
     calc::Feldzahlen out;
-    for (const Eingabe e : {Eingabe::hub, Eingabe::bohrung, Eingabe::pleuel, Eingabe::kolben, Eingabe::schraenkung,
-                            Eingabe::zuendwinkel, Eingabe::kolbenstand, Eingabe::abstand_a, Eingabe::abstand_u,
-                            Eingabe::abstand_e})
+    for (const Eingabe e :
+         {Eingabe::hub, Eingabe::bohrung, Eingabe::pleuel, Eingabe::kolben, Eingabe::schraenkung, Eingabe::zuendwinkel,
+          Eingabe::kolbenstand, Eingabe::abstand_a, Eingabe::abstand_u, Eingabe::abstand_e})
         out[e] = number(fields.text(*calc::eingabe_feld(e)), sep);
     return out;
 }
@@ -34,8 +34,8 @@ calc::ZeitquerschnittEingaben timearea_numbers(const TimeareaTexts& t, calc::Sep
         if (!w) return std::nullopt;
         return window_numbers(*w, sep);
     };
-    return {given_number(t.drehzahl, sep), fenster(t.auslass),         fenster(t.ueberstroemer),
-            fenster(t.einlass),            given_number(t.sta_ziel, sep), t.vorauslass};
+    return {given_number(t.drehzahl, sep), fenster(t.auslass), fenster(t.ueberstroemer), fenster(t.einlass),
+            given_number(t.sta_ziel, sep), t.vorauslass};
 }
 
 calc::AuspuffEingaben pipe_numbers(const PipeTexts& t, calc::Separators sep) {

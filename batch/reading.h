@@ -56,17 +56,17 @@ calc::ZeitquerschnittEingaben timearea_numbers(const TimeareaTexts& texte, calc:
 
 // A pipe request's texts; a blank text is one not given, where the pipe lets it be.
 struct PipeTexts {
-    std::string drehzahl;                 // "rpm"
-    std::string klasse;                   // "class": "road", "enduro", "mx" or "gp"
-    std::string stufen;                   // "stages": "2" or "3"
-    std::vector<std::string> anteile;     // "proportions", header to baffle; none: the published
-    std::string temperatur;               // "temperature", °C; blank: the class's
-    std::string schallgeschwindigkeit;    // "speed_of_sound", m/s, instead of a temperature
-    std::string auslassflaeche;           // "port_area", mm²; blank: the exhaust windows' full area
-    std::optional<WindowTexts> auslass;   // "exhaust", as timearea takes it
-    std::string kanallaenge;              // "port_length" in the cylinder (mm)
-    std::string nahtzugabe;               // "seam" (mm); blank: 0
-    std::string blechdicke;               // "thickness" (mm); blank: 0
+    std::string drehzahl;                // "rpm"
+    std::string klasse;                  // "class": "road", "enduro", "mx" or "gp"
+    std::string stufen;                  // "stages": "2" or "3"
+    std::vector<std::string> anteile;    // "proportions", header to baffle; none: the published
+    std::string temperatur;              // "temperature", °C; blank: the class's
+    std::string schallgeschwindigkeit;   // "speed_of_sound", m/s, instead of a temperature
+    std::string auslassflaeche;          // "port_area", mm²; blank: the exhaust windows' full area
+    std::optional<WindowTexts> auslass;  // "exhaust", as timearea takes it
+    std::string kanallaenge;             // "port_length" in the cylinder (mm)
+    std::string nahtzugabe;              // "seam" (mm); blank: 0
+    std::string blechdicke;              // "thickness" (mm); blank: 0
 };
 calc::AuspuffEingaben pipe_numbers(const PipeTexts& texte, calc::Separators sep);
 

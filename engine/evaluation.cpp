@@ -102,7 +102,8 @@ public:
             }
             if (eingabe_art(i.id) == Art::zahlen) {
                 for (const std::string& t : zahlen_teilen(text))
-                    anteile_.push_back(calc::zahl_lesen(t, sep).value_or(std::numeric_limits<long double>::quiet_NaN()));
+                    anteile_.push_back(
+                        calc::zahl_lesen(t, sep).value_or(std::numeric_limits<long double>::quiet_NaN()));
                 continue;
             }
             if (i.frei && calc::leer(text)) continue;
@@ -498,9 +499,10 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
             return scheitern(Eingabe::auslassflaeche,
                              "Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab \"Zeitquerschnitt\" "
                              "die Auslassfenster mit ihrer Höhe");
-        e.auslass = calc::FensterZahlen{zahlen.gegeben(Eingabe::auslass_anzahl), zahlen.gegeben(Eingabe::auslass_breite),
-                                        zahlen.gegeben(Eingabe::auslass_abwicklung),
-                                        zahlen.gegeben(Eingabe::auslass_radius), zahlen.gegeben(Eingabe::auslass_hoehe)};
+        e.auslass =
+            calc::FensterZahlen{zahlen.gegeben(Eingabe::auslass_anzahl), zahlen.gegeben(Eingabe::auslass_breite),
+                                zahlen.gegeben(Eingabe::auslass_abwicklung), zahlen.gegeben(Eingabe::auslass_radius),
+                                zahlen.gegeben(Eingabe::auslass_hoehe)};
     }
     try {
         a.auspuff = calc::auspuff_berechnen(zahlen.felder(), e);

@@ -76,17 +76,17 @@ const KlassenWerte* klasse_nach_name(std::string_view name);
 // is not a number. The others may be left out: nothing where they are, a NaN where a text does
 // not read. Each is checked where the pipe comes to it, in this order.
 struct AuspuffEingaben {
-    std::optional<Ext> drehzahl;                // N, 1/min
-    const KlassenWerte* klasse = nullptr;       // nothing: no known class
-    std::optional<Ext> stufen;                  // diffuser stages, 2 or 3
-    std::vector<Ext> anteile;                   // the sections' proportions, header to baffle; none: the published
-    std::optional<Ext> temperatur;              // °C; empty: the class's
-    std::optional<Ext> schallgeschwindigkeit;   // a₀, m/s, instead of a temperature
-    std::optional<Ext> auslassflaeche;          // A, mm²; empty: the exhaust windows' full area
-    std::optional<FensterZahlen> auslass;       // the exhaust's windows, as the time-area takes them
-    std::optional<Ext> kanallaenge;             // the port's length in the cylinder, bore to flange (mm)
-    std::optional<Ext> nahtzugabe;              // the seam allowance of the patterns (mm); empty: 0
-    std::optional<Ext> blechdicke;              // the sheet's thickness (mm); empty: 0
+    std::optional<Ext> drehzahl;               // N, 1/min
+    const KlassenWerte* klasse = nullptr;      // nothing: no known class
+    std::optional<Ext> stufen;                 // diffuser stages, 2 or 3
+    std::vector<Ext> anteile;                  // the sections' proportions, header to baffle; none: the published
+    std::optional<Ext> temperatur;             // °C; empty: the class's
+    std::optional<Ext> schallgeschwindigkeit;  // a₀, m/s, instead of a temperature
+    std::optional<Ext> auslassflaeche;         // A, mm²; empty: the exhaust windows' full area
+    std::optional<FensterZahlen> auslass;      // the exhaust's windows, as the time-area takes them
+    std::optional<Ext> kanallaenge;            // the port's length in the cylinder, bore to flange (mm)
+    std::optional<Ext> nahtzugabe;             // the seam allowance of the patterns (mm); empty: 0
+    std::optional<Ext> blechdicke;             // the sheet's thickness (mm); empty: 0
 };
 
 // One section: its length along the axis (mm), the diameters at its ends (mm, in the direction

@@ -243,8 +243,8 @@ std::optional<Verdichtung> verdichtung(const Feldzahlen& felder, const std::opti
     return Verdichtung{verdichtung_geometrisch(h_eff, B, V_c), effektiv};
 }
 
-SteuerdiagrammTexte steuerdiagramm_texte(const Feldzahlen& felder, Separators sep,
-                                         const std::optional<Ext>& drehzahl, const std::optional<Ext>& brennraum) {
+SteuerdiagrammTexte steuerdiagramm_texte(const Feldzahlen& felder, Separators sep, const std::optional<Ext>& drehzahl,
+                                         const std::optional<Ext>& brennraum) {
     const Steuerzeiten z = steuerzeiten_berechnen(felder);
     const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_3, sep); };
     const auto kanal = [&](const Steuerzeit& s) {

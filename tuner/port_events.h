@@ -163,7 +163,7 @@ struct SteuerdiagrammTexte {
     std::optional<std::string> verdichtung_effektiv;
 };
 
-SteuerdiagrammTexte steuerdiagramm_texte(const Feldzahlen& felder, Separators sep,
-                                         const std::optional<Ext>& drehzahl, const std::optional<Ext>& brennraum);
+SteuerdiagrammTexte steuerdiagramm_texte(const Feldzahlen& felder, Separators sep, const std::optional<Ext>& drehzahl,
+                                         const std::optional<Ext>& brennraum);
 
 }  // namespace calc

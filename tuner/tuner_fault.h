@@ -132,9 +132,7 @@ public:
     const std::optional<Ext>& operator[](Eingabe e) const { return zahlen_.at(index(e)); }
 
 private:
-    static std::size_t index(Eingabe e) {
-        return static_cast<std::size_t>(e) - static_cast<std::size_t>(Eingabe::hub);
-    }
+    static std::size_t index(Eingabe e) { return static_cast<std::size_t>(e) - static_cast<std::size_t>(Eingabe::hub); }
     std::array<std::optional<Ext>, 10> zahlen_{};
 };
 

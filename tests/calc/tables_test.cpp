@@ -162,9 +162,9 @@ void check_port_events(const Row& row) {
     json got;
     try {
         const calc::Separators sep = separators(row.request);
-        const auto t = calc::steuerdiagramm_texte(given_numbers(row.request), sep,
-                                                  batch::given_number(options.drehzahl, sep),
-                                                  batch::given_number(options.brennraum, sep));
+        const auto t =
+            calc::steuerdiagramm_texte(given_numbers(row.request), sep, batch::given_number(options.drehzahl, sep),
+                                       batch::given_number(options.brennraum, sep));
         got = {{"bdc", t.ut}, {"exhaust", port(t.auslass)}, {"transfer", port(t.ueberstroemer)},
                {"intake", port(t.einlass)}, {"blowdown", t.vorauslass}};
         if (t.vorauslass_ms) got["blowdown_ms"] = *t.vorauslass_ms;
@@ -221,9 +221,8 @@ void check_ignition(const Row& row) {
     const calc::Separators sep = separators(row.request);
     json got;
     try {
-        const calc::Zuendwinkel z =
-            calc::zuendwinkel_fuer_abstand(given_numbers(row.request),
-                                           batch::number(text(row.request.at("ignition"), "distance"), sep));
+        const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(
+            given_numbers(row.request), batch::number(text(row.request.at("ignition"), "distance"), sep));
         got = {{"ignition",
                 {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
                  {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};

@@ -38,8 +38,8 @@ TEST(ZahlLesen, DigitsBeyondThe28thOnlyRoundThe28th) {
 TEST(ZahlLesen, BlankIsWhatTheReadingTrims) {
     using namespace std::string_literals;
     const std::pair<std::string, bool> cases[] = {
-        {"", true},       {" \t\r\n\v\f", true}, {"\x01\x1f "s, true}, {"\0"s, true},
-        {"5", false},     {" x ", false},          {"\xc2\xa0", false},  {"\x7f", false},
+        {"", true},   {" \t\r\n\v\f", true}, {"\x01\x1f "s, true}, {"\0"s, true},
+        {"5", false}, {" x ", false},        {"\xc2\xa0", false},  {"\x7f", false},
     };
     for (const auto& [text, blank] : cases) {
         EXPECT_EQ(calc::leer(text), blank) << testing::PrintToString(text);

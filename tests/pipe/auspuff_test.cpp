@@ -91,8 +91,7 @@ TEST(Auspuff, TunedLengthFromTheDurationWithTheOffset) {
     EXPECT_NEAR(auspuff(s51("2"), e).resonanzlaenge, 747.9, 0.05);
     e.schallgeschwindigkeit = "500";
     const double theta = dauer(s51("2"));
-    EXPECT_LE(relativ(auspuff(s51("2"), e).resonanzlaenge, 500 * theta / 138.0L),
-              1e-15L);
+    EXPECT_LE(relativ(auspuff(s51("2"), e).resonanzlaenge, 500 * theta / 138.0L), 1e-15L);
     e.schallgeschwindigkeit.clear();
     e.temperatur = "20";
     EXPECT_LE(relativ(auspuff(s51("2"), e).schallgeschwindigkeit, a0(20)), 1e-15L);
@@ -127,8 +126,7 @@ TEST(Auspuff, SectionsDiametersAndAngles) {
         for (const long double a : p) summe += a;
         EXPECT_TRUE(nahe(summe, 1, 1e-18L));
         for (const Klassenfaktoren& k : faktoren) {
-            const calc::Auspuff a =
-                auspuff(s51("2"), eingaben(k.klasse, stufen == 2 ? "2" : "3"));
+            const calc::Auspuff a = auspuff(s51("2"), eingaben(k.klasse, stufen == 2 ? "2" : "3"));
             ASSERT_EQ(a.abschnitte.size(), stufen + 4);
             const long double L = a.resonanzlaenge;
             const long double D1 = k.k1 * exd, Db = k.k2 * exd, Dt = k.k0 * exd;

@@ -235,7 +235,8 @@ TEST(TimeArea, OpenAreaOverTheCrankAngle) {
     e.einlass = batch::WindowTexts{"", "", "30", "", ""};
     const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(batch::field_numbers(fields, calc::deutsch));
     const double winkel[] = {0, z.auslass.oeffnet - 1, z.auslass.oeffnet + 5, z.ut, 300, 359};
-    const auto flaechen = calc::offene_flaechen(batch::field_numbers(fields, calc::deutsch), batch::timearea_numbers(e, calc::deutsch), winkel);
+    const auto flaechen = calc::offene_flaechen(batch::field_numbers(fields, calc::deutsch),
+                                                batch::timearea_numbers(e, calc::deutsch), winkel);
     ASSERT_EQ(flaechen.size(), std::size(winkel));
     const calc::Fenster auslass{2, 14, 3, calc::Ext(15)};
     const calc::Fenster einlass{1, 40 * std::sin(30.0L / 40), 0, std::nullopt};
@@ -290,7 +291,9 @@ TEST(TimeArea, NumbersAsTheTexts) {
             EXPECT_EQ((*t)->drehzahl_ziel, (*n)->drehzahl_ziel);
             EXPECT_NEAR(*(*n)->drehzahl_ziel, 11500 * *(*n)->sta / 14, 1e-9 * 11500);
         }
-        const auto flaechen_text = calc::offene_flaechen(batch::field_numbers(fields, calc::deutsch), batch::timearea_numbers(e, calc::deutsch), std::array{100.0, 180.0, 350.0});
+        const auto flaechen_text =
+            calc::offene_flaechen(batch::field_numbers(fields, calc::deutsch),
+                                  batch::timearea_numbers(e, calc::deutsch), std::array{100.0, 180.0, 350.0});
         const auto flaechen_zahlen = calc::offene_flaechen_rechnen(z, std::array{100.0, 180.0, 350.0});
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(flaechen_text[i].auslass, flaechen_zahlen[i].auslass);
@@ -316,7 +319,8 @@ TEST(TimeArea, ExhaustWidthInPercentOfTheBore) {
     calc::MemoryFields fields;
     fields.set_text(Field::ein_bohr, "38");
     EXPECT_DOUBLE_EQ(calc::auslassbreite_prozent(batch::field_numbers(fields, calc::deutsch),
-                                                 batch::window_numbers({"", "27", "", "", ""}, calc::deutsch)), 2700.0 / 38);
+                                                 batch::window_numbers({"", "27", "", "", ""}, calc::deutsch)),
+                     2700.0 / 38);
     EXPECT_DOUBLE_EQ(calc::auslassbreite_prozent(batch::field_numbers(fields, calc::deutsch),
                                                  batch::window_numbers({"", "", "19", "", ""}, calc::deutsch)),
                      static_cast<double>(100 * std::sin(0.5L)));
