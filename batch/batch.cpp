@@ -10,6 +10,7 @@
 
 #include "tuner/tuner_fault.h"
 #include "batch/request.h"
+#include "engine/description.h"
 
 namespace batch {
 
@@ -87,9 +88,8 @@ std::string one_line(std::string text) {
 std::string_view input_key(calc::Eingabe eingabe) {
     using calc::Eingabe;
     if (const auto feld = calc::eingabe_feld(eingabe)) return calc::field_name(*feld);
+    // The inputs of the requests whose keys the engine file does not keep.
     switch (eingabe) {
-    case Eingabe::drehzahl: return "rpm";
-    case Eingabe::brennraum: return "clearance";
     case Eingabe::soll_a: return "exhaust";
     case Eingabe::soll_u: return "transfer";
     case Eingabe::soll_e: return "intake";
@@ -97,25 +97,15 @@ std::string_view input_key(calc::Eingabe eingabe) {
     case Eingabe::von: return "from";
     case Eingabe::bis: return "to";
     case Eingabe::schritt: return "step";
-    case Eingabe::auspuffklasse: return "class";
-    case Eingabe::diffusorstufen: return "stages";
-    case Eingabe::anteile: return "proportions";
-    case Eingabe::abgastemperatur: return "temperature";
-    case Eingabe::schallgeschwindigkeit: return "speed_of_sound";
-    case Eingabe::auslassflaeche: return "port_area";
-    case Eingabe::kanallaenge: return "port_length";
-    case Eingabe::nahtzugabe: return "seam";
-    case Eingabe::blechdicke: return "thickness";
     default: break;
     }
-    // A port kind's window: "exhaust.radius".
-    if (eingabe >= Eingabe::auslass_anzahl && eingabe <= Eingabe::einlass_hoehe) {
-        static constexpr std::string_view fenster[] = {
-            "exhaust.ports",      "exhaust.width",       "exhaust.developed_width",  "exhaust.radius",
-            "exhaust.height",     "transfer.ports",      "transfer.width",           "transfer.developed_width",
-            "transfer.radius",    "transfer.height",     "intake.ports",             "intake.width",
-            "intake.developed_width", "intake.radius",   "intake.height"};
-        return fenster[static_cast<std::size_t>(eingabe) - static_cast<std::size_t>(Eingabe::auslass_anzahl)];
+    // The others by the engine file's key, which is the request's ("rpm", "exhaust.radius"); the
+    // pipe's within "pipe" ("port_area" of "pipe.port_area").
+    for (const diagramm::EingabeInfo& i : diagramm::eingaben) {
+        if (i.id != eingabe) continue;
+        std::string_view key = i.schluessel;
+        if (key.starts_with("pipe.")) key.remove_prefix(5);
+        return key;
     }
     return {};
 }

@@ -25,9 +25,11 @@ std::vector<std::string> proportions(const json& value) {
     return out;
 }
 
-calc::AuspuffEingaben pipe_inputs(const json& pipe) {
+}  // namespace
+
+PipeTexts pipe_texts(const json& pipe) {
     if (!pipe.is_object()) refuse(std::string(R"(The value of "pipe" must be an object with )") + pipe_keys + ".");
-    calc::AuspuffEingaben e;
+    PipeTexts e;
     for (auto it = pipe.begin(); it != pipe.end(); ++it) {
         const std::string& key = it.key();
         std::string* text = key == "rpm"              ? &e.drehzahl
@@ -48,12 +50,10 @@ calc::AuspuffEingaben pipe_inputs(const json& pipe) {
     return e;
 }
 
-}  // namespace
-
 answer_json answer_pipe(const Request& request, calc::Separators sep) {
-    const calc::AuspuffEingaben eingaben = pipe_inputs(*request.of(Kind::pipe));
-    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
-    const calc::AuspuffTexte t = calc::auspuff_texte(fields, sep, eingaben);
+    const calc::AuspuffEingaben eingaben = pipe_numbers(pipe_texts(*request.of(Kind::pipe)), sep);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::AuspuffTexte t = calc::auspuff_texte(felder, sep, eingaben);
     answer_json out = {{"speed_of_sound", t.schallgeschwindigkeit}, {"tuned_length", t.resonanzlaenge}};
     if (t.flanschlaenge) out["flange_length"] = *t.flanschlaenge;
     out["duration"] = t.steuerzeit;

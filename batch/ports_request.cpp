@@ -12,14 +12,15 @@ namespace batch {
 
 namespace {
 
-struct Zusatz {
-    std::string drehzahl;
-    std::string brennraum;
-};
+answer_json port(const calc::SteuerzeitText& t) {
+    return {{"opens", t.oeffnet}, {"closes", t.schliesst}, {"duration", t.dauer}};
+}
 
-Zusatz ports_options(const json& ports) {
+}  // namespace
+
+PortsTexts ports_texts(const json& ports) {
     if (!ports.is_object()) refuse(R"(The value of "ports" must be an object, with "rpm" and "clearance" where wanted.)");
-    Zusatz z;
+    PortsTexts z;
     for (auto it = ports.begin(); it != ports.end(); ++it) {
         const std::string& key = it.key();
         if (key == "rpm") z.drehzahl = string_value(*it, "rpm");
@@ -29,16 +30,11 @@ Zusatz ports_options(const json& ports) {
     return z;
 }
 
-answer_json port(const calc::SteuerzeitText& t) {
-    return {{"opens", t.oeffnet}, {"closes", t.schliesst}, {"duration", t.dauer}};
-}
-
-}  // namespace
-
 answer_json answer_ports(const Request& request, calc::Separators sep) {
-    const Zusatz zusatz = ports_options(*request.of(Kind::ports));
-    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
-    const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(fields, sep, zusatz.drehzahl, zusatz.brennraum);
+    const PortsTexts zusatz = ports_texts(*request.of(Kind::ports));
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(felder, sep, given_number(zusatz.drehzahl, sep),
+                                                                   given_number(zusatz.brennraum, sep));
     answer_json out = {{"bdc", t.ut},
                        {"exhaust", port(t.auslass)},
                        {"transfer", port(t.ueberstroemer)},

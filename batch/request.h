@@ -12,6 +12,7 @@
 #include "numtext/number_text.h"
 #include "tuner/timearea.h"
 #include "batch/kinds.h"
+#include "batch/reading.h"
 
 namespace batch {
 
@@ -79,7 +80,13 @@ std::string_view input_key(calc::Eingabe eingabe);
 
 // A port kind's windows in a timearea request ("ports", "width", "developed_width", "radius",
 // "height"), as a pipe request's "exhaust" takes them too; name: the key that holds them.
-calc::FensterTexte port_windows(const json& port, const std::string& name);
+WindowTexts port_windows(const json& port, const std::string& name);
+
+// The texts of a request kind's object, as its answer reads them; an unknown key, or a value that
+// is not a text where one is asked, is refused.
+PortsTexts ports_texts(const json& ports);
+TimeareaTexts timearea_texts(const json& timearea);
+PipeTexts pipe_texts(const json& pipe);
 
 // One answer function a request kind.
 answer_json answer_read(const Request& request, calc::Separators sep);

@@ -55,8 +55,9 @@ private:
 
 answer_json answer_table(const Request& request, calc::Separators sep) {
     const Bereich bereich = table_range(*request.of(Kind::table));
-    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
-    const auto zeilen = calc::gradtabelle(fields, sep, bereich.von, bereich.bis, bereich.schritt);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const auto zeilen =
+        calc::gradtabelle(felder, number(bereich.von, sep), number(bereich.bis, sep), number(bereich.schritt, sep));
     const WrittenSize written(sep);
     // {"table":[ and ]}, and each row's [ , , ] with a comma before all but the first.
     std::size_t size = 12;

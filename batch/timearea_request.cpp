@@ -15,10 +15,12 @@ namespace {
 
 constexpr const char* port_keys = R"("exhaust", "transfer" and "intake")";
 
-calc::ZeitquerschnittEingaben timearea_inputs(const json& timearea) {
+}  // namespace
+
+TimeareaTexts timearea_texts(const json& timearea) {
     if (!timearea.is_object())
         refuse(std::string(R"(The value of "timearea" must be an object with "rpm" and any of )") + port_keys + ".");
-    calc::ZeitquerschnittEingaben e;
+    TimeareaTexts e;
     for (auto it = timearea.begin(); it != timearea.end(); ++it) {
         const std::string& key = it.key();
         if (key == "rpm") e.drehzahl = string_value(*it, "rpm");
@@ -30,6 +32,8 @@ calc::ZeitquerschnittEingaben timearea_inputs(const json& timearea) {
     return e;
 }
 
+namespace {
+
 void add(answer_json& out, const char* key, const std::optional<calc::ZeitquerschnittText>& t) {
     if (!t) return;
     answer_json figure = {{"angle_area", t->winkelflaeche}};
@@ -39,11 +43,11 @@ void add(answer_json& out, const char* key, const std::optional<calc::Zeitquersc
 
 }  // namespace
 
-calc::FensterTexte port_windows(const json& port, const std::string& name) {
+WindowTexts port_windows(const json& port, const std::string& name) {
     if (!port.is_object())
         refuse("The value of " + cite(name) +
                R"( must be an object with "ports", "width" or "developed_width", "radius" and "height".)");
-    calc::FensterTexte t;
+    WindowTexts t;
     for (auto it = port.begin(); it != port.end(); ++it) {
         const std::string& key = it.key();
         std::string* text = key == "ports"             ? &t.anzahl
@@ -61,9 +65,9 @@ calc::FensterTexte port_windows(const json& port, const std::string& name) {
 }
 
 answer_json answer_timearea(const Request& request, calc::Separators sep) {
-    const calc::ZeitquerschnittEingaben eingaben = timearea_inputs(*request.of(Kind::timearea));
-    const calc::MemoryFields fields = given_fields(request.of(Kind::fields));
-    const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(fields, sep, eingaben);
+    const calc::ZeitquerschnittEingaben eingaben = timearea_numbers(timearea_texts(*request.of(Kind::timearea)), sep);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(felder, sep, eingaben);
     answer_json out = answer_json::object();
     add(out, "exhaust", t.auslass);
     add(out, "transfer", t.ueberstroemer);

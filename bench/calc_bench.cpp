@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/reading.h"
 #include "calc/commands.h"
 #include "calc/base_calculation.h"
 #include "tuner/degree_table.h"
@@ -89,7 +90,8 @@ BENCHMARK(stale_marks)->Arg(4)->Arg(1024);
 void degree_table_721(benchmark::State& state) {
     const calc::MemoryFields f = s51_with_examples();
     for (auto _ : state) {
-        auto rows = calc::gradtabelle(f, calc::deutsch, "0", "360", "0,5");
+        auto rows = calc::gradtabelle(batch::field_numbers(f, calc::deutsch), batch::number("0", calc::deutsch),
+                                      batch::number("360", calc::deutsch), batch::number("0,5", calc::deutsch));
         std::size_t length = 0;
         for (const calc::GradZeile& row : rows) length += calc::gradzeile_text(row, calc::deutsch).s_e.size();
         benchmark::DoNotOptimize(length);
@@ -99,7 +101,10 @@ BENCHMARK(degree_table_721);
 
 void ports_request(benchmark::State& state) {
     const calc::MemoryFields f = s51_with_examples();
-    for (auto _ : state) benchmark::DoNotOptimize(calc::steuerdiagramm_texte(f, calc::deutsch, "9000", "5,8"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::steuerdiagramm_texte(batch::field_numbers(f, calc::deutsch), calc::deutsch,
+                                                            batch::given_number("9000", calc::deutsch),
+                                                            batch::given_number("5,8", calc::deutsch)));
 }
 BENCHMARK(ports_request);
 
@@ -108,9 +113,11 @@ BENCHMARK(ports_request);
 void edges_request(benchmark::State& state) {
     const calc::MemoryFields f = s51_with_examples();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(f, calc::deutsch, calc::Kanal::auslass, "192"));
-        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(f, calc::deutsch, calc::Kanal::ueberstroemer, "130"));
-        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(f, calc::deutsch, calc::Kanal::einlass, "150"));
+        const calc::Feldzahlen z = batch::field_numbers(f, calc::deutsch);
+        const auto dauer = [](const char* text) { return batch::number(text, calc::deutsch); };
+        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(z, calc::Kanal::auslass, dauer("192")));
+        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(z, calc::Kanal::ueberstroemer, dauer("130")));
+        benchmark::DoNotOptimize(calc::kante_fuer_steuerzeit(z, calc::Kanal::einlass, dauer("150")));
     }
 }
 BENCHMARK(edges_request);
@@ -120,12 +127,14 @@ BENCHMARK(edges_request);
 // width; against the base calculations of ports_request's figure.
 void timearea_request(benchmark::State& state) {
     const calc::MemoryFields f = s51_with_examples();
-    calc::ZeitquerschnittEingaben e;
+    batch::TimeareaTexts e;
     e.drehzahl = "11500";
-    e.auslass = calc::FensterTexte{"1", "27", "", "3", "25"};
-    e.ueberstroemer = calc::FensterTexte{"2", "15", "", "", ""};
-    e.einlass = calc::FensterTexte{"1", "", "30", "", ""};
-    for (auto _ : state) benchmark::DoNotOptimize(calc::zeitquerschnitt_texte(f, calc::deutsch, e));
+    e.auslass = batch::WindowTexts{"1", "27", "", "3", "25"};
+    e.ueberstroemer = batch::WindowTexts{"2", "15", "", "", ""};
+    e.einlass = batch::WindowTexts{"1", "", "30", "", ""};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::zeitquerschnitt_texte(batch::field_numbers(f, calc::deutsch), calc::deutsch,
+                                                             batch::timearea_numbers(e, calc::deutsch)));
 }
 BENCHMARK(timearea_request);
 
@@ -134,12 +143,14 @@ BENCHMARK(timearea_request);
 // ports_request's figure.
 void pipe_request(benchmark::State& state) {
     const calc::MemoryFields f = s51_with_examples();
-    calc::AuspuffEingaben e;
+    batch::PipeTexts e;
     e.drehzahl = "11500";
     e.klasse = "mx";
     e.stufen = "2";
     e.auslassflaeche = "1045";
-    for (auto _ : state) benchmark::DoNotOptimize(calc::auspuff_texte(f, calc::deutsch, e));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::auspuff_texte(batch::field_numbers(f, calc::deutsch), calc::deutsch,
+                                                     batch::pipe_numbers(e, calc::deutsch)));
 }
 BENCHMARK(pipe_request);
 

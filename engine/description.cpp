@@ -42,11 +42,7 @@ const calc::KlassenWerte* klasse_aus_text(std::string_view text) {
     return nullptr;
 }
 
-const calc::KlassenWerte* klasse_aus_name(std::string_view name) {
-    for (const calc::KlassenWerte& k : calc::klassen)
-        if (k.name == name) return &k;
-    return nullptr;
-}
+const calc::KlassenWerte* klasse_aus_name(std::string_view name) { return calc::klasse_nach_name(name); }
 
 std::string_view abschnitt_name(std::string_view name) {
     for (const auto& [von, nach] : abschnitte)

@@ -40,7 +40,9 @@ enum class Blattseite { motor, zeitquerschnitt, auspuff };
 struct EingabeInfo {
     Eingabe id;
     std::string_view name;        // the edit's object name in the form
-    std::string_view schluessel;  // the engine file's key, where it keeps the input
+    // The engine file's key, where it keeps the input: varnholt-batch's request names it so too,
+    // the pipe's inputs within "pipe" ("pipe.seam" is the pipe request's "seam").
+    std::string_view schluessel;
     std::string_view caption;  // as the hint names it
     std::string_view einheit;
     // The hint after "caption: " for a text that is not a number; for an input that may stay
@@ -124,7 +126,7 @@ inline constexpr std::string_view klasse_meldung =
     "Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen";
 inline constexpr std::string_view auspuff_zahl_meldung = "Bitte beim \"Auspuff\" eine Zahl eingeben";
 
-inline constexpr std::array<EingabeInfo, 41> eingaben{{
+inline constexpr auto eingaben = std::to_array<EingabeInfo>({
     {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", motor_meldung, Ablage::felder, false,
      "Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT."},
     {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", motor_meldung, Ablage::felder, false,
@@ -199,7 +201,7 @@ inline constexpr std::array<EingabeInfo, 41> eingaben{{
      true, "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0).", Blattseite::auspuff},
     {Eingabe::blechdicke, "blechdicke", "pipe.thickness", "Blechdicke", "mm", auspuff_zahl_meldung, Ablage::schluessel,
      true, "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0).", Blattseite::auspuff},
-}};
+});
 #undef VARNHOLT_FENSTER
 
 // The description of an input; the degree table's range and step, which the window sets itself,
@@ -208,7 +210,29 @@ const EingabeInfo* eingabe_info(Eingabe e);
 // An input by its object name in the form.
 const EingabeInfo* eingabe_info(std::string_view name);
 
-using calc::eingabe_anzahl;
+// The inputs beside the form: no one input, and the degree table's range and step, which the
+// window sets itself. Every input stands in eingaben or here, once.
+inline constexpr std::array<Eingabe, 4> eingaben_ausser_form = {Eingabe::keine, Eingabe::von, Eingabe::bis,
+                                                                Eingabe::schritt};
+// How many inputs there are, for tables indexed by an input.
+inline constexpr std::size_t eingabe_anzahl = eingaben.size() + eingaben_ausser_form.size();
+
+// The two lists hold each input once, and together every number from 0 to eingabe_anzahl - 1.
+constexpr bool eingaben_vollstaendig() {
+    std::array<bool, eingabe_anzahl> da{};
+    const auto eintragen = [&](Eingabe e) {
+        const auto i = static_cast<std::size_t>(e);
+        if (i >= da.size() || da[i]) return false;
+        da[i] = true;
+        return true;
+    };
+    for (const EingabeInfo& i : eingaben)
+        if (!eintragen(i.id)) return false;
+    for (const Eingabe e : eingaben_ausser_form)
+        if (!eintragen(e)) return false;
+    return true;
+}
+static_assert(eingaben_vollstaendig(), "every input in eingaben or eingaben_ausser_form, once");
 
 // The engine as the window holds it: the text of every input as typed, by its identity.
 class Motor {
@@ -303,13 +327,13 @@ inline constexpr Eingabemenge ueberstroemer_aa = ueberstroemer_kante | ueberstro
 inline constexpr Eingabemenge einlass_aa = einlass_kante | einlass_fenster;
 inline constexpr Eingabemenge vorauslass_aa = auslass_aa | ueberstroemer_kante;
 inline constexpr Eingabemenge sta = menge({Eingabe::drehzahl});
-// The pipe: the exhaust's duration, the speed, its own inputs, and the exhaust's windows where
+// The pipe: the exhaust's duration, the speed and its own inputs, and the exhaust's windows where
 // its area is not typed.
-inline constexpr Eingabemenge auspuff =
-    auslass_kante | auslass_fenster |
+inline constexpr Eingabemenge auspuff_eingaben =
     menge({Eingabe::drehzahl, Eingabe::auspuffklasse, Eingabe::diffusorstufen, Eingabe::anteile,
            Eingabe::abgastemperatur, Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
            Eingabe::nahtzugabe, Eingabe::blechdicke});
+inline constexpr Eingabemenge auspuff = auslass_kante | auslass_fenster | auspuff_eingaben;
 inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel});
 
 struct KennzahlInfo {
@@ -336,7 +360,7 @@ struct KennzahlInfo {
      calc::Muster::f5_2, braucht | sta_soll,                                                                           \
      "Die Drehzahl, bei der der spezifische Zeitquerschnitt " was " die Soll-STA ist: N = AA / (6 · V · STA_soll)."}
 
-inline constexpr std::array<KennzahlInfo, 37> kennzahlen{{
+inline constexpr auto kennzahlen = std::to_array<KennzahlInfo>({
     {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2,
      kurbeltrieb,
      "Der Kolbenweg zwischen den Totpunkten mit Schränkung: √((H/2 + L)² − e²) − √((L − H/2)² − e²), wie im Hauptfenster."},
@@ -413,7 +437,7 @@ inline constexpr std::array<KennzahlInfo, 37> kennzahlen{{
      "Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe."},
     {Kennzahl::exd, Tafel::auspuff, "EXD", "", "mm", calc::Muster::f5_1, auspuff,
      "Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm."},
-}};
+});
 #undef VARNHOLT_ZEITQUERSCHNITT
 
 inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();

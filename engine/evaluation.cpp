@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "calc/base_calculation.h"
@@ -17,8 +18,6 @@ namespace {
 
 using calc::Ext;
 using calc::Kanal;
-
-bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The rank of an input in the hint: the form's order, then the degree table's range, last a
 // failure of no one input.
@@ -81,19 +80,57 @@ std::optional<std::string> falsches_komma(std::string_view text, calc::Separator
            "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
 }
 
-// The engine's numbers, each input's text read once. An input left empty that may be is not
-// asked; any other text that is not a number is a failure of its input, in its own words.
+std::string getrimmt(std::string_view text) {
+    const std::size_t a = text.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return std::string(text.substr(a, text.find_last_not_of(" \t") - a + 1));
+}
+
+// The engine's numbers, each input's text read once: below here only numbers go down. An input
+// left empty that may be is not asked; any other text that is not a number is a failure of its
+// input, in its own words.
 class Zahlen {
 public:
     Zahlen(const Motor& motor, calc::Separators sep, Fehlerliste& fehler) : fehler_(fehler) {
         for (const EingabeInfo& i : eingaben) {
             const std::string& text = motor[i.id];
-            // The class and the proportions are read where the pipe is computed.
-            if ((i.frei && leer(text)) || eingabe_art(i.id) != Art::zahl) continue;
+            leer_[index(i.id)] = calc::leer(text);
+            // The class and the proportions are checked where the pipe is computed.
+            if (eingabe_art(i.id) == Art::klasse) {
+                klasse_ = klasse_aus_text(getrimmt(text));
+                continue;
+            }
+            if (eingabe_art(i.id) == Art::zahlen) {
+                for (const std::string& t : zahlen_teilen(text))
+                    anteile_.push_back(
+                        calc::zahl_lesen(t, sep).value_or(std::numeric_limits<long double>::quiet_NaN()));
+                continue;
+            }
+            if (i.frei && calc::leer(text)) continue;
             if (const auto z = calc::zahl_lesen(text, sep)) zahl_[index(i.id)] = Ext(*z);
             else fehler.melden(i.id, falsches_komma(text, sep).value_or(std::string(i.meldung)));
         }
     }
+    bool leer(Eingabe e) const { return leer_[index(e)]; }
+    // The number as it reads, an infinity or a NaN too; nothing where the text is blank or no number.
+    std::optional<Ext> gelesen(Eingabe e) const { return zahl_[index(e)]; }
+    // As the calculations take an input that may be left out: nothing where it is blank, a NaN
+    // where its text is not a number.
+    std::optional<Ext> gegeben(Eingabe e) const {
+        if (leer(e)) return std::nullopt;
+        return zahl_[index(e)].value_or(Ext(std::numeric_limits<long double>::quiet_NaN()));
+    }
+    // The engine fields as the tuner's figures take them.
+    calc::Feldzahlen felder() const {
+        calc::Feldzahlen f;
+        for (const EingabeInfo& i : eingaben)
+            if (calc::eingabe_feld(i.id)) f[i.id] = gelesen(i.id);
+        return f;
+    }
+    // The class chosen, where its name is known; the proportions typed, a NaN for one that is no number.
+    const calc::KlassenWerte* klasse() const { return klasse_; }
+    const std::vector<Ext>& anteile() const { return anteile_; }
+
     // A finite number, as the tuner's figures take them; an infinity is its input's failure.
     std::optional<Ext> endlich(Eingabe e) const {
         const auto z = zahl_[index(e)];
@@ -106,6 +143,9 @@ public:
 private:
     static std::size_t index(Eingabe e) { return static_cast<std::size_t>(e); }
     std::array<std::optional<Ext>, eingabe_anzahl> zahl_;
+    std::array<bool, eingabe_anzahl> leer_{};
+    const calc::KlassenWerte* klasse_ = nullptr;
+    std::vector<Ext> anteile_;
     Fehlerliste& fehler_;
 };
 
@@ -312,17 +352,18 @@ void zeitquerschnitt_setzen(Auswertung& a, std::size_t zeile, const std::optiona
 // The time-areas from the numbers read, as varnholt-batch's timearea request computes them from
 // its texts; each port kind and the blowdown with its own failures, and a speed or a target STA
 // that fails leaves the angle-areas.
-void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t, const Motor& motor, Auswertung& a,
+void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t, Auswertung& a,
                       Fehlerliste& fehler) {
     // An infinity or a NaN names its own input, where a window might fail on another (both widths).
+    constexpr Eingabemenge eigene = auslass_fenster | ueberstroemer_fenster | einlass_fenster | sta_soll;
     for (const EingabeInfo& i : eingaben)
-        if (i.id >= Eingabe::auslass_anzahl && i.id <= Eingabe::sta_ziel) zahlen.endlich(i.id);
+        if (enthaelt(eigene, i.id) && i.id != Eingabe::bohrung) zahlen.endlich(i.id);
     // A port kind's windows where one of its widths is typed and every input typed reads.
     const auto fenster = [&](Eingabe erste) -> std::optional<calc::FensterZahlen> {
         std::array<std::optional<Ext>, 5> w;
         for (std::size_t k = 0; k < w.size(); ++k) {
             const Eingabe e = static_cast<Eingabe>(static_cast<std::size_t>(erste) + k);
-            if (leer(motor[e])) continue;
+            if (zahlen.leer(e)) continue;
             w[k] = zahlen.endlich(e);
             if (!w[k]) return std::nullopt;
         }
@@ -332,7 +373,7 @@ void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>
     const std::array<std::optional<calc::FensterZahlen>, 3> f = {
         fenster(Eingabe::auslass_anzahl), fenster(Eingabe::ueberstroemer_anzahl),
         // The intake where the skirt opens it.
-        leer(motor[Eingabe::kolben]) || leer(motor[Eingabe::abstand_e]) ? std::nullopt
+        zahlen.leer(Eingabe::kolben) || zahlen.leer(Eingabe::abstand_e) ? std::nullopt
                                                                         : fenster(Eingabe::einlass_anzahl)};
     const auto B = zahlen.endlich(Eingabe::bohrung);
     if (f[0] && B) try {
@@ -417,17 +458,11 @@ void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>
     }
 }
 
-std::string getrimmt(std::string_view text) {
-    const std::size_t a = text.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    return std::string(text.substr(a, text.find_last_not_of(" \t") - a + 1));
-}
-
-// The pipe, where a class is chosen and the speed given, computed from the window's texts as
+// The pipe, where a class is chosen and the speed given, computed from the window's numbers as
 // varnholt-batch's pipe request computes it from its own; the exhaust's windows of the tab
 // "Zeitquerschnitt" give its area where none is typed.
-void auspuff_rechnen(const Zahlen& zahlen, const Motor& motor, Auswertung& a, Fehlerliste& fehler) {
-    if (leer(motor[Eingabe::auspuffklasse])) {
+void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
+    if (zahlen.leer(Eingabe::auspuffklasse)) {
         a.auspuff_fehler = "Bitte beim Tab „Auspuff“ eine Motorklasse wählen";
         return;
     }
@@ -435,42 +470,42 @@ void auspuff_rechnen(const Zahlen& zahlen, const Motor& motor, Auswertung& a, Fe
         fehler.melden(e, meldung);
         a.auspuff_fehler = fehler.text(e);
     };
-    const calc::KlassenWerte* klasse = klasse_aus_text(getrimmt(motor[Eingabe::auspuffklasse]));
+    const calc::KlassenWerte* klasse = zahlen.klasse();
     if (klasse == nullptr) return scheitern(Eingabe::auspuffklasse, klasse_meldung);
-    // A number that does not read has been named by its input already.
-    for (const Eingabe e : {Eingabe::drehzahl, Eingabe::diffusorstufen, Eingabe::abgastemperatur,
-                            Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
-                            Eingabe::nahtzugabe, Eingabe::blechdicke})
-        if (!leer(motor[e]) && !zahlen.endlich(e)) {
-            a.auspuff_fehler = fehler.text(e);
+    // A number of the pipe's that does not read has been named by its input already.
+    for (const EingabeInfo& i : eingaben)
+        if (enthaelt(auspuff_eingaben, i.id) && eingabe_art(i.id) == Art::zahl && !zahlen.leer(i.id) &&
+            !zahlen.endlich(i.id)) {
+            a.auspuff_fehler = fehler.text(i.id);
             return;
         }
-    if (leer(motor[Eingabe::drehzahl])) {
+    if (zahlen.leer(Eingabe::drehzahl)) {
         a.auspuff_fehler = "Für den Auspuff bitte eine Drehzahl eingeben";
         return;
     }
     calc::AuspuffEingaben e;
-    e.drehzahl = motor[Eingabe::drehzahl];
-    e.klasse = klasse->name;
-    e.stufen = leer(motor[Eingabe::diffusorstufen]) ? std::string("2") : motor[Eingabe::diffusorstufen];
-    e.anteile = zahlen_teilen(motor[Eingabe::anteile]);
-    e.temperatur = motor[Eingabe::abgastemperatur];
-    e.schallgeschwindigkeit = motor[Eingabe::schallgeschwindigkeit];
-    e.auslassflaeche = motor[Eingabe::auslassflaeche];
-    e.kanallaenge = motor[Eingabe::kanallaenge];
-    e.nahtzugabe = motor[Eingabe::nahtzugabe];
-    e.blechdicke = motor[Eingabe::blechdicke];
-    if (leer(e.auslassflaeche)) {
-        if (leer(motor[Eingabe::auslass_breite]) && leer(motor[Eingabe::auslass_abwicklung]))
+    e.drehzahl = zahlen.gegeben(Eingabe::drehzahl);
+    e.klasse = klasse;
+    e.stufen = zahlen.leer(Eingabe::diffusorstufen) ? Ext(2) : zahlen.gegeben(Eingabe::diffusorstufen);
+    e.anteile = zahlen.anteile();
+    e.temperatur = zahlen.gegeben(Eingabe::abgastemperatur);
+    e.schallgeschwindigkeit = zahlen.gegeben(Eingabe::schallgeschwindigkeit);
+    e.auslassflaeche = zahlen.gegeben(Eingabe::auslassflaeche);
+    e.kanallaenge = zahlen.gegeben(Eingabe::kanallaenge);
+    e.nahtzugabe = zahlen.gegeben(Eingabe::nahtzugabe);
+    e.blechdicke = zahlen.gegeben(Eingabe::blechdicke);
+    if (!e.auslassflaeche) {
+        if (zahlen.leer(Eingabe::auslass_breite) && zahlen.leer(Eingabe::auslass_abwicklung))
             return scheitern(Eingabe::auslassflaeche,
                              "Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab \"Zeitquerschnitt\" "
                              "die Auslassfenster mit ihrer Höhe");
-        e.auslass = calc::FensterTexte{motor[Eingabe::auslass_anzahl], motor[Eingabe::auslass_breite],
-                                       motor[Eingabe::auslass_abwicklung], motor[Eingabe::auslass_radius],
-                                       motor[Eingabe::auslass_hoehe]};
+        e.auslass =
+            calc::FensterZahlen{zahlen.gegeben(Eingabe::auslass_anzahl), zahlen.gegeben(Eingabe::auslass_breite),
+                                zahlen.gegeben(Eingabe::auslass_abwicklung), zahlen.gegeben(Eingabe::auslass_radius),
+                                zahlen.gegeben(Eingabe::auslass_hoehe)};
     }
     try {
-        a.auspuff = calc::auspuff_berechnen(motor.felder(), a.sep, e);
+        a.auspuff = calc::auspuff_berechnen(zahlen.felder(), e);
     } catch (const calc::TunerFault& f) {
         return scheitern(f.eingabe, f.what());
     } catch (const calc::CalculationFault&) {
@@ -526,8 +561,8 @@ Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view 
     verdichtung(z, a, fehler);
     gradtabelle(t, schritt, a, fehler);
     fragen_beantworten(z, t, a, fehler);
-    zeitquerschnitte(z, t, motor, a, fehler);
-    auspuff_rechnen(z, motor, a, fehler);
+    zeitquerschnitte(z, t, a, fehler);
+    auspuff_rechnen(z, a, fehler);
     fehler.abschliessen(a);
     return a;
 }

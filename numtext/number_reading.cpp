@@ -23,6 +23,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '+' || c == '-'; }
 unsigned char byte(char c) { return static_cast<unsigned char>(c); }
 
+// The characters trimmed from a number text's ends, and all a blank text holds.
+bool blank(char c) { return byte(c) <= 32; }
+
 bool equals_ignoring_case(std::string_view s, std::string_view lower) {
     if (s.size() != lower.size()) return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -62,8 +65,8 @@ std::optional<Scanned> scan(std::string_view text, Separators sep) {
     // Rule 4: codes 0 to 32 trimmed from both ends.
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && begin != point && byte(text[begin]) <= 32) ++begin;
-    while (end > begin && (point == npos || end > point + d.size()) && byte(text[end - 1]) <= 32) --end;
+    while (begin < end && begin != point && blank(text[begin])) ++begin;
+    while (end > begin && (point == npos || end > point + d.size()) && blank(text[end - 1])) --end;
     // Rule 5: at most 255 characters remain.
     if (count_characters(text.substr(begin, end - begin)) > max_text_length) return std::nullopt;
 
@@ -382,6 +385,12 @@ long double convert(const Scanned& s) {
 }
 
 }  // namespace
+
+bool leer(std::string_view text) {
+    for (const char c : text)
+        if (!blank(c)) return false;
+    return true;
+}
 
 std::optional<long double> zahl_lesen(std::string_view text, Separators sep) {
     const auto scanned = scan(text, sep);

@@ -47,6 +47,10 @@ inline constexpr std::size_t max_text_length = 255;
 //                        "-0" -> -0       "1e5000" -> +inf    "1.5", "1e", "1,2,3", "- 5" -> none
 std::optional<long double> zahl_lesen(std::string_view text, Separators sep);
 
+// Whether a text is blank: nothing but characters of the codes 0 to 32, those zahl_lesen trims
+// from the ends. An input that may stay empty is not given where its text is blank.
+bool leer(std::string_view text);
+
 enum class Muster { f5_1, f5_2, f5_3 };  // the patterns "%5.1f", "%5.2f" and "%5.3f"
 
 // "%5.2f" and "%5.3f", the patterns a write request takes.

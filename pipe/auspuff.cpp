@@ -9,8 +9,6 @@ namespace calc {
 
 namespace {
 
-bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
 constexpr std::string_view klasse_meldung = "Bitte eine (bekannte) Motorklasse eingeben: road, enduro, mx oder gp";
 constexpr std::string_view stufen_meldung = "Bitte 2 oder 3 Diffusorstufen eingeben";
 constexpr std::string_view anteile_summe_meldung = "Bitte bei \"Anteile\" Anteile eingeben, die zusammen 1 ergeben";
@@ -33,10 +31,10 @@ std::string anteile_meldung(std::size_t stufen) {
            " Anteile über 0 eingeben";
 }
 
-// A text that must be a finite number, or nothing where it is blank.
-std::optional<Ext> frei_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe) {
-    if (leer(text)) return std::nullopt;
-    return endlich_lesen(text, sep, meldung, eingabe);
+// A number that must be finite where it is given.
+std::optional<Ext> frei(const std::optional<Ext>& zahl, std::string_view meldung, Eingabe eingabe) {
+    if (!zahl) return std::nullopt;
+    return endlich(zahl, meldung, eingabe);
 }
 
 constexpr std::string_view abschnitt_namen[2][7] = {
@@ -56,19 +54,19 @@ struct Gelesen {
     Ext dicke;
 };
 
-std::vector<Ext> anteile_lesen(const std::vector<std::string>& texte, std::size_t stufen, Separators sep) {
+std::vector<Ext> anteile_pruefen(const std::vector<Ext>& anteile, std::size_t stufen) {
     std::vector<Ext> out;
-    if (texte.empty()) {
+    if (anteile.empty()) {
         const std::span<const long double> veroeffentlicht =
             stufen == 2 ? std::span<const long double>(anteile_zwei_stufen) : anteile_drei_stufen;
         out.assign(veroeffentlicht.begin(), veroeffentlicht.end());
         return out;
     }
     const std::string meldung = anteile_meldung(stufen);
-    if (texte.size() != stufen + 3) throw TunerFault(meldung, Eingabe::anteile);
+    if (anteile.size() != stufen + 3) throw TunerFault(meldung, Eingabe::anteile);
     Ext summe = 0;
-    for (const std::string& text : texte) {
-        const Ext p = endlich_lesen(text, sep, meldung, Eingabe::anteile);
+    for (const Ext anteil : anteile) {
+        const Ext p = endlich(anteil, meldung, Eingabe::anteile);
         if (!(p.value() > 0)) throw TunerFault(meldung, Eingabe::anteile);
         out.push_back(p);
         summe = summe + p;
@@ -79,53 +77,51 @@ std::vector<Ext> anteile_lesen(const std::vector<std::string>& texte, std::size_
 }
 
 // The port's full area: typed, or n windows open to their height.
-Ext flaeche_lesen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& e) {
-    if (const auto A = frei_lesen(e.auslassflaeche, sep, flaeche_meldung, Eingabe::auslassflaeche)) {
+Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
+    if (const auto A = frei(e.auslassflaeche, flaeche_meldung, Eingabe::auslassflaeche)) {
         if (!(A->value() > 0)) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
         return *A;
     }
     if (!e.auslass) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
-    const Ext B = endlich_lesen(fields.text(Field::ein_bohr), sep, basis_meldung, Eingabe::bohrung);
+    const Ext B = endlich(felder[Eingabe::bohrung], basis_meldung, Eingabe::bohrung);
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
-    const Fenster f = fenster_lesen(Kanal::auslass, *e.auslass, B, sep);
+    const Fenster f = fenster_pruefen(Kanal::auslass, *e.auslass, B);
     if (!f.hoehe) throw TunerFault(fensterhoehe_meldung, Eingabe::auslassflaeche);
     return f.anzahl * fensterflaeche(f, *f.hoehe);
 }
 
-Gelesen lesen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& e) {
+Gelesen pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
     Gelesen g{};
-    g.N = endlich_lesen(e.drehzahl, sep, drehzahl_meldung, Eingabe::drehzahl);
+    g.N = endlich(e.drehzahl, drehzahl_meldung, Eingabe::drehzahl);
     if (!(g.N.value() > 0)) throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
 
-    g.klasse = nullptr;
-    for (const KlassenWerte& k : klassen)
-        if (k.name == e.klasse) g.klasse = &k;
+    g.klasse = e.klasse;
     if (g.klasse == nullptr) throw TunerFault(klasse_meldung, Eingabe::auspuffklasse);
 
-    const Ext stufen = endlich_lesen(e.stufen, sep, stufen_meldung, Eingabe::diffusorstufen);
+    const Ext stufen = endlich(e.stufen, stufen_meldung, Eingabe::diffusorstufen);
     if (stufen.value() != 2 && stufen.value() != 3) throw TunerFault(stufen_meldung, Eingabe::diffusorstufen);
     g.stufen = stufen.value() == 2 ? 2 : 3;
-    g.anteile = anteile_lesen(e.anteile, g.stufen, sep);
+    g.anteile = anteile_pruefen(e.anteile, g.stufen);
 
-    const auto T = frei_lesen(e.temperatur, sep, temperatur_meldung, Eingabe::abgastemperatur);
-    const auto a0 = frei_lesen(e.schallgeschwindigkeit, sep, schall_meldung, Eingabe::schallgeschwindigkeit);
+    const auto T = frei(e.temperatur, temperatur_meldung, Eingabe::abgastemperatur);
+    const auto a0 = frei(e.schallgeschwindigkeit, schall_meldung, Eingabe::schallgeschwindigkeit);
     if (T && a0) throw TunerFault(temperatur_oder_schall_meldung, Eingabe::schallgeschwindigkeit);
     if (a0 && !(a0->value() > 0)) throw TunerFault(schall_meldung, Eingabe::schallgeschwindigkeit);
     g.a0 = a0 ? *a0 : schallgeschwindigkeit_aus_temperatur(T ? *T : Ext(g.klasse->temperatur));
 
-    g.A = flaeche_lesen(fields, sep, e);
-    g.kanallaenge = frei_lesen(e.kanallaenge, sep, kanallaenge_meldung, Eingabe::kanallaenge);
-    g.naht = frei_lesen(e.nahtzugabe, sep, naht_meldung, Eingabe::nahtzugabe).value_or(Ext(0));
+    g.A = flaeche_pruefen(felder, e);
+    g.kanallaenge = frei(e.kanallaenge, kanallaenge_meldung, Eingabe::kanallaenge);
+    g.naht = frei(e.nahtzugabe, naht_meldung, Eingabe::nahtzugabe).value_or(Ext(0));
     if (!(g.naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
-    g.dicke = frei_lesen(e.blechdicke, sep, dicke_meldung, Eingabe::blechdicke).value_or(Ext(0));
+    g.dicke = frei(e.blechdicke, dicke_meldung, Eingabe::blechdicke).value_or(Ext(0));
     if (!(g.dicke.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
     return g;
 }
 
 // The exhaust's duration with the offset, as the ports request gives it.
-double auslass_dauer(const FieldHolder& fields, Separators sep) {
-    const Triebwerk t = triebwerk_lesen(fields, sep);
-    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+double auslass_dauer(const Feldzahlen& felder) {
+    const Triebwerk t = triebwerk_pruefen(felder);
+    const double x_A = weg_pruefen(felder, Eingabe::abstand_a);
     const double h_eff = hub_effektiv_pruefen(t);
     const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
     return steuerzeit_berechnen(Kanal::auslass, t, h_eff, ut, x_A).dauer;
@@ -252,10 +248,16 @@ Abwicklung zylinder_abwickeln(std::string_view name, Ext d, Ext l, Ext t, Ext na
     return {name, Form::zylinder, 0, 0, 0, 1, 0, speichern(breite), speichern(l), speichern(naht), speichern(t)};
 }
 
-Auspuff auspuff_berechnen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& eingaben) {
+const KlassenWerte* klasse_nach_name(std::string_view name) {
+    for (const KlassenWerte& k : klassen)
+        if (k.name == name) return &k;
+    return nullptr;
+}
+
+Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& eingaben) {
     enter_extended_mode();
-    const double theta = auslass_dauer(fields, sep);
-    const Gelesen g = lesen(fields, sep, eingaben);
+    const double theta = auslass_dauer(felder);
+    const Gelesen g = pruefen(felder, eingaben);
     try {
         return rechnen(theta, g);
     } catch (const TunerFault&) {
@@ -266,8 +268,8 @@ Auspuff auspuff_berechnen(const FieldHolder& fields, Separators sep, const Auspu
     }
 }
 
-AuspuffTexte auspuff_texte(const FieldHolder& fields, Separators sep, const AuspuffEingaben& eingaben) {
-    return auspuff_texte(auspuff_berechnen(fields, sep, eingaben), sep);
+AuspuffTexte auspuff_texte(const Feldzahlen& felder, Separators sep, const AuspuffEingaben& eingaben) {
+    return auspuff_texte(auspuff_berechnen(felder, eingaben), sep);
 }
 
 AuspuffTexte auspuff_texte(const Auspuff& a, Separators sep) {

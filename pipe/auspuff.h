@@ -69,19 +69,24 @@ inline constexpr std::string_view auspuff_meldung = "Bitte (korrekte) Werte beim
 inline constexpr std::string_view diffusor_warnung = "Kegelwinkel außerhalb 5° bis 9°";
 inline constexpr std::string_view gegenkonus_warnung = "Kegelwinkel über 18°";
 
-// The request as typed; a blank text is one not given.
+// The class of a request's name ("mx"), or nothing.
+const KlassenWerte* klasse_nach_name(std::string_view name);
+
+// The pipe's inputs as numbers. The speed and the stages are asked for: nothing where their text
+// is not a number. The others may be left out: nothing where they are, a NaN where a text does
+// not read. Each is checked where the pipe comes to it, in this order.
 struct AuspuffEingaben {
-    std::string drehzahl;                 // N, 1/min
-    std::string klasse;                   // "road", "enduro", "mx" or "gp"
-    std::string stufen;                   // diffuser stages, "2" or "3"
-    std::vector<std::string> anteile;     // the sections' proportions, header to baffle; none: the published
-    std::string temperatur;               // °C; blank: the class's
-    std::string schallgeschwindigkeit;    // a₀, m/s, instead of a temperature
-    std::string auslassflaeche;           // A, mm²; blank: the exhaust windows' full area
-    std::optional<FensterTexte> auslass;  // the exhaust's windows, as the time-area takes them
-    std::string kanallaenge;              // the port's length in the cylinder, bore to flange (mm)
-    std::string nahtzugabe;               // the seam allowance of the patterns (mm); blank: 0
-    std::string blechdicke;               // the sheet's thickness (mm); blank: 0
+    std::optional<Ext> drehzahl;               // N, 1/min
+    const KlassenWerte* klasse = nullptr;      // nothing: no known class
+    std::optional<Ext> stufen;                 // diffuser stages, 2 or 3
+    std::vector<Ext> anteile;                  // the sections' proportions, header to baffle; none: the published
+    std::optional<Ext> temperatur;             // °C; empty: the class's
+    std::optional<Ext> schallgeschwindigkeit;  // a₀, m/s, instead of a temperature
+    std::optional<Ext> auslassflaeche;         // A, mm²; empty: the exhaust windows' full area
+    std::optional<FensterZahlen> auslass;      // the exhaust's windows, as the time-area takes them
+    std::optional<Ext> kanallaenge;            // the port's length in the cylinder, bore to flange (mm)
+    std::optional<Ext> nahtzugabe;             // the seam allowance of the patterns (mm); empty: 0
+    std::optional<Ext> blechdicke;             // the sheet's thickness (mm); empty: 0
 };
 
 // One section: its length along the axis (mm), the diameters at its ends (mm, in the direction
@@ -143,10 +148,10 @@ Abwicklung kegel_abwickeln(std::string_view name, Ext d1, Ext d2, Ext l, Ext t, 
 // The rectangle of a cylinder of diameter d and length l.
 Abwicklung zylinder_abwickeln(std::string_view name, Ext d, Ext l, Ext t, Ext naht);
 
-// Reads ein_hub, ein_pleuel, ein_schraenkung, kolbenstand and ein_abstand_a for the exhaust
+// From ein_hub, ein_pleuel, ein_schraenkung, kolbenstand and ein_abstand_a for the exhaust
 // duration, and ein_bohr where the port's area comes from its windows. Throws TunerFault: the
 // port events' failures, the windows', and each input's own.
-Auspuff auspuff_berechnen(const FieldHolder& fields, Separators sep, const AuspuffEingaben& eingaben);
+Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& eingaben);
 
 // The same as texts: lengths, diameters and radii by "%5.1f" (mm), angles and sectors by "%5.2f"
 // (°), the speed of sound by "%5.1f" (m/s), the duration by "%5.3f" (°KW) as the port events
@@ -178,7 +183,7 @@ struct AuspuffTexte {
     std::vector<RohrabschnittText> abschnitte;
     std::vector<AbwicklungText> abwicklungen;
 };
-AuspuffTexte auspuff_texte(const FieldHolder& fields, Separators sep, const AuspuffEingaben& eingaben);
+AuspuffTexte auspuff_texte(const Feldzahlen& felder, Separators sep, const AuspuffEingaben& eingaben);
 // The texts of a pipe computed.
 AuspuffTexte auspuff_texte(const Auspuff& auspuff, Separators sep);
 

@@ -84,32 +84,27 @@ bool ohne_fehler(Ext H, Ext L, Ext e) {
            l >= (h / 2 + (s < 0 ? -s : s)) * (1 + 1e-9L);
 }
 
-// The inputs of a table read from the fields and the range texts.
+// The inputs of a table from the fields and the range.
 struct Gelesen {
     Ext H, L, e;
     std::vector<double> winkel;
 };
 
-Gelesen lesen(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
-              std::string_view schritt) {
-    const auto feld = [&](Field f) {
-        const auto zahl = zahl_lesen(fields.text(f), sep);
-        if (!zahl) throw TunerFault(basis_meldung, feld_eingabe(f));
-        return Ext(*zahl);
+// An infinity or a NaN is taken here: the table's own checks refuse it.
+Gelesen pruefen(const Feldzahlen& felder, const std::optional<Ext>& von, const std::optional<Ext>& bis,
+                const std::optional<Ext>& schritt) {
+    const auto zahl = [](const std::optional<Ext>& z, std::string_view meldung, Eingabe name) {
+        if (!z) throw TunerFault(meldung, name);
+        return *z;
     };
-    const auto bereich = [&](std::string_view text, Eingabe name) {
-        const auto zahl = zahl_lesen(text, sep);
-        if (!zahl) throw TunerFault(gradtabelle_meldung, name);
-        return Ext(*zahl);
-    };
-    const Ext L = feld(Field::ein_pleuel);
-    const Ext H = feld(Field::ein_hub);
-    const Ext e = feld(Field::ein_schraenkung);
+    const Ext L = zahl(felder[Eingabe::pleuel], basis_meldung, Eingabe::pleuel);
+    const Ext H = zahl(felder[Eingabe::hub], basis_meldung, Eingabe::hub);
+    const Ext e = zahl(felder[Eingabe::schraenkung], basis_meldung, Eingabe::schraenkung);
     if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
     if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
-    const Ext v = bereich(von, Eingabe::von);
-    const Ext b = bereich(bis, Eingabe::bis);
-    const Ext s = bereich(schritt, Eingabe::schritt);
+    const Ext v = zahl(von, gradtabelle_meldung, Eingabe::von);
+    const Ext b = zahl(bis, gradtabelle_meldung, Eingabe::bis);
+    const Ext s = zahl(schritt, gradtabelle_meldung, Eingabe::schritt);
     return {H, L, e, gradtabelle_winkel(v, b, s)};
 }
 
@@ -128,9 +123,9 @@ std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double
     return zeilen;
 }
 
-std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
-                                   std::string_view bis, std::string_view schritt) {
-    const Gelesen g = lesen(fields, sep, von, bis, schritt);
+std::vector<GradZeile> gradtabelle(const Feldzahlen& felder, const std::optional<Ext>& von,
+                                   const std::optional<Ext>& bis, const std::optional<Ext>& schritt) {
+    const Gelesen g = pruefen(felder, von, bis, schritt);
     return gradtabelle(g.H, g.L, g.e, g.winkel);
 }
 
@@ -147,10 +142,10 @@ Gradtabelle::Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel)
     da_.assign(winkel_.size(), false);
 }
 
-Gradtabelle::Gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
-                         std::string_view schritt)
+Gradtabelle::Gradtabelle(const Feldzahlen& felder, const std::optional<Ext>& von, const std::optional<Ext>& bis,
+                         const std::optional<Ext>& schritt)
     : Gradtabelle([&] {
-          Gelesen g = lesen(fields, sep, von, bis, schritt);
+          Gelesen g = pruefen(felder, von, bis, schritt);
           return Gradtabelle(g.H, g.L, g.e, std::move(g.winkel));
       }()) {}
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,10 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt);
 // calculation would fail: the effective stroke or a row's formula faults.
 std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double>& winkel);
 
-// Reads ein_hub, ein_pleuel and ein_schraenkung from the fields and the three range texts, then
-// computes the rows. Throws TunerFault naming the input that is not a number.
-std::vector<GradZeile> gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von,
-                                   std::string_view bis, std::string_view schritt);
+// The rows for ein_hub, ein_pleuel and ein_schraenkung of the fields and the range (each nothing
+// where its text is not a number). Throws TunerFault naming the input that is not a number.
+std::vector<GradZeile> gradtabelle(const Feldzahlen& felder, const std::optional<Ext>& von,
+                                   const std::optional<Ext>& bis, const std::optional<Ext>& schritt);
 
 // A degree table whose rows are computed when they are first asked for, for a view that shows a
 // few rows of many at each keystroke. Every row is the row gradtabelle gives. Where some row's
@@ -50,9 +51,9 @@ public:
     Gradtabelle() = default;
     // Throws TunerFault as gradtabelle.
     Gradtabelle(Ext H, Ext L, Ext e, std::vector<double> winkel);
-    // Reads the fields and the range texts as gradtabelle does.
-    Gradtabelle(const FieldHolder& fields, Separators sep, std::string_view von, std::string_view bis,
-                std::string_view schritt);
+    // Takes the fields and the range as gradtabelle does.
+    Gradtabelle(const Feldzahlen& felder, const std::optional<Ext>& von, const std::optional<Ext>& bis,
+                const std::optional<Ext>& schritt);
 
     std::size_t size() const { return winkel_.size(); }
     bool empty() const { return winkel_.empty(); }

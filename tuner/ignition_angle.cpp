@@ -24,10 +24,10 @@ Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand) {
     });
 }
 
-Zuendwinkel zuendwinkel_fuer_abstand(const FieldHolder& fields, Separators sep, std::string_view abstand) {
+Zuendwinkel zuendwinkel_fuer_abstand(const Feldzahlen& felder, const std::optional<Ext>& abstand) {
     enter_extended_mode();
-    const Triebwerk t = triebwerk_lesen(fields, sep);
-    const Ext s = endlich_lesen(abstand, sep, zuendabstand_meldung, Eingabe::zuendabstand);
+    const Triebwerk t = triebwerk_pruefen(felder);
+    const Ext s = endlich(abstand, zuendabstand_meldung, Eingabe::zuendabstand);
     return zuendwinkel_fuer_abstand(t, s);
 }
 

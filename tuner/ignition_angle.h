@@ -22,7 +22,8 @@ struct Zuendwinkel {
 // stroke, throws TunerFault naming the distance.
 Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand);
 
-// Reads ein_hub, ein_pleuel and ein_schraenkung, and the distance (mm) from its text.
-Zuendwinkel zuendwinkel_fuer_abstand(const FieldHolder& fields, Separators sep, std::string_view abstand);
+// The same from ein_hub, ein_pleuel and ein_schraenkung of the fields; a distance (mm) that is not
+// a finite number (nothing: its text did not read) throws TunerFault naming it.
+Zuendwinkel zuendwinkel_fuer_abstand(const Feldzahlen& felder, const std::optional<Ext>& abstand);
 
 }  // namespace calc

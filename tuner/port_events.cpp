@@ -51,26 +51,16 @@ Ext weg(const Triebwerk& t, Ext beta, long double phi) {
 // An angle of a full turn as [0, 360): a root that rounds to 360 is TDC.
 double in_der_umdrehung(double phi) { return phi >= 360 ? phi - 360 : phi; }
 
-Ext feld_lesen(const FieldHolder& fields, Field f, Separators sep, std::string_view meldung) {
-    return endlich_lesen(fields.text(f), sep, meldung, feld_eingabe(f));
-}
-
-bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+// A field's number that the tuner's figures take, as endlich takes it.
+Ext feld(const Feldzahlen& felder, Eingabe e, std::string_view meldung) { return endlich(felder[e], meldung, e); }
 
 }  // namespace
 
-// A distance before TDC read and turned into the travel from TDC: d + k, stored.
-double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep) {
-    const Ext d = feld_lesen(fields, abstand, sep, abstand_meldung);
-    const Ext k = feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung);
+// A distance before TDC turned into the travel from TDC: d + k, stored.
+double weg_pruefen(const Feldzahlen& felder, Eingabe abstand) {
+    const Ext d = feld(felder, abstand, abstand_meldung);
+    const Ext k = feld(felder, Eingabe::kolbenstand, abstand_meldung);
     return static_cast<double>(kantenweg(Kanal::auslass, d, k, 0).value());
-}
-
-
-Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe) {
-    const auto zahl = zahl_lesen(text, sep);
-    if (!zahl || !std::isfinite(*zahl)) throw TunerFault(meldung, eingabe);
-    return Ext(*zahl);
 }
 
 Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e) {
@@ -79,10 +69,10 @@ Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e) {
     return {H, L, e};
 }
 
-Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep) {
-    const Ext L = feld_lesen(fields, Field::ein_pleuel, sep, basis_meldung);
-    const Ext H = feld_lesen(fields, Field::ein_hub, sep, basis_meldung);
-    const Ext e = feld_lesen(fields, Field::ein_schraenkung, sep, basis_meldung);
+Triebwerk triebwerk_pruefen(const Feldzahlen& felder) {
+    const Ext L = feld(felder, Eingabe::pleuel, basis_meldung);
+    const Ext H = feld(felder, Eingabe::hub, basis_meldung);
+    const Ext e = feld(felder, Eingabe::schraenkung, basis_meldung);
     return triebwerk_pruefen(H, L, e);
 }
 
@@ -155,14 +145,14 @@ Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, d
     });
 }
 
-Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep) {
-    const Triebwerk t = triebwerk_lesen(fields, sep);
-    const Ext K = feld_lesen(fields, Field::ein_kolben, sep, basis_meldung);
+Steuerzeiten steuerzeiten_berechnen(const Feldzahlen& felder) {
+    const Triebwerk t = triebwerk_pruefen(felder);
+    const Ext K = feld(felder, Eingabe::kolben, basis_meldung);
     if (!(K.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::kolben);
-    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
-    const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
-    const Ext x_E = kantenweg(Kanal::einlass, feld_lesen(fields, Field::ein_abstand_e, sep, abstand_meldung),
-                              feld_lesen(fields, Field::kolbenstand, sep, abstand_meldung), K);
+    const double x_A = weg_pruefen(felder, Eingabe::abstand_a);
+    const double x_U = weg_pruefen(felder, Eingabe::abstand_u);
+    const Ext d_E = feld(felder, Eingabe::abstand_e, abstand_meldung);
+    const Ext x_E = kantenweg(Kanal::einlass, d_E, feld(felder, Eingabe::kolbenstand, abstand_meldung), K);
 
     const double h_eff = hub_effektiv_pruefen(t);
     const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
@@ -192,9 +182,9 @@ double vorauslass_ms(double vorauslass, Ext n) {
     }
 }
 
-std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep) {
-    if (leer(drehzahl)) return std::nullopt;
-    return vorauslass_ms(vorauslass, endlich_lesen(drehzahl, sep, drehzahl_meldung, Eingabe::drehzahl));
+std::optional<double> vorauslass_ms(double vorauslass, const std::optional<Ext>& drehzahl) {
+    if (!drehzahl) return std::nullopt;
+    return vorauslass_ms(vorauslass, endlich(drehzahl, drehzahl_meldung, Eingabe::drehzahl));
 }
 
 namespace {
@@ -233,18 +223,18 @@ double verdichtung_effektiv(double h_eff, Ext B, Ext V_c, Ext x_A) {
     return verdichtung_aus(V_t, V_c);
 }
 
-std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum) {
-    if (leer(brennraum)) return std::nullopt;
+std::optional<Verdichtung> verdichtung(const Feldzahlen& felder, const std::optional<Ext>& brennraum) {
+    if (!brennraum) return std::nullopt;
     enter_extended_mode();
-    const Triebwerk t = triebwerk_lesen(fields, sep);
-    const Ext B = feld_lesen(fields, Field::ein_bohr, sep, basis_meldung);
+    const Triebwerk t = triebwerk_pruefen(felder);
+    const Ext B = feld(felder, Eingabe::bohrung, basis_meldung);
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
-    const double x_A = weg_lesen(fields, Field::ein_abstand_a, sep);
+    const double x_A = weg_pruefen(felder, Eingabe::abstand_a);
     // Trapped from where the last of exhaust and transfer closes: a transfer edge that lies above
     // the exhaust edge (and below TDC) closes after it.
-    const double x_U = weg_lesen(fields, Field::ein_abstand_u, sep);
+    const double x_U = weg_pruefen(felder, Eingabe::abstand_u);
     const double x_zu = x_U > 0 && x_U < x_A ? x_U : x_A;
-    const Ext V_c = endlich_lesen(brennraum, sep, brennraum_meldung, Eingabe::brennraum);
+    const Ext V_c = endlich(brennraum, brennraum_meldung, Eingabe::brennraum);
     if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung, Eingabe::brennraum);
 
     const double h_eff = hub_effektiv_pruefen(t);
@@ -253,17 +243,17 @@ std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep
     return Verdichtung{verdichtung_geometrisch(h_eff, B, V_c), effektiv};
 }
 
-SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,
-                                         std::string_view brennraum) {
-    const Steuerzeiten z = steuerzeiten_berechnen(fields, sep);
+SteuerdiagrammTexte steuerdiagramm_texte(const Feldzahlen& felder, Separators sep, const std::optional<Ext>& drehzahl,
+                                         const std::optional<Ext>& brennraum) {
+    const Steuerzeiten z = steuerzeiten_berechnen(felder);
     const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_3, sep); };
     const auto kanal = [&](const Steuerzeit& s) {
         return SteuerzeitText{grad(s.oeffnet), grad(s.schliesst), grad(s.dauer)};
     };
     SteuerdiagrammTexte texte{grad(z.ut), kanal(z.auslass), kanal(z.ueberstroemer), kanal(z.einlass),
                               grad(z.vorauslass), std::nullopt, std::nullopt, std::nullopt};
-    if (const auto ms = vorauslass_ms(z.vorauslass, drehzahl, sep)) texte.vorauslass_ms = grad(*ms);
-    if (const auto eps = verdichtung(fields, sep, brennraum)) {
+    if (const auto ms = vorauslass_ms(z.vorauslass, drehzahl)) texte.vorauslass_ms = grad(*ms);
+    if (const auto eps = verdichtung(felder, brennraum)) {
         texte.verdichtung = zahl_schreiben(eps->geometrisch, Muster::f5_2, sep);
         texte.verdichtung_effektiv = zahl_schreiben(eps->effektiv, Muster::f5_2, sep);
     }

@@ -50,17 +50,13 @@ Ext kolbenweg(const Triebwerk& t, long double phi);
 // throws TunerFault naming it.
 Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e);
 
-// Reads ein_hub, ein_pleuel and ein_schraenkung; throws TunerFault naming the one that is not
-// a finite number, or a stroke or rod that is not above 0.
-Triebwerk triebwerk_lesen(const FieldHolder& fields, Separators sep);
+// The crank drive of the fields' rod, stroke and offset; throws TunerFault naming the first that
+// is not a finite number, or a stroke or rod that is not above 0.
+Triebwerk triebwerk_pruefen(const Feldzahlen& felder);
 
 // The effective stroke; a crank drive the base calculation refuses throws its TunerFault, and
 // one whose stroke vanishes beside the rod in the arithmetic names the rod.
 double hub_effektiv_pruefen(const Triebwerk& t);
-
-// Reads a number that the tuner's figures take: a text that is not a number, or an infinity or NaN,
-// throws TunerFault with the message, naming the input.
-Ext endlich_lesen(std::string_view text, Separators sep, std::string_view meldung, Eingabe eingabe);
 
 // Runs a step whose arithmetic faults are those of an impossible crank drive: a CalculationFault
 // becomes the base calculation's TunerFault.
@@ -76,8 +72,9 @@ auto kurbeltrieb_schritt(Schritt schritt) {
 }
 
 // The travel from TDC at which the piston passes the edge of the distance field abstand: d + k,
-// stored (the intake's skirt passes its edge at this less K). Throws TunerFault naming the field.
-double weg_lesen(const FieldHolder& fields, Field abstand, Separators sep);
+// stored (the intake's skirt passes its edge at this less K). Throws TunerFault naming the field
+// that is not a finite number, or the exhaust's distance for a sum beyond the double range.
+double weg_pruefen(const Feldzahlen& felder, Eingabe abstand);
 
 // Bottom dead centre with the offset in °KW after TDC: pi - arccos(e/(L - H/2)) + arccos(e/(H/2 + L)),
 // converted with the exact pi; 180 without offset, after 180 for a positive offset.
@@ -118,18 +115,18 @@ struct Verdichtung {
 // The transfer opening less the exhaust opening, °KW, stored.
 double vorauslass(const Steuerzeit& auslass, const Steuerzeit& ueberstroemer);
 
-// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_kolben, kolbenstand and the three distances
+// From ein_hub, ein_pleuel, ein_schraenkung, ein_kolben, kolbenstand and the three distances
 // ein_abstand_a, ein_abstand_u, ein_abstand_e (before TDC, the intake one including K, less k).
 // Throws TunerFault.
-Steuerzeiten steuerzeiten_berechnen(const FieldHolder& fields, Separators sep);
+Steuerzeiten steuerzeiten_berechnen(const Feldzahlen& felder);
 
 // The exhaust lead in ms at the engine speed n (1/min): °KW / (6·n) s. A speed that is not above
 // 0, or so small that the time overflows, throws TunerFault naming the speed.
 double vorauslass_ms(double vorauslass, Ext n);
 
-// The same with the speed in a text: nothing when the text is empty or blank; a text that is not
-// a number throws TunerFault naming the speed.
-std::optional<double> vorauslass_ms(double vorauslass, std::string_view drehzahl, Separators sep);
+// The same with a speed that may not be given: nothing without one; one that is not a finite
+// number (a text that did not read: a NaN) throws TunerFault naming the speed.
+std::optional<double> vorauslass_ms(double vorauslass, const std::optional<Ext>& drehzahl);
 
 // The geometric compression (V + V_c) / V_c of the effective stroke h_eff, the bore B and the
 // clearance volume V_c (cm³). A bore or a volume not above 0, or a clearance so small beside the
@@ -141,13 +138,12 @@ double verdichtung_geometrisch(double h_eff, Ext B, Ext V_c);
 // distance, and the failures of verdichtung_geometrisch as there.
 double verdichtung_effektiv(double h_eff, Ext B, Ext V_c, Ext x_A);
 
-// Geometric and trapped compression with the clearance volume (cm³) in the text brennraum.
-// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a, ein_abstand_u and
-// kolbenstand; the trapped volume is swept from TDC to the exhaust edge, or to the transfer edge
-// where that lies higher and so closes last. Nothing
-// when the text is empty or blank; a text that is not a number or a volume not above 0 throws
-// TunerFault naming the clearance volume.
-std::optional<Verdichtung> verdichtung(const FieldHolder& fields, Separators sep, std::string_view brennraum);
+// Geometric and trapped compression with the clearance volume brennraum (cm³), from ein_hub,
+// ein_pleuel, ein_schraenkung, ein_bohr, ein_abstand_a, ein_abstand_u and kolbenstand; the
+// trapped volume is swept from TDC to the exhaust edge, or to the transfer edge where that lies
+// higher and so closes last. Nothing without a volume; one that is not a finite number (a NaN
+// where its text did not read) or not above 0 throws TunerFault naming the clearance volume.
+std::optional<Verdichtung> verdichtung(const Feldzahlen& felder, const std::optional<Ext>& brennraum);
 
 // Everything of a ports request, as the texts the window and varnholt-batch show: angles,
 // durations, blowdown and its ms by "%5.3f", compression ratios by "%5.2f".
@@ -167,7 +163,7 @@ struct SteuerdiagrammTexte {
     std::optional<std::string> verdichtung_effektiv;
 };
 
-SteuerdiagrammTexte steuerdiagramm_texte(const FieldHolder& fields, Separators sep, std::string_view drehzahl,
-                                         std::string_view brennraum);
+SteuerdiagrammTexte steuerdiagramm_texte(const Feldzahlen& felder, Separators sep, const std::optional<Ext>& drehzahl,
+                                         const std::optional<Ext>& brennraum);
 
 }  // namespace calc

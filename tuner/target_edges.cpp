@@ -80,14 +80,12 @@ double kante_fuer_steuerzeit(Kanal kanal, const Triebwerk& t, Ext k, Ext K, Ext 
     return kurbeltrieb_schritt([&] { return speichern(x + (kanal == Kanal::einlass ? K : Ext(0)) - k); });
 }
 
-double kante_fuer_steuerzeit(const FieldHolder& fields, Separators sep, Kanal kanal, std::string_view dauer) {
+double kante_fuer_steuerzeit(const Feldzahlen& felder, Kanal kanal, const std::optional<Ext>& dauer) {
     enter_extended_mode();
-    const Triebwerk t = triebwerk_lesen(fields, sep);
-    const Ext k = endlich_lesen(fields.text(Field::kolbenstand), sep, abstand_meldung, Eingabe::kolbenstand);
-    const Ext K = kanal == Kanal::einlass
-                      ? endlich_lesen(fields.text(Field::ein_kolben), sep, basis_meldung, Eingabe::kolben)
-                      : Ext(0);
-    const Ext t_ziel = endlich_lesen(dauer, sep, steuerzeit_ziel_meldung(kanal), ziel_eingabe(kanal));
+    const Triebwerk t = triebwerk_pruefen(felder);
+    const Ext k = endlich(felder[Eingabe::kolbenstand], abstand_meldung, Eingabe::kolbenstand);
+    const Ext K = kanal == Kanal::einlass ? endlich(felder[Eingabe::kolben], basis_meldung, Eingabe::kolben) : Ext(0);
+    const Ext t_ziel = endlich(dauer, steuerzeit_ziel_meldung(kanal), ziel_eingabe(kanal));
     return kante_fuer_steuerzeit(kanal, t, k, K, t_ziel);
 }
 

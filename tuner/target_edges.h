@@ -38,9 +38,9 @@ Ext weg_fuer_dauer(Kanal kanal, const Triebwerk& t, double ut, Ext dauer);
 // K; stored.
 double kante_fuer_steuerzeit(Kanal kanal, const Triebwerk& t, Ext k, Ext K, Ext dauer);
 
-// The same for the duration in the text dauer, as ein_abstand_* holds it: the
-// travel less k, the intake's plus K; stored. Reads ein_hub, ein_pleuel, ein_schraenkung,
-// kolbenstand and, for the intake, ein_kolben.
-double kante_fuer_steuerzeit(const FieldHolder& fields, Separators sep, Kanal kanal, std::string_view dauer);
+// The same as ein_abstand_* holds it: the travel less k, the intake's plus K; stored. From
+// ein_hub, ein_pleuel, ein_schraenkung, kolbenstand and, for the intake, ein_kolben; a field or a
+// duration that is not a finite number (nothing: its text did not read) throws TunerFault naming it.
+double kante_fuer_steuerzeit(const Feldzahlen& felder, Kanal kanal, const std::optional<Ext>& dauer);
 
 }  // namespace calc

@@ -22,8 +22,6 @@ constexpr long double toleranz = 1e-13L;
 constexpr unsigned max_halbierungen = 6;
 using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 21>;
 
-bool leer(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
 std::string_view kanal_name(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
@@ -243,40 +241,39 @@ struct Gelesen {
     std::optional<Ext> ueberstroemer_x;  // the transfer's edge, for the blowdown
 };
 
-const std::optional<FensterTexte>& texte_von(const ZeitquerschnittEingaben& e, Kanal kanal) {
+const std::optional<FensterZahlen>& fenster_von(const ZeitquerschnittEingaben& e, Kanal kanal) {
     return kanal == Kanal::auslass ? e.auslass : kanal == Kanal::ueberstroemer ? e.ueberstroemer : e.einlass;
 }
 
 constexpr Kanal kanaele[] = {Kanal::auslass, Kanal::ueberstroemer, Kanal::einlass};
-constexpr Field kante[] = {Field::ein_abstand_a, Field::ein_abstand_u, Field::ein_abstand_e};
+constexpr Eingabe kante[] = {Eingabe::abstand_a, Eingabe::abstand_u, Eingabe::abstand_e};
 
-Ext bohrung_lesen(const FieldHolder& fields, Separators sep) {
-    const Ext B = endlich_lesen(fields.text(Field::ein_bohr), sep, basis_meldung, Eingabe::bohrung);
+Ext bohrung_pruefen(const Feldzahlen& felder) {
+    const Ext B = endlich(felder[Eingabe::bohrung], basis_meldung, Eingabe::bohrung);
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
     return B;
 }
 
 // The crank's angles, each edge checked where its port kind is asked (the transfer's also for the
-// blowdown): the text's and the numbers' reading both end here.
+// blowdown): the fields' and the evaluation's numbers both end here.
 Gelesen aufbauen(const Triebwerk& t, Ext B, const std::optional<Fenster> (&fenster)[3],
                  const std::optional<Ext> (&x)[3], bool vorauslass);
 Gelesen lesen_zahlen(const ZeitquerschnittZahlen& z, bool mit_vorauslass);
 
 // mit_vorauslass: the transfer's edge too where the exhaust is asked for.
-Gelesen lesen(const FieldHolder& fields, Separators sep, const ZeitquerschnittEingaben& e, bool mit_vorauslass) {
+Gelesen lesen(const Feldzahlen& felder, const ZeitquerschnittEingaben& e, bool mit_vorauslass) {
     enter_extended_mode();
-    const Triebwerk t = triebwerk_lesen(fields, sep);
-    const Ext B = bohrung_lesen(fields, sep);
+    const Triebwerk t = triebwerk_pruefen(felder);
+    const Ext B = bohrung_pruefen(felder);
     std::optional<Fenster> fenster[3];
     for (std::size_t i = 0; i < 3; ++i)
-        if (const auto& texte = texte_von(e, kanaele[i])) fenster[i] = fenster_lesen(kanaele[i], *texte, B, sep);
+        if (const auto& zahlen = fenster_von(e, kanaele[i])) fenster[i] = fenster_pruefen(kanaele[i], *zahlen, B);
     const bool vorauslass = mit_vorauslass && fenster[0];
     std::optional<Ext> x[3];
     for (std::size_t i = 0; i < 3; ++i)
-        if (fenster[i] || (i == 1 && vorauslass)) x[i] = Ext(weg_lesen(fields, kante[i], sep));
+        if (fenster[i] || (i == 1 && vorauslass)) x[i] = Ext(weg_pruefen(felder, kante[i]));
     if (fenster[2]) {
-        const double K =
-            speichern(endlich_lesen(fields.text(Field::ein_kolben), sep, basis_meldung, Eingabe::kolben));
+        const double K = speichern(endlich(felder[Eingabe::kolben], basis_meldung, Eingabe::kolben));
         if (!(K > 0)) throw TunerFault(laenge_meldung, Eingabe::kolben);
         // The skirt's lower edge reaches the intake port one piston length lower.
         x[2] = *x[2] - K;
@@ -323,28 +320,12 @@ Gelesen aufbauen(const Triebwerk& t, Ext B, const std::optional<Fenster> (&fenst
     return g;
 }
 
-// A text as a number: empty where it is blank, a NaN where it does not read.
-std::optional<Ext> zahl_oder_nan(std::string_view text, Separators sep) {
-    if (leer(text)) return std::nullopt;
-    const auto z = zahl_lesen(text, sep);
-    return Ext(z ? *z : std::numeric_limits<double>::quiet_NaN());
-}
-
 // A speed or target that is given must be a finite number above 0.
 void ueber_null_pruefen(const std::optional<Ext>& z, std::string_view meldung, Eingabe eingabe) {
     if (z && !(z->value() > 0 && std::isfinite(z->value()))) throw TunerFault(meldung, eingabe);
 }
 
 }  // namespace
-
-Fenster fenster_lesen(Kanal kanal, const FensterTexte& texte, Ext B, Separators sep) {
-    enter_extended_mode();
-    return fenster_pruefen(
-        kanal,
-        {zahl_oder_nan(texte.anzahl, sep), zahl_oder_nan(texte.breite, sep), zahl_oder_nan(texte.abwicklung, sep),
-         zahl_oder_nan(texte.radius, sep), zahl_oder_nan(texte.hoehe, sep)},
-        B);
-}
 
 Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& z, Ext B) {
     enter_extended_mode();
@@ -496,15 +477,14 @@ std::vector<OffeneFlaeche> offene_flaechen_rechnen(const ZeitquerschnittZahlen& 
     return flaechen(lesen_zahlen(zahlen, false), winkel);
 }
 
-Zeitquerschnitte zeitquerschnitte_berechnen(const FieldHolder& fields, Separators sep,
-                                            const ZeitquerschnittEingaben& eingaben) {
-    const Gelesen g = lesen(fields, sep, eingaben, eingaben.vorauslass);
-    return berechnen(g, zahl_oder_nan(eingaben.drehzahl, sep), zahl_oder_nan(eingaben.sta_ziel, sep));
+Zeitquerschnitte zeitquerschnitte_berechnen(const Feldzahlen& felder, const ZeitquerschnittEingaben& eingaben) {
+    const Gelesen g = lesen(felder, eingaben, eingaben.vorauslass);
+    return berechnen(g, eingaben.drehzahl, eingaben.sta_ziel);
 }
 
-ZeitquerschnitteTexte zeitquerschnitt_texte(const FieldHolder& fields, Separators sep,
+ZeitquerschnitteTexte zeitquerschnitt_texte(const Feldzahlen& felder, Separators sep,
                                             const ZeitquerschnittEingaben& eingaben) {
-    const Zeitquerschnitte z = zeitquerschnitte_berechnen(fields, sep, eingaben);
+    const Zeitquerschnitte z = zeitquerschnitte_berechnen(felder, eingaben);
     const auto text = [&](const std::optional<Zeitquerschnitt>& q) -> std::optional<ZeitquerschnittText> {
         if (!q) return std::nullopt;
         ZeitquerschnittText t{zahl_schreiben(q->winkelflaeche, Muster::f5_2, sep), std::nullopt};
@@ -514,15 +494,15 @@ ZeitquerschnitteTexte zeitquerschnitt_texte(const FieldHolder& fields, Separator
     return {text(z.auslass), text(z.ueberstroemer), text(z.einlass), text(z.vorauslass)};
 }
 
-std::vector<OffeneFlaeche> offene_flaechen(const FieldHolder& fields, Separators sep,
-                                           const ZeitquerschnittEingaben& eingaben, std::span<const double> winkel) {
-    return flaechen(lesen(fields, sep, eingaben, false), winkel);
+std::vector<OffeneFlaeche> offene_flaechen(const Feldzahlen& felder, const ZeitquerschnittEingaben& eingaben,
+                                           std::span<const double> winkel) {
+    return flaechen(lesen(felder, eingaben, false), winkel);
 }
 
-double auslassbreite_prozent(const FieldHolder& fields, Separators sep, const FensterTexte& auslass) {
+double auslassbreite_prozent(const Feldzahlen& felder, const FensterZahlen& auslass) {
     enter_extended_mode();
-    const Ext B = bohrung_lesen(fields, sep);
-    const Fenster f = fenster_lesen(Kanal::auslass, auslass, B, sep);
+    const Ext B = bohrung_pruefen(felder);
+    const Fenster f = fenster_pruefen(Kanal::auslass, auslass, B);
     return kurbeltrieb_schritt([&] { return speichern(f.breite / B * 100); });
 }
 

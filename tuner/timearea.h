@@ -37,15 +37,6 @@
 
 namespace calc {
 
-// A port kind's windows as typed; a blank text is one not given.
-struct FensterTexte {
-    std::string anzahl;      // n, a whole number from 1; blank: 1
-    std::string breite;      // w, the chord (mm)
-    std::string abwicklung;  // w_dev along the wall (mm), instead of the chord
-    std::string radius;      // ρ at the timing edge's two corners (mm); blank: 0
-    std::string hoehe;       // h_w (mm); blank: the window never limits
-};
-
 // A port kind's windows as read: the chord whichever width was given.
 struct Fenster {
     Ext anzahl;
@@ -54,23 +45,20 @@ struct Fenster {
     std::optional<Ext> hoehe;
 };
 
-// Reads one port kind's windows in the bore B. A count that is not a whole number from 1, a chord
-// not above 0 or wider than the bore, a developed width not above 0 or beyond half the
-// circumference, both widths or neither, a radius below 0 or above w/2 and a height not above 0
-// each throw TunerFault with a message naming the port, and the input as varnholt-batch names
-// it ("exhaust.ports", "transfer.width", "intake.radius"...).
-Fenster fenster_lesen(Kanal kanal, const FensterTexte& texte, Ext B, Separators sep);
-
 // A port kind's windows as numbers; an input not given is empty, one that does not read is a NaN.
 struct FensterZahlen {
-    std::optional<Ext> anzahl;
-    std::optional<Ext> breite;
-    std::optional<Ext> abwicklung;
-    std::optional<Ext> radius;
-    std::optional<Ext> hoehe;
+    std::optional<Ext> anzahl;      // n, a whole number from 1; empty: 1
+    std::optional<Ext> breite;      // w, the chord (mm)
+    std::optional<Ext> abwicklung;  // w_dev along the wall (mm), instead of the chord
+    std::optional<Ext> radius;      // ρ at the timing edge's two corners (mm); empty: 0
+    std::optional<Ext> hoehe;       // h_w (mm); empty: the window never limits
 };
 
-// Checks one port kind's windows in the bore B and gives the chord, failing as fenster_lesen.
+// Checks one port kind's windows in the bore B and gives the chord. A count that is not a whole
+// number from 1, a chord not above 0 or wider than the bore, a developed width not above 0 or
+// beyond half the circumference, both widths or neither, a radius below 0 or above w/2 and a
+// height not above 0 (each a NaN among them) throw TunerFault with a message naming the port,
+// and the input.
 Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& zahlen, Ext B);
 
 // One window's open area a(y) in mm² where y mm of it are uncovered (clipped to [0, h_w]).
@@ -84,15 +72,16 @@ Ext fensterflaeche(const Fenster& f, Ext y);
 Ext winkelflaeche_fenster(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
                           std::span<const long double> teilung, bool null_am_anfang, bool null_am_ende);
 
-// The time-area request: the engine speed (1/min; blank: no STA) and the port kinds asked for.
-// sta_ziel: a target STA (ms·mm²/cm³; blank: none), for the speed at which each port kind meets
-// it. vorauslass: whether the exhaust brings the blowdown, which reads the transfer's edge.
+// The time-area request: the engine speed (1/min; empty: no STA) and the port kinds asked for.
+// sta_ziel: a target STA (ms·mm²/cm³; empty: none), for the speed at which each port kind meets
+// it. vorauslass: whether the exhaust brings the blowdown, which reads the transfer's edge. A
+// number whose text did not read is a NaN.
 struct ZeitquerschnittEingaben {
-    std::string drehzahl;
-    std::optional<FensterTexte> auslass;
-    std::optional<FensterTexte> ueberstroemer;
-    std::optional<FensterTexte> einlass;
-    std::string sta_ziel;
+    std::optional<Ext> drehzahl;
+    std::optional<FensterZahlen> auslass;
+    std::optional<FensterZahlen> ueberstroemer;
+    std::optional<FensterZahlen> einlass;
+    std::optional<Ext> sta_ziel;
     bool vorauslass = true;
 };
 
@@ -132,12 +121,11 @@ struct ZeitquerschnittZahlen {
 // bore).
 Zeitquerschnitte zeitquerschnitte_rechnen(const ZeitquerschnittZahlen& zahlen);
 
-// Reads ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, kolbenstand, the edge of each port kind
+// From ein_hub, ein_pleuel, ein_schraenkung, ein_bohr, kolbenstand, the edge of each port kind
 // asked for (the transfer's too with the exhaust, for the blowdown) and ein_kolben with the intake.
 // Throws TunerFault: the port events' failures, the windows', a speed not above 0 ("rpm") and a
 // target STA not above 0 (Eingabe::sta_ziel).
-Zeitquerschnitte zeitquerschnitte_berechnen(const FieldHolder& fields, Separators sep,
-                                            const ZeitquerschnittEingaben& eingaben);
+Zeitquerschnitte zeitquerschnitte_berechnen(const Feldzahlen& felder, const ZeitquerschnittEingaben& eingaben);
 
 // The same as texts: AA by "%5.2f", STA by "%5.3f".
 struct ZeitquerschnittText {
@@ -150,25 +138,25 @@ struct ZeitquerschnitteTexte {
     std::optional<ZeitquerschnittText> einlass;
     std::optional<ZeitquerschnittText> vorauslass;
 };
-ZeitquerschnitteTexte zeitquerschnitt_texte(const FieldHolder& fields, Separators sep,
+ZeitquerschnitteTexte zeitquerschnitt_texte(const Feldzahlen& felder, Separators sep,
                                             const ZeitquerschnittEingaben& eingaben);
 
 // The open area (mm², all n windows) of each port kind asked for at each angle (°KW after TDC),
-// for a plot or a table by the degree; reads and fails as zeitquerschnitte_berechnen does.
+// for a plot or a table by the degree; takes and fails as zeitquerschnitte_berechnen does.
 struct OffeneFlaeche {
     double winkel;
     std::optional<double> auslass;
     std::optional<double> ueberstroemer;
     std::optional<double> einlass;
 };
-std::vector<OffeneFlaeche> offene_flaechen(const FieldHolder& fields, Separators sep,
-                                           const ZeitquerschnittEingaben& eingaben, std::span<const double> winkel);
+std::vector<OffeneFlaeche> offene_flaechen(const Feldzahlen& felder, const ZeitquerschnittEingaben& eingaben,
+                                           std::span<const double> winkel);
 // The same from numbers; the speed, the target and the blowdown are not read.
 std::vector<OffeneFlaeche> offene_flaechen_rechnen(const ZeitquerschnittZahlen& zahlen, std::span<const double> winkel);
 
-// The exhaust window's chord in % of the bore, by which porters judge the ring's safety. Reads
-// ein_bohr; throws TunerFault as fenster_lesen.
-double auslassbreite_prozent(const FieldHolder& fields, Separators sep, const FensterTexte& auslass);
+// The exhaust window's chord in % of the bore, by which porters judge the ring's safety, with
+// ein_bohr of the fields; throws TunerFault for the bore as the time-area does, and as fenster_pruefen.
+double auslassbreite_prozent(const Feldzahlen& felder, const FensterZahlen& auslass);
 // The same from numbers: the exhaust's windows in the bore B; throws TunerFault as fenster_pruefen.
 double auslassbreite_prozent(const FensterZahlen& auslass, Ext B);
 

@@ -2,6 +2,8 @@
 // its German message, and the input that caused it where that is known.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -75,10 +77,30 @@ enum class Eingabe : unsigned char {
     blechdicke,
 };
 
-inline constexpr std::size_t eingabe_anzahl = static_cast<std::size_t>(Eingabe::blechdicke) + 1;
-
 // What a port kind's window inputs are, in the order of Eingabe.
 enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe };
+
+// Each port kind's window inputs follow its count in the order of Fensterangabe: the time-area
+// and the evaluation find them by counting from the count.
+constexpr bool fenster_in_ordnung() {
+    const auto nach = [](Eingabe erste, Eingabe e, Fensterangabe a) {
+        return static_cast<int>(e) - static_cast<int>(erste) == static_cast<int>(a);
+    };
+    using F = Fensterangabe;
+    return nach(Eingabe::auslass_anzahl, Eingabe::auslass_breite, F::breite) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_abwicklung, F::abwicklung) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_radius, F::radius) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_hoehe, F::hoehe) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_breite, F::breite) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_abwicklung, F::abwicklung) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_radius, F::radius) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_hoehe, F::hoehe) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_breite, F::breite) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_abwicklung, F::abwicklung) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_radius, F::radius) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_hoehe, F::hoehe);
+}
+static_assert(fenster_in_ordnung(), "a port kind's window inputs in the order of Fensterangabe");
 
 // The engine field that holds an input, or nothing for an input beside the fields.
 constexpr std::optional<Field> eingabe_feld(Eingabe e) {
@@ -97,26 +119,28 @@ constexpr std::optional<Field> eingabe_feld(Eingabe e) {
     }
 }
 
-// The input an engine field holds, or keine for a field that is none of them.
-constexpr Eingabe feld_eingabe(Field f) {
-    switch (f) {
-    case Field::ein_hub: return Eingabe::hub;
-    case Field::ein_bohr: return Eingabe::bohrung;
-    case Field::ein_pleuel: return Eingabe::pleuel;
-    case Field::ein_kolben: return Eingabe::kolben;
-    case Field::ein_schraenkung: return Eingabe::schraenkung;
-    case Field::ein_zuendwinkel: return Eingabe::zuendwinkel;
-    case Field::kolbenstand: return Eingabe::kolbenstand;
-    case Field::ein_abstand_a: return Eingabe::abstand_a;
-    case Field::ein_abstand_u: return Eingabe::abstand_u;
-    case Field::ein_abstand_e: return Eingabe::abstand_e;
-    default: return Eingabe::keine;
-    }
-}
-
 struct TunerFault : CalculationFault {
     TunerFault(std::string_view meldung, Eingabe e) : CalculationFault(std::string(meldung)), eingabe(e) {}
     Eingabe eingabe;
 };
+
+// The ten engine fields' numbers as the edge that holds their texts read them, by their input:
+// nothing where a text is not a number, an infinity or a NaN as it reads.
+class Feldzahlen {
+public:
+    std::optional<Ext>& operator[](Eingabe e) { return zahlen_.at(index(e)); }
+    const std::optional<Ext>& operator[](Eingabe e) const { return zahlen_.at(index(e)); }
+
+private:
+    static std::size_t index(Eingabe e) { return static_cast<std::size_t>(e) - static_cast<std::size_t>(Eingabe::hub); }
+    std::array<std::optional<Ext>, 10> zahlen_{};
+};
+
+// A number that the tuner's figures take: one that did not read (nothing), an infinity or a NaN
+// throws TunerFault with the message, naming the input.
+inline Ext endlich(const std::optional<Ext>& zahl, std::string_view meldung, Eingabe eingabe) {
+    if (!zahl || !std::isfinite(zahl->value())) throw TunerFault(meldung, eingabe);
+    return *zahl;
+}
 
 }  // namespace calc

@@ -16,6 +16,8 @@
 
 #include "calc/commands.h"
 #include "batch/kinds.h"
+#include "batch/reading.h"
+#include "batch/request.h"
 #include "tuner/degree_table.h"
 #include "tuner/ignition_angle.h"
 #include "tuner/target_edges.h"
@@ -25,7 +27,6 @@
 #include "calc/fields.h"
 #include "numtext/number_text.h"
 #include "numtext/utf8.h"
-#include "tests/calc/input_keys.h"
 
 using nlohmann::json;
 
@@ -131,6 +132,11 @@ calc::MemoryFields given_fields(const json& request) {
     return fields;
 }
 
+// The fields' numbers, as varnholt-batch reads a request's fields.
+calc::Feldzahlen given_numbers(const json& request) {
+    return batch::field_numbers(given_fields(request), separators(request));
+}
+
 void check_calculation(const Row& row) {
     calc::MemoryFields fields = given_fields(row.request);
     const calc::Separators sep = separators(row.request);
@@ -143,7 +149,7 @@ void check_calculation(const Row& row) {
 // A failed tuner's figure as varnholt-batch answers it: the message, and the input where known.
 json failure(const calc::TunerFault& f) {
     json out{{"error", f.what()}};
-    if (const std::string key = input_key(f.eingabe); !key.empty()) out["input"] = key;
+    if (const std::string key(batch::input_key(f.eingabe)); !key.empty()) out["input"] = key;
     return out;
 }
 
@@ -152,11 +158,13 @@ json port(const calc::SteuerzeitText& t) {
 }
 
 void check_port_events(const Row& row) {
-    const json& options = row.request.at("ports");
+    const batch::PortsTexts options = batch::ports_texts(row.request.at("ports"));
     json got;
     try {
-        const auto t = calc::steuerdiagramm_texte(given_fields(row.request), separators(row.request),
-                                                  options.value("rpm", ""), options.value("clearance", ""));
+        const calc::Separators sep = separators(row.request);
+        const auto t =
+            calc::steuerdiagramm_texte(given_numbers(row.request), sep, batch::given_number(options.drehzahl, sep),
+                                       batch::given_number(options.brennraum, sep));
         got = {{"bdc", t.ut}, {"exhaust", port(t.auslass)}, {"transfer", port(t.ueberstroemer)},
                {"intake", port(t.einlass)}, {"blowdown", t.vorauslass}};
         if (t.vorauslass_ms) got["blowdown_ms"] = *t.vorauslass_ms;
@@ -175,8 +183,9 @@ void check_degree_table(const Row& row) {
     json got;
     try {
         json rows = json::array();
-        for (const calc::GradZeile& zeile : calc::gradtabelle(given_fields(row.request), sep, text(range, "from"),
-                                                               text(range, "to"), text(range, "step"))) {
+        for (const calc::GradZeile& zeile :
+             calc::gradtabelle(given_numbers(row.request), batch::number(text(range, "from"), sep),
+                               batch::number(text(range, "to"), sep), batch::number(text(range, "step"), sep))) {
             const calc::GradZeileText t = calc::gradzeile_text(zeile, sep);
             rows.push_back({t.winkel, t.s_0, t.s_e});
         }
@@ -190,15 +199,15 @@ void check_degree_table(const Row& row) {
 // The edge for each target duration asked for; a failure names the port as the request does.
 void check_edges(const Row& row) {
     const calc::Separators sep = separators(row.request);
-    const calc::MemoryFields fields = given_fields(row.request);
+    const calc::Feldzahlen felder = given_numbers(row.request);
     json got = json::object();
     const std::pair<const char*, calc::Kanal> ports[] = {
         {"exhaust", calc::Kanal::auslass}, {"transfer", calc::Kanal::ueberstroemer}, {"intake", calc::Kanal::einlass}};
     for (const auto& [key, kanal] : ports) {
         if (!row.request.at("edges").contains(key)) continue;
         try {
-            got[key] = calc::zahl_schreiben(calc::kante_fuer_steuerzeit(fields, sep, kanal, text(row.request.at("edges"), key)),
-                                            calc::Muster::f5_3, sep);
+            const auto dauer = batch::number(text(row.request.at("edges"), key), sep);
+            got[key] = calc::zahl_schreiben(calc::kante_fuer_steuerzeit(felder, kanal, dauer), calc::Muster::f5_3, sep);
         } catch (const calc::TunerFault& f) {
             got = failure(f);
             break;
@@ -212,8 +221,8 @@ void check_ignition(const Row& row) {
     const calc::Separators sep = separators(row.request);
     json got;
     try {
-        const calc::Zuendwinkel z =
-            calc::zuendwinkel_fuer_abstand(given_fields(row.request), sep, text(row.request.at("ignition"), "distance"));
+        const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(
+            given_numbers(row.request), batch::number(text(row.request.at("ignition"), "distance"), sep));
         got = {{"ignition",
                 {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
                  {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};
@@ -223,24 +232,15 @@ void check_ignition(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
-// Each port kind asked for with its windows' texts, absent keys blank; the answer's figures as
-// varnholt-batch writes them.
+// Each port kind asked for with its windows' texts as varnholt-batch takes them, absent keys
+// blank; the answer's figures as varnholt-batch writes them.
 void check_timearea(const Row& row) {
-    const json& request = row.request.at("timearea");
-    calc::ZeitquerschnittEingaben e;
-    e.drehzahl = request.value("rpm", "");
-    const auto windows = [&](const char* key) -> std::optional<calc::FensterTexte> {
-        if (!request.contains(key)) return std::nullopt;
-        const json& w = request.at(key);
-        return calc::FensterTexte{w.value("ports", ""), w.value("width", ""), w.value("developed_width", ""),
-                                  w.value("radius", ""), w.value("height", "")};
-    };
-    e.auslass = windows("exhaust");
-    e.ueberstroemer = windows("transfer");
-    e.einlass = windows("intake");
+    const batch::TimeareaTexts e = batch::timearea_texts(row.request.at("timearea"));
     json got;
     try {
-        const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(given_fields(row.request), separators(row.request), e);
+        const calc::Separators sep = separators(row.request);
+        const calc::ZeitquerschnitteTexte t =
+            calc::zeitquerschnitt_texte(given_numbers(row.request), sep, batch::timearea_numbers(e, sep));
         json figures = json::object();
         const auto add = [&](const char* key, const std::optional<calc::ZeitquerschnittText>& q) {
             if (!q) return;
@@ -258,29 +258,14 @@ void check_timearea(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
-// The expansion chamber with the request's texts, absent keys blank; the answer as varnholt-batch
-// writes it.
+// The expansion chamber with the request's texts as varnholt-batch takes them, absent keys blank;
+// the answer as varnholt-batch writes it.
 void check_pipe(const Row& row) {
-    const json& request = row.request.at("pipe");
-    calc::AuspuffEingaben e{request.value("rpm", ""),
-                            request.value("class", ""),
-                            request.value("stages", ""),
-                            request.value("proportions", std::vector<std::string>{}),
-                            request.value("temperature", ""),
-                            request.value("speed_of_sound", ""),
-                            request.value("port_area", ""),
-                            std::nullopt,
-                            request.value("port_length", ""),
-                            request.value("seam", ""),
-                            request.value("thickness", "")};
-    if (request.contains("exhaust")) {
-        const json& w = request.at("exhaust");
-        e.auslass = calc::FensterTexte{w.value("ports", ""), w.value("width", ""), w.value("developed_width", ""),
-                                       w.value("radius", ""), w.value("height", "")};
-    }
+    const batch::PipeTexts e = batch::pipe_texts(row.request.at("pipe"));
     json got;
     try {
-        const calc::AuspuffTexte t = calc::auspuff_texte(given_fields(row.request), separators(row.request), e);
+        const calc::Separators sep = separators(row.request);
+        const calc::AuspuffTexte t = calc::auspuff_texte(given_numbers(row.request), sep, batch::pipe_numbers(e, sep));
         got = {{"speed_of_sound", t.schallgeschwindigkeit}, {"tuned_length", t.resonanzlaenge}};
         if (t.flanschlaenge) got["flange_length"] = *t.flanschlaenge;
         got["duration"] = t.steuerzeit;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "numtext/number_text.h"
 
@@ -33,6 +34,22 @@ TEST(ZahlLesen, DigitsBeyondThe28thOnlyRoundThe28th) {
 // For every corpus string of at most 28 significant digits and 255 characters, the value read
 // is the C library's correctly rounded conversion, under a point and, with the point turned into
 // a comma, under a comma.
+// A blank text is what the reading trims to nothing; a number beside such characters reads.
+TEST(ZahlLesen, BlankIsWhatTheReadingTrims) {
+    using namespace std::string_literals;
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},   {" \t\r\n\v\f", true}, {"\x01\x1f "s, true}, {"\0"s, true},
+        {"5", false}, {" x ", false},        {"\xc2\xa0", false},  {"\x7f", false},
+    };
+    for (const auto& [text, blank] : cases) {
+        EXPECT_EQ(calc::leer(text), blank) << testing::PrintToString(text);
+        if (blank) {
+            EXPECT_FALSE(zahl_lesen(text, deutsch)) << testing::PrintToString(text);
+            EXPECT_TRUE(zahl_lesen(text + "5" + text, deutsch)) << testing::PrintToString(text);
+        }
+    }
+}
+
 TEST(ZahlLesen, CorpusAgreesWithTheCLibrary) {
     std::ifstream corpus(VARNHOLT_CORPUS);
     ASSERT_TRUE(corpus) << "corpus not found at " << VARNHOLT_CORPUS;

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "batch/reading.h"
 #include "pipe/auspuff.h"
 #include "tuner/port_events.h"
-#include "tests/calc/input_keys.h"
+#include "batch/request.h"
 
 using calc::Field;
 
@@ -47,11 +48,16 @@ double dauer(calc::MemoryFields fields) {
     fields.set_text(Field::ein_kolben, "50");
     fields.set_text(Field::ein_abstand_u, "35");
     fields.set_text(Field::ein_abstand_e, "69");
-    return calc::steuerzeiten_berechnen(fields, calc::deutsch).auslass.dauer;
+    return calc::steuerzeiten_berechnen(batch::field_numbers(fields, calc::deutsch)).auslass.dauer;
 }
 
-calc::AuspuffEingaben eingaben(const char* klasse, const char* stufen) {
-    calc::AuspuffEingaben e;
+// The pipe of the fields and a request's texts, read as varnholt-batch reads them.
+calc::Auspuff auspuff(const calc::FieldHolder& fields, const batch::PipeTexts& e) {
+    return calc::auspuff_berechnen(batch::field_numbers(fields, calc::deutsch), batch::pipe_numbers(e, calc::deutsch));
+}
+
+batch::PipeTexts eingaben(const char* klasse, const char* stufen) {
+    batch::PipeTexts e;
     e.drehzahl = "11500";
     e.klasse = klasse;
     e.stufen = stufen;
@@ -73,7 +79,7 @@ TEST(Auspuff, TunedLengthFromTheDurationWithTheOffset) {
         const calc::MemoryFields fields = s51(e);
         const double theta = dauer(fields);
         for (const auto& k : klassen) {
-            const calc::Auspuff p = calc::auspuff_berechnen(fields, calc::deutsch, eingaben(k.klasse, "2"));
+            const calc::Auspuff p = auspuff(fields, eingaben(k.klasse, "2"));
             EXPECT_EQ(p.steuerzeit, theta) << e;
             EXPECT_LE(relativ(p.schallgeschwindigkeit, a0(k.celsius)), 1e-15L) << k.klasse;
             EXPECT_LE(relativ(p.resonanzlaenge, a0(k.celsius) * theta / (12 * 11500.0L) * 1000), 1e-15L) << k.klasse;
@@ -81,18 +87,17 @@ TEST(Auspuff, TunedLengthFromTheDurationWithTheOffset) {
     }
     // The S51's 174,242 °KW at 11 500 1/min and 600 °C: 592,3 m/s and 747,9 mm; a typed speed of
     // sound or temperature instead.
-    calc::AuspuffEingaben e = eingaben("mx", "2");
-    EXPECT_NEAR(calc::auspuff_berechnen(s51("2"), calc::deutsch, e).resonanzlaenge, 747.9, 0.05);
+    batch::PipeTexts e = eingaben("mx", "2");
+    EXPECT_NEAR(auspuff(s51("2"), e).resonanzlaenge, 747.9, 0.05);
     e.schallgeschwindigkeit = "500";
     const double theta = dauer(s51("2"));
-    EXPECT_LE(relativ(calc::auspuff_berechnen(s51("2"), calc::deutsch, e).resonanzlaenge, 500 * theta / 138.0L),
-              1e-15L);
+    EXPECT_LE(relativ(auspuff(s51("2"), e).resonanzlaenge, 500 * theta / 138.0L), 1e-15L);
     e.schallgeschwindigkeit.clear();
     e.temperatur = "20";
-    EXPECT_LE(relativ(calc::auspuff_berechnen(s51("2"), calc::deutsch, e).schallgeschwindigkeit, a0(20)), 1e-15L);
+    EXPECT_LE(relativ(auspuff(s51("2"), e).schallgeschwindigkeit, a0(20)), 1e-15L);
     // From the flange: less the port's length in the cylinder.
     e.kanallaenge = "30";
-    const calc::Auspuff p = calc::auspuff_berechnen(s51("2"), calc::deutsch, e);
+    const calc::Auspuff p = auspuff(s51("2"), e);
     EXPECT_NEAR(*p.flanschlaenge, p.resonanzlaenge - 30, 1e-12);
 }
 
@@ -121,8 +126,7 @@ TEST(Auspuff, SectionsDiametersAndAngles) {
         for (const long double a : p) summe += a;
         EXPECT_TRUE(nahe(summe, 1, 1e-18L));
         for (const Klassenfaktoren& k : faktoren) {
-            const calc::Auspuff a =
-                calc::auspuff_berechnen(s51("2"), calc::deutsch, eingaben(k.klasse, stufen == 2 ? "2" : "3"));
+            const calc::Auspuff a = auspuff(s51("2"), eingaben(k.klasse, stufen == 2 ? "2" : "3"));
             ASSERT_EQ(a.abschnitte.size(), stufen + 4);
             const long double L = a.resonanzlaenge;
             const long double D1 = k.k1 * exd, Db = k.k2 * exd, Dt = k.k0 * exd;
@@ -163,9 +167,9 @@ TEST(Auspuff, SectionsDiametersAndAngles) {
 
 // Typed proportions replace the published ones when they sum to 1.
 TEST(Auspuff, TypedProportions) {
-    calc::AuspuffEingaben e = eingaben("gp", "3");
+    batch::PipeTexts e = eingaben("gp", "3");
     e.anteile = {"0,12", "0,25", "0,2", "0,09", "0,1", "0,24"};
-    const calc::Auspuff a = calc::auspuff_berechnen(s51("2"), calc::deutsch, e);
+    const calc::Auspuff a = auspuff(s51("2"), e);
     const long double p[] = {0.12L, 0.25L, 0.2L, 0.09L, 0.1L, 0.24L, 0.24L};
     for (std::size_t i = 0; i < a.abschnitte.size(); ++i)
         EXPECT_LE(relativ(a.abschnitte[i].laenge, p[i] * a.resonanzlaenge), 1e-15L) << i;
@@ -222,7 +226,7 @@ TEST(Auspuff, SectorPastAFullTurnSplit) {
 
 struct Failure {
     const char* name;
-    void (*aendern)(calc::AuspuffEingaben&, calc::MemoryFields&);
+    void (*aendern)(batch::PipeTexts&, calc::MemoryFields&);
     const char* message;
     const char* input;
 };
@@ -238,7 +242,7 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
     const char* kanal = "Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben";
     const char* naht =
         "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben";
-    using E = calc::AuspuffEingaben;
+    using E = batch::PipeTexts;
     using F = calc::MemoryFields;
     const Failure failures[] = {
         {"speed of 0", [](E& e, F&) { e.drehzahl = "0"; }, drehzahl, "rpm"},
@@ -283,7 +287,7 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
         {"a window without a height",
          [](E& e, F&) {
              e.auslassflaeche = "";
-             e.auslass = calc::FensterTexte{"", "27", "", "3", ""};
+             e.auslass = batch::WindowTexts{"", "27", "", "3", ""};
          },
          "Bitte eine Auslassfläche oder beim \"Auslass\" eine Fensterhöhe eingeben: ohne sie hat das Fenster keine "
          "volle Fläche",
@@ -291,7 +295,7 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
         {"a window's radius above half its width",
          [](E& e, F&) {
              e.auslassflaeche = "";
-             e.auslass = calc::FensterTexte{"", "27", "", "14", "20"};
+             e.auslass = batch::WindowTexts{"", "27", "", "14", "20"};
          },
          "Bitte bei \"Auslass\" einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite eingeben",
          "exhaust.radius"},
@@ -309,15 +313,15 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
          "Bitte (korrekte) Werte beim \"Auspuff\" eingeben", ""},
     };
     for (const Failure& f : failures) {
-        calc::AuspuffEingaben e = eingaben("mx", "2");
+        batch::PipeTexts e = eingaben("mx", "2");
         calc::MemoryFields fields = s51("2");
         f.aendern(e, fields);
         try {
-            (void)calc::auspuff_berechnen(fields, calc::deutsch, e);
+            (void)auspuff(fields, e);
             ADD_FAILURE() << f.name << ": no failure";
         } catch (const calc::TunerFault& fault) {
             EXPECT_STREQ(fault.what(), f.message) << f.name;
-            EXPECT_EQ(input_key(fault.eingabe), f.input) << f.name;
+            EXPECT_EQ(batch::input_key(fault.eingabe), f.input) << f.name;
         }
     }
     // A cone asked of equal end diameters.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "batch/reading.h"
 #include "calc/base_calculation.h"
 #include "tuner/ignition_angle.h"
 #include "calc/kurbeltrieb.h"
@@ -49,14 +50,17 @@ TEST(TargetEdges, RoundTripThroughThePortEvents) {
                     calc::MemoryFields fields = engine_fields(m);
                     const auto kante = [&](calc::Kanal kanal, double dauer) {
                         return calc::zahl_schreiben(
-                            calc::kante_fuer_steuerzeit(fields, calc::deutsch, kanal,
-                                                        calc::zahl_schreiben(dauer, calc::Muster::f5_2, calc::deutsch)),
+                            calc::kante_fuer_steuerzeit(
+                                batch::field_numbers(fields, calc::deutsch), kanal,
+                                batch::number(calc::zahl_schreiben(dauer, calc::Muster::f5_2, calc::deutsch),
+                                              calc::deutsch)),
                             calc::Muster::f5_3, calc::deutsch);
                     };
                     fields.set_text(Field::ein_abstand_a, kante(calc::Kanal::auslass, a));
                     fields.set_text(Field::ein_abstand_u, kante(calc::Kanal::ueberstroemer, u));
                     fields.set_text(Field::ein_abstand_e, kante(calc::Kanal::einlass, ein));
-                    const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(fields, calc::deutsch);
+                    const calc::Steuerzeiten z =
+                        calc::steuerzeiten_berechnen(batch::field_numbers(fields, calc::deutsch));
                     EXPECT_NEAR(z.auslass.dauer, a, 0.005) << m.H << " " << m.e << " " << m.k;
                     EXPECT_NEAR(z.ueberstroemer.dauer, u, 0.005) << m.H << " " << m.e << " " << m.k;
                     EXPECT_NEAR(z.einlass.dauer, ein, 0.005) << m.H << " " << m.e << " " << m.k;
@@ -71,7 +75,7 @@ TEST(TargetEdges, RoundTripThroughThePortEvents) {
 TEST(TargetEdges, TheEdgesTravelGivesTheDurationToTheLastDigits) {
     for (const Engine& m : engines) {
         const calc::MemoryFields fields = engine_fields(m);
-        const calc::Triebwerk t = calc::triebwerk_lesen(fields, calc::deutsch);
+        const calc::Triebwerk t = calc::triebwerk_pruefen(batch::field_numbers(fields, calc::deutsch));
         const double h_eff = calc::hub_effektiv(t.H, t.L, t.e);
         const double ut = calc::ut_winkel(t);
         for (const calc::Kanal kanal : {calc::Kanal::auslass, calc::Kanal::ueberstroemer, calc::Kanal::einlass}) {
@@ -91,7 +95,8 @@ TEST(TargetEdges, DurationsNoEdgeGivesNameThePort) {
     for (const auto& [kanal, name] : ports) {
         for (const char* dauer : {"0", "-10", "360", "400", "inf", "nan", ""}) {
             try {
-                calc::kante_fuer_steuerzeit(fields, calc::deutsch, kanal, dauer);
+                calc::kante_fuer_steuerzeit(batch::field_numbers(fields, calc::deutsch), kanal,
+                                            batch::number(dauer, calc::deutsch));
                 ADD_FAILURE() << static_cast<int>(name) << " " << dauer;
             } catch (const calc::TunerFault& f) {
                 EXPECT_EQ(f.eingabe, name) << dauer;
@@ -113,12 +118,14 @@ TEST(IgnitionAngle, RoundTripThroughTheBaseCalculation) {
             const std::string zzp_ms = fields.text(Field::aus_zzp_ms);
             const std::string zzp = fields.text(Field::aus_zzp);
 
-            const calc::Zuendwinkel mit = calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, zzp_ms);
+            const calc::Zuendwinkel mit = calc::zuendwinkel_fuer_abstand(batch::field_numbers(fields, calc::deutsch),
+                                                                         batch::number(zzp_ms, calc::deutsch));
             fields.set_text(Field::ein_zuendwinkel, calc::zahl_schreiben(mit.mit, calc::Muster::f5_3, calc::deutsch));
             calc::basis_berechnen(fields, calc::deutsch);
             EXPECT_EQ(fields.text(Field::aus_zzp_ms), zzp_ms) << m.H << " " << m.e << " at " << z;
 
-            const calc::Zuendwinkel ohne = calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, zzp);
+            const calc::Zuendwinkel ohne = calc::zuendwinkel_fuer_abstand(batch::field_numbers(fields, calc::deutsch),
+                                                                          batch::number(zzp, calc::deutsch));
             fields.set_text(Field::ein_zuendwinkel, calc::zahl_schreiben(ohne.ohne, calc::Muster::f5_3, calc::deutsch));
             calc::basis_berechnen(fields, calc::deutsch);
             EXPECT_EQ(fields.text(Field::aus_zzp), zzp) << m.H << " " << m.e << " at " << z;
@@ -129,10 +136,14 @@ TEST(IgnitionAngle, RoundTripThroughTheBaseCalculation) {
 TEST(IgnitionAngle, DistancesOutsideTheStrokeAreRefused) {
     const calc::MemoryFields fields = engine_fields(engines[0]);
     for (const char* abstand : {"-0,001", "44,02", "1e300", "inf", "nan", "", "1.5"}) {
-        EXPECT_THROW(calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, abstand), calc::TunerFault) << abstand;
+        EXPECT_THROW(calc::zuendwinkel_fuer_abstand(batch::field_numbers(fields, calc::deutsch),
+                                                    batch::number(abstand, calc::deutsch)),
+                     calc::TunerFault)
+            << abstand;
     }
     // The whole stroke is BDC, both ways.
-    const calc::Zuendwinkel ut = calc::zuendwinkel_fuer_abstand(fields, calc::deutsch, "44");
+    const calc::Zuendwinkel ut =
+        calc::zuendwinkel_fuer_abstand(batch::field_numbers(fields, calc::deutsch), batch::number("44", calc::deutsch));
     EXPECT_NEAR(ut.ohne, 180, 1e-6);
 }
 

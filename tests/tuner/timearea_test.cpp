@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/calc/input_keys.h"
+#include "batch/reading.h"
+#include "batch/request.h"
 #include "tuner/bisection.h"
 #include "calc/kurbeltrieb.h"
 #include "tuner/port_events.h"
@@ -124,7 +125,7 @@ struct Spanne {
     long double von, bis;
 };
 Spanne spanne(const calc::MemoryFields& fields, calc::Kanal kanal) {
-    const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(fields, calc::deutsch);
+    const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(batch::field_numbers(fields, calc::deutsch));
     const calc::Steuerzeit& s = kanal == calc::Kanal::auslass         ? z.auslass
                                 : kanal == calc::Kanal::ueberstroemer ? z.ueberstroemer
                                                                       : z.einlass;
@@ -132,11 +133,17 @@ Spanne spanne(const calc::MemoryFields& fields, calc::Kanal kanal) {
     return {s.oeffnet * pi / 180, bis * pi / 180};
 }
 
-calc::ZeitquerschnittEingaben rectangles(const char* w) {
-    calc::ZeitquerschnittEingaben e;
-    e.auslass = calc::FensterTexte{"", w, "", "", ""};
-    e.ueberstroemer = calc::FensterTexte{"2", w, "", "", ""};
-    e.einlass = calc::FensterTexte{"", w, "", "", "80"};
+// The time-area of the fields and a request's texts, read as varnholt-batch reads them.
+calc::Zeitquerschnitte zeitquerschnitte(const calc::FieldHolder& fields, const batch::TimeareaTexts& e) {
+    return calc::zeitquerschnitte_berechnen(batch::field_numbers(fields, calc::deutsch),
+                                            batch::timearea_numbers(e, calc::deutsch));
+}
+
+batch::TimeareaTexts rectangles(const char* w) {
+    batch::TimeareaTexts e;
+    e.auslass = batch::WindowTexts{"", w, "", "", ""};
+    e.ueberstroemer = batch::WindowTexts{"2", w, "", "", ""};
+    e.einlass = batch::WindowTexts{"", w, "", "", "80"};
     return e;
 }
 
@@ -156,7 +163,7 @@ TEST(TimeArea, WithoutOffsetTheEllipticIntegral) {
         const auto S = [&](long double phi) {
             return r * (phi - std::sin(phi)) + L * phi - L * std::ellint_2(r / L, phi);
         };
-        const calc::Zeitquerschnitte z = calc::zeitquerschnitte_berechnen(fields, calc::deutsch, rectangles("12"));
+        const calc::Zeitquerschnitte z = zeitquerschnitte(fields, rectangles("12"));
         const struct {
             calc::Kanal kanal;
             long double x;
@@ -189,10 +196,10 @@ TEST(TimeArea, HarmonicLimitOfAnEndlessRod) {
     const long double sin2 = ((c - o) / 2 - (std::sin(2 * c) - std::sin(2 * o)) / 4) * 180 / pi;
     for (const char* rod : {"1e4", "1e5", "1e6"}) {
         calc::MemoryFields fields = engine_fields({"44", rod, "0", "0"});
-        calc::ZeitquerschnittEingaben e;
-        e.auslass = calc::FensterTexte{"", "12", "", "", ""};
+        batch::TimeareaTexts e;
+        e.auslass = batch::WindowTexts{"", "12", "", "", ""};
         fields.set_text(Field::ein_abstand_u, "43");
-        const double got = calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e).auslass->winkelflaeche;
+        const double got = zeitquerschnitte(fields, e).auslass->winkelflaeche;
         const long double L = zahl(rod);
         const long double first_order = harmonic + 12 * r * r / (2 * L) * sin2;
         // The next order is (r/L)² of the travel.
@@ -223,12 +230,13 @@ TEST(TimeArea, NearestRootIsTheBisectionsDouble) {
 // The area over the crank angle: 0 where the port is closed, n·a(y) where it is open.
 TEST(TimeArea, OpenAreaOverTheCrankAngle) {
     const calc::MemoryFields fields = engine_fields({"44", "85", "2", "0"});
-    calc::ZeitquerschnittEingaben e;
-    e.auslass = calc::FensterTexte{"2", "14", "", "3", "15"};
-    e.einlass = calc::FensterTexte{"", "", "30", "", ""};
-    const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(fields, calc::deutsch);
+    batch::TimeareaTexts e;
+    e.auslass = batch::WindowTexts{"2", "14", "", "3", "15"};
+    e.einlass = batch::WindowTexts{"", "", "30", "", ""};
+    const calc::Steuerzeiten z = calc::steuerzeiten_berechnen(batch::field_numbers(fields, calc::deutsch));
     const double winkel[] = {0, z.auslass.oeffnet - 1, z.auslass.oeffnet + 5, z.ut, 300, 359};
-    const auto flaechen = calc::offene_flaechen(fields, calc::deutsch, e, winkel);
+    const auto flaechen = calc::offene_flaechen(batch::field_numbers(fields, calc::deutsch),
+                                                batch::timearea_numbers(e, calc::deutsch), winkel);
     ASSERT_EQ(flaechen.size(), std::size(winkel));
     const calc::Fenster auslass{2, 14, 3, calc::Ext(15)};
     const calc::Fenster einlass{1, 40 * std::sin(30.0L / 40), 0, std::nullopt};
@@ -251,13 +259,13 @@ TEST(TimeArea, OpenAreaOverTheCrankAngle) {
 TEST(TimeArea, NumbersAsTheTexts) {
     for (const Engine& m : {Engine{"44", "85", "2", "0"}, Engine{"50", "100", "-3,5", "0,4"}}) {
         const calc::MemoryFields fields = engine_fields(m);
-        calc::ZeitquerschnittEingaben e;
+        batch::TimeareaTexts e;
         e.drehzahl = "11500";
         e.sta_ziel = "14";
-        e.auslass = calc::FensterTexte{"", "27", "", "3", "15"};
-        e.ueberstroemer = calc::FensterTexte{"2", "", "14", "2", ""};
-        e.einlass = calc::FensterTexte{"", "24", "", "4", ""};
-        const calc::Zeitquerschnitte text = calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e);
+        e.auslass = batch::WindowTexts{"", "27", "", "3", "15"};
+        e.ueberstroemer = batch::WindowTexts{"2", "", "14", "2", ""};
+        e.einlass = batch::WindowTexts{"", "24", "", "4", ""};
+        const calc::Zeitquerschnitte text = zeitquerschnitte(fields, e);
 
         calc::ZeitquerschnittZahlen z{calc::triebwerk_pruefen(zahl(m.H), zahl(m.L), zahl(m.e)),
                                       40,
@@ -283,7 +291,9 @@ TEST(TimeArea, NumbersAsTheTexts) {
             EXPECT_EQ((*t)->drehzahl_ziel, (*n)->drehzahl_ziel);
             EXPECT_NEAR(*(*n)->drehzahl_ziel, 11500 * *(*n)->sta / 14, 1e-9 * 11500);
         }
-        const auto flaechen_text = calc::offene_flaechen(fields, calc::deutsch, e, std::array{100.0, 180.0, 350.0});
+        const auto flaechen_text =
+            calc::offene_flaechen(batch::field_numbers(fields, calc::deutsch),
+                                  batch::timearea_numbers(e, calc::deutsch), std::array{100.0, 180.0, 350.0});
         const auto flaechen_zahlen = calc::offene_flaechen_rechnen(z, std::array{100.0, 180.0, 350.0});
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(flaechen_text[i].auslass, flaechen_zahlen[i].auslass);
@@ -308,15 +318,18 @@ TEST(TimeArea, NumbersAsTheTexts) {
 TEST(TimeArea, ExhaustWidthInPercentOfTheBore) {
     calc::MemoryFields fields;
     fields.set_text(Field::ein_bohr, "38");
-    EXPECT_DOUBLE_EQ(calc::auslassbreite_prozent(fields, calc::deutsch, {"", "27", "", "", ""}), 2700.0 / 38);
-    EXPECT_DOUBLE_EQ(calc::auslassbreite_prozent(fields, calc::deutsch, {"", "", "19", "", ""}),
+    EXPECT_DOUBLE_EQ(calc::auslassbreite_prozent(batch::field_numbers(fields, calc::deutsch),
+                                                 batch::window_numbers({"", "27", "", "", ""}, calc::deutsch)),
+                     2700.0 / 38);
+    EXPECT_DOUBLE_EQ(calc::auslassbreite_prozent(batch::field_numbers(fields, calc::deutsch),
+                                                 batch::window_numbers({"", "", "19", "", ""}, calc::deutsch)),
                      static_cast<double>(100 * std::sin(0.5L)));
 }
 
 struct Failure {
     const char* name;
     calc::Kanal kanal;
-    calc::FensterTexte fenster;
+    batch::WindowTexts fenster;
     const char* rpm;
     const char* message;
     const char* input;
@@ -424,17 +437,17 @@ TEST(TimeArea, EveryFailureNamesThePort) {
     };
     const calc::MemoryFields fields = engine_fields({"44", "85", "2", "0"});
     for (const Failure& f : failures) {
-        calc::ZeitquerschnittEingaben e;
+        batch::TimeareaTexts e;
         e.drehzahl = f.rpm;
         (f.kanal == Kanal::auslass         ? e.auslass
          : f.kanal == Kanal::ueberstroemer ? e.ueberstroemer
                                            : e.einlass) = f.fenster;
         try {
-            (void)calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e);
+            (void)zeitquerschnitte(fields, e);
             ADD_FAILURE() << f.name << ": no failure";
         } catch (const calc::TunerFault& fault) {
             EXPECT_STREQ(fault.what(), f.message) << f.name;
-            EXPECT_EQ(input_key(fault.eingabe), f.input) << f.name;
+            EXPECT_EQ(batch::input_key(fault.eingabe), f.input) << f.name;
         }
     }
 }
@@ -443,22 +456,22 @@ TEST(TimeArea, EveryFailureNamesThePort) {
 // transfer's edge.
 TEST(TimeArea, PortsThatNeverOpenFailAsTheirEvents) {
     calc::MemoryFields fields = engine_fields({"44", "85", "2", "0"});
-    calc::ZeitquerschnittEingaben e;
-    e.auslass = calc::FensterTexte{"", "27", "", "", ""};
+    batch::TimeareaTexts e;
+    e.auslass = batch::WindowTexts{"", "27", "", "", ""};
     fields.set_text(Field::ein_abstand_u, "45");
     try {
-        (void)calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e);
+        (void)zeitquerschnitte(fields, e);
         ADD_FAILURE() << "no failure";
     } catch (const calc::TunerFault& fault) {
-        EXPECT_EQ(input_key(fault.eingabe), "ein_abstand_u");
+        EXPECT_EQ(batch::input_key(fault.eingabe), "ein_abstand_u");
     }
     e.auslass.reset();
-    e.ueberstroemer = calc::FensterTexte{"", "12", "", "", ""};
-    EXPECT_THROW((void)calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e), calc::TunerFault);
+    e.ueberstroemer = batch::WindowTexts{"", "12", "", "", ""};
+    EXPECT_THROW((void)zeitquerschnitte(fields, e), calc::TunerFault);
     // Without the exhaust the transfer's edge is not read for a blowdown.
     fields.set_text(Field::ein_abstand_u, "33");
     fields.set_text(Field::ein_abstand_a, "x");
-    EXPECT_NO_THROW((void)calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e));
+    EXPECT_NO_THROW((void)zeitquerschnitte(fields, e));
 }
 
 // Edges a hair from a dead centre, where the travel's rounding is all there is to integrate: the
@@ -468,11 +481,11 @@ TEST(TimeArea, EdgesAtADeadCentre) {
     fields.set_text(Field::ein_abstand_a, "44,01305");
     fields.set_text(Field::ein_abstand_u, "44,01305");
     fields.set_text(Field::ein_abstand_e, "50,0000000001");
-    calc::ZeitquerschnittEingaben e;
-    e.auslass = calc::FensterTexte{"2", "30", "", "15", "1e-9"};
-    e.ueberstroemer = calc::FensterTexte{"", "30", "", "3", "2"};
-    e.einlass = calc::FensterTexte{"", "30", "", "1", ""};
-    const calc::Zeitquerschnitte z = calc::zeitquerschnitte_berechnen(fields, calc::deutsch, e);
+    batch::TimeareaTexts e;
+    e.auslass = batch::WindowTexts{"2", "30", "", "15", "1e-9"};
+    e.ueberstroemer = batch::WindowTexts{"", "30", "", "3", "2"};
+    e.einlass = batch::WindowTexts{"", "30", "", "1", ""};
+    const calc::Zeitquerschnitte z = zeitquerschnitte(fields, e);
     for (const auto& q : {z.auslass, z.ueberstroemer, z.einlass, z.vorauslass}) {
         ASSERT_TRUE(q.has_value());
         EXPECT_GE(q->winkelflaeche, 0);

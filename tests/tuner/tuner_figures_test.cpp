@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/reading.h"
 #include "calc/base_calculation.h"
 #include "tuner/degree_table.h"
 #include "calc/distances_to_timings.h"
@@ -51,6 +52,10 @@ calc::MemoryFields crank_fields(const Engine& engine) {
     return fields;
 }
 
+// The fields and a range text read as varnholt-batch reads them.
+calc::Feldzahlen zahlen(const calc::FieldHolder& fields) { return batch::field_numbers(fields, calc::englisch); }
+std::optional<calc::Ext> zahl(const char* text) { return batch::number(text, calc::englisch); }
+
 // The base calculation counts its ignition angle before TDC, the table its angles after TDC: a
 // row at phi is, bit for bit, the base calculation at -phi with the offset, and at phi (or -phi,
 // the same) without it.
@@ -58,7 +63,7 @@ TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngleBeforeTdc) {
     for (const Engine& engine : engines) {
         calc::MemoryFields fields = crank_fields(engine);
         fields.set_text(Field::ein_bohr, "38");
-        const auto rows = calc::gradtabelle(fields, calc::englisch, "0", "360", "0.05");
+        const auto rows = calc::gradtabelle(zahlen(fields), zahl("0"), zahl("360"), zahl("0.05"));
         ASSERT_EQ(rows.size(), 7201u);
         for (const calc::GradZeile& row : rows) {
             fields.set_text(Field::ein_zuendwinkel, exact_text(-row.winkel));
@@ -67,7 +72,7 @@ TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngleBeforeTdc) {
             ASSERT_EQ(calc::zahl_schreiben(row.s_e, calc::Muster::f5_3, calc::englisch),
                       fields.text(Field::aus_zzp_ms)) << engine.H << " " << engine.e << " at " << row.winkel;
             // The stored value too, by the base calculation's own steps (its beta computed anew).
-            const calc::Triebwerk t = calc::triebwerk_lesen(fields, calc::englisch);
+            const calc::Triebwerk t = calc::triebwerk_pruefen(zahlen(fields));
             ASSERT_EQ(row.s_e, calc::zuendpunkt_mit_schraenkung(t.H, t.L, t.e, P_basis, calc::winkel_rad(-row.winkel)))
                 << engine.H << " " << engine.e << " at " << row.winkel;
             fields.set_text(Field::ein_zuendwinkel, exact_text(row.winkel));
@@ -84,15 +89,15 @@ TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngleBeforeTdc) {
 TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
     for (const Engine& engine : engines) {
         const calc::MemoryFields fields = crank_fields(engine);
-        const auto ganz = calc::gradtabelle(fields, calc::englisch, "0", "360", "0.05");
-        const calc::Gradtabelle bei_bedarf(fields, calc::englisch, "0", "360", "0.05");
+        const auto ganz = calc::gradtabelle(zahlen(fields), zahl("0"), zahl("360"), zahl("0.05"));
+        const calc::Gradtabelle bei_bedarf(zahlen(fields), zahl("0"), zahl("360"), zahl("0.05"));
         ASSERT_EQ(bei_bedarf.size(), ganz.size());
         for (std::size_t i = ganz.size(); i-- > 0;) {
             ASSERT_EQ(bei_bedarf[i].winkel, ganz[i].winkel);
             ASSERT_EQ(bei_bedarf[i].s_0, ganz[i].s_0) << engine.H << " " << engine.e << " row " << i;
             ASSERT_EQ(bei_bedarf[i].s_e, ganz[i].s_e) << engine.H << " " << engine.e << " row " << i;
         }
-        const calc::Gradtabelle alle(fields, calc::englisch, "0", "360", "0.05");
+        const calc::Gradtabelle alle(zahlen(fields), zahl("0"), zahl("360"), zahl("0.05"));
         ASSERT_EQ(alle.zeilen().size(), ganz.size());
         EXPECT_EQ(alle.zeilen().back().s_e, ganz.back().s_e);
     }
@@ -104,12 +109,12 @@ TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
         std::string ganz_meldung, bei_bedarf_meldung;
         std::vector<calc::GradZeile> ganz;
         try {
-            ganz = calc::gradtabelle(fields, calc::englisch, "0", "360", "1");
+            ganz = calc::gradtabelle(zahlen(fields), zahl("0"), zahl("360"), zahl("1"));
         } catch (const calc::TunerFault& f) {
             ganz_meldung = f.what();
         }
         try {
-            const calc::Gradtabelle bei_bedarf(fields, calc::englisch, "0", "360", "1");
+            const calc::Gradtabelle bei_bedarf(zahlen(fields), zahl("0"), zahl("360"), zahl("1"));
             ASSERT_EQ(bei_bedarf.zeilen().size(), ganz.size()) << r.L;
             for (std::size_t i = 0; i < ganz.size(); ++i) ASSERT_EQ(bei_bedarf[i].s_e, ganz[i].s_e) << r.L;
         } catch (const calc::TunerFault& f) {
@@ -117,7 +122,7 @@ TEST(DegreeTable, RowsOnDemandAreTheTablesRows) {
         }
         EXPECT_EQ(bei_bedarf_meldung, ganz_meldung) << r.H << " " << r.L << " " << r.e;
     }
-    EXPECT_THROW(calc::Gradtabelle(crank_fields({"44", "10", "0"}), calc::englisch, "0", "360", "1"),
+    EXPECT_THROW(calc::Gradtabelle(zahlen(crank_fields({"44", "10", "0"})), zahl("0"), zahl("360"), zahl("1")),
                  calc::TunerFault);
 }
 
@@ -211,12 +216,12 @@ TEST(PortEvents, OffsetMovesBottomDeadCentreByTheRodAngles) {
 }
 
 TEST(PortEvents, OptionalFiguresOnlyWithTheirInputs) {
-    EXPECT_FALSE(calc::vorauslass_ms(20, "", calc::deutsch));
-    EXPECT_FALSE(calc::vorauslass_ms(20, "  \t", calc::deutsch));
+    EXPECT_FALSE(calc::vorauslass_ms(20, batch::given_number("", calc::deutsch)));
+    EXPECT_FALSE(calc::vorauslass_ms(20, batch::given_number("  \t", calc::deutsch)));
     // 20 °KW at 10000/min: 60000 °KW a second, a third of a millisecond.
-    EXPECT_EQ(grad(*calc::vorauslass_ms(20, "10000", calc::deutsch)), "0,333");
+    EXPECT_EQ(grad(*calc::vorauslass_ms(20, batch::given_number("10000", calc::deutsch))), "0,333");
     for (const char* bad : {"0", "-9000", "inf", "nan", "9000x"}) {
-        EXPECT_THROW(calc::vorauslass_ms(20, bad, calc::deutsch), calc::TunerFault) << bad;
+        EXPECT_THROW(calc::vorauslass_ms(20, batch::given_number(bad, calc::deutsch)), calc::TunerFault) << bad;
     }
 }
 
