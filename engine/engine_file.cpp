@@ -21,9 +21,8 @@ std::string ersetzen(std::string text, std::string_view von, std::string_view na
     return text;
 }
 
-bool leer(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-[[noreturn]] void ablehnen(const std::string& grund) { throw MotordateiFehler(grund); }
+[[noreturn]] void ablehnen(const std::string& grund) { throw EngineFileError(grund); }
 
 // The text within n bytes, cut where a UTF-8 character begins, never inside one.
 std::string_view kuerzen(std::string_view text, std::size_t n) {
@@ -42,7 +41,7 @@ std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separa
     const std::string name(eingabe.caption);
     if (!wert.is_string()) ablehnen(name + " (" + zitat(eingabe.schluessel) + ") ist kein Text");
     const std::string& text = wert.get_ref<const std::string&>();
-    if (leer(text)) return {};
+    if (calc::leer(text)) return {};
     if (eingabe_art(eingabe.id) == Art::klasse) {
         const calc::KlassenWerte* k = klasse_aus_name(text);
         if (k == nullptr)
@@ -68,7 +67,7 @@ std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separa
 
 // A text of the window as the file's text.
 std::string in_datei(const std::string& text, const EingabeInfo& eingabe, calc::Separators sep) {
-    if (leer(text)) return {};
+    if (calc::leer(text)) return {};
     if (eingabe_art(eingabe.id) == Art::klasse) {
         const std::size_t von = text.find_first_not_of(" \t");
         const calc::KlassenWerte* k = klasse_aus_text(text.substr(von, text.find_last_not_of(" \t") - von + 1));

@@ -25,7 +25,7 @@ inline constexpr std::size_t engine_file_max_bytes = 1 << 20;
 inline constexpr std::size_t name_max_bytes = 255;
 
 // Why a file is refused, in German, e.g. "keine Motordatei von Varnholt".
-struct MotordateiFehler : std::runtime_error {
+struct EngineFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 

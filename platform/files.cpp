@@ -183,7 +183,7 @@ QString load_engine_file(const QString& datei, calc::Separators sep, EngineFile&
         return grund;
     try {
         motor = read_engine_file(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), sep);
-    } catch (const MotordateiFehler& e) {
+    } catch (const EngineFileError& e) {
         return QString::fromUtf8(e.what());
     }
     if (motor.name.empty()) motor.name = QFileInfo(datei).completeBaseName().toStdString();
@@ -194,7 +194,7 @@ QString save_engine_file(const QString& datei, const EngineFile& motor, calc::Se
     QByteArray inhalt;
     try {
         inhalt = QByteArray::fromStdString(write_engine_file(motor, sep));
-    } catch (const MotordateiFehler& e) {
+    } catch (const EngineFileError& e) {
         return QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what()));
     }
     return schreiben({{datei, [&](QIODevice& ziel) { return bytes_schreiben(ziel, inhalt); }}});

@@ -93,7 +93,7 @@ std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, s
     datei.motor.felder_setzen(felder);
     try {
         return diagramm::write_engine_file(datei, sep);
-    } catch (const diagramm::MotordateiFehler& e) {
+    } catch (const diagramm::EngineFileError& e) {
         throw HandoffError(e.what());
     }
 }
@@ -103,7 +103,7 @@ TakenEngine take_engine_file(std::string_view inhalt, calc::Separators sep, calc
     diagramm::EngineFile datei;
     try {
         datei = diagramm::read_engine_file(inhalt, sep);
-    } catch (const diagramm::MotordateiFehler& e) {
+    } catch (const diagramm::EngineFileError& e) {
         throw HandoffError(e.what());
     }
     const calc::MemoryFields gelesen = datei.motor.felder();

@@ -413,7 +413,7 @@ bool DiagrammWindow::aktion_speichern_unterTriggered() {
     // A text that is no number is named before the user is asked for a file.
     try {
         diagramm::write_engine_file({zustand_.name.toStdString(), motor()}, trennzeichen_);
-    } catch (const diagramm::MotordateiFehler& e) {
+    } catch (const diagramm::EngineFileError& e) {
         fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }

@@ -15,7 +15,7 @@ QString open_handover(DiagrammWindow& fenster, const QString& name) {
             fenster.motor_setzen(m.motor,
                                  QString::fromStdString(m.name.empty() ? std::string(ui::hauptfenster_name) : m.name));
             return {};
-        } catch (const MotordateiFehler& e) {
+        } catch (const EngineFileError& e) {
             grund = QString::fromUtf8(e.what());
         }
     }
@@ -29,7 +29,7 @@ QString hand_to_main_window(const DiagrammWindow& fenster) {
     std::string inhalt;
     try {
         inhalt = write_engine_file({fenster.motor_name().toStdString(), fenster.motor()}, fenster.trennzeichen());
-    } catch (const MotordateiFehler& e) {
+    } catch (const EngineFileError& e) {
         return QStringLiteral("Der Motor kann nicht übergeben werden: %1").arg(QString::fromUtf8(e.what()));
     }
     return ui::to_main_window(inhalt);

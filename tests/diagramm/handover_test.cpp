@@ -178,7 +178,7 @@ private slots:
         try {
             diagramm::read_engine_file(genommen.inhalt, calc::deutsch);
             QFAIL("read");
-        } catch (const diagramm::MotordateiFehler& e) {
+        } catch (const diagramm::EngineFileError& e) {
             QCOMPARE(std::string(e.what()), std::string("zu groß für eine Motordatei"));
         }
     }

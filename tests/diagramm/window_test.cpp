@@ -909,7 +909,7 @@ private slots:
         try {
             diagramm::read_engine_file(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), calc::deutsch);
             QFAIL("read");
-        } catch (const diagramm::MotordateiFehler& e) {
+        } catch (const diagramm::EngineFileError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(grund), e.what());
         }
     }

@@ -48,14 +48,14 @@ private slots:
         QVERIFY(zurueck.motor[diagramm::Eingabe::kanallaenge].empty());
         // A class or a proportion that is not one is not saved.
         m.motor[diagramm::Eingabe::auspuffklasse] = "Moped";
-        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::write_engine_file(m, calc::deutsch));
+        QVERIFY_THROWS_EXCEPTION(diagramm::EngineFileError, diagramm::write_engine_file(m, calc::deutsch));
         m.motor[diagramm::Eingabe::auspuffklasse] = "Enduro";
         m.motor[diagramm::Eingabe::anteile] = "0,1; x";
-        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::write_engine_file(m, calc::deutsch));
+        QVERIFY_THROWS_EXCEPTION(diagramm::EngineFileError, diagramm::write_engine_file(m, calc::deutsch));
         QCOMPARE(diagramm::read_engine_file(text, calc::deutsch).motor[diagramm::Eingabe::kolben], std::string("50"));
         // A text that is not a number is not saved.
         m.motor[diagramm::Eingabe::bohrung] = "48mm";
-        QVERIFY_THROWS_EXCEPTION(diagramm::MotordateiFehler, diagramm::write_engine_file(m, calc::deutsch));
+        QVERIFY_THROWS_EXCEPTION(diagramm::EngineFileError, diagramm::write_engine_file(m, calc::deutsch));
     }
 
     // A name longer than 255 bytes is cut at the last whole character within them.

@@ -98,7 +98,7 @@ std::string grund(const std::string& inhalt) {
     try {
         diagramm::read_engine_file(inhalt, calc::deutsch);
         return "gelesen";
-    } catch (const diagramm::MotordateiFehler& e) {
+    } catch (const diagramm::EngineFileError& e) {
         return e.what();
     }
 }
@@ -151,6 +151,17 @@ TEST(EngineFile, UebergabeDesHauptfenstersDerVersion05) {
                                   {Eingabe::kolbenstand, "-0,3"},
                                   {Eingabe::abstand_a, "26"},
                                   {Eingabe::abstand_u, "35"}}));
+}
+
+// A text of blanks alone is an input left empty, whichever blanks the number reading trims: in
+// a number field, the proportions and the class alike.
+TEST(EngineFile, LeereTexteSindNichtAngegeben) {
+    for (const std::string leer : {" ", "\\t", "\\r\\n", " \\u000b\\f ", "\\u0001"}) {
+        const std::string datei = R"({"varnholt": 1, "fields": {"ein_hub": ")" + leer + R"("}, "rpm": ")" + leer +
+                                  R"(", "pipe.proportions": ")" + leer + R"(", "pipe.class": ")" + leer + R"("})";
+        const diagramm::EngineFile m = diagramm::read_engine_file(datei, calc::deutsch);
+        EXPECT_EQ(m.motor, motor_aus({})) << leer;
+    }
 }
 
 TEST(EngineFile, VerweigertMitGrund) {
@@ -220,9 +231,9 @@ TEST(EngineFile, SchreibenVerweigertMitGrund) {
         try {
             diagramm::write_engine_file(datei, calc::deutsch);
             ADD_FAILURE() << f.fall << ": geschrieben";
-        } catch (const diagramm::MotordateiFehler& e) {
+        } catch (const diagramm::EngineFileError& e) {
             EXPECT_EQ(std::string(e.what()), f.grund) << f.fall;
         }
     }
-    EXPECT_THROW(diagramm::write_engine_file({"S\xff", {}}, calc::deutsch), diagramm::MotordateiFehler);
+    EXPECT_THROW(diagramm::write_engine_file({"S\xff", {}}, calc::deutsch), diagramm::EngineFileError);
 }
