@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "diagramm/pictures/qtext.h"
-#include "diagramm/window/settings.h"
+#include "platform/settings.h"
 
 namespace diagramm {
 

@@ -21,7 +21,7 @@
 #include "diagramm/pictures/colours.h"
 #include "diagramm/window/degree_table_model.h"
 #include "platform/files.h"
-#include "diagramm/window/settings.h"
+#include "platform/settings.h"
 #include "diagramm/window/gradscheibe_dialog.h"
 #include "engine/engine_file.h"
 #include "engine/export_text.h"

@@ -20,7 +20,7 @@
 #endif
 
 #include "diagramm/exports/exports.h"
-#include "diagramm/window/settings.h"
+#include "platform/settings.h"
 #include "engine/engine_file.h"
 #include "platform/files.h"
 #include "tests/diagramm/fixture.h"

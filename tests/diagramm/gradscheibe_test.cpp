@@ -20,7 +20,7 @@
 
 #include "diagramm/exports/exports.h"
 #include "diagramm/window/gradscheibe_dialog.h"
-#include "diagramm/window/settings.h"
+#include "platform/settings.h"
 #include "engine/engine_file.h"
 #include "tests/diagramm/fixture.h"
 

@@ -16,7 +16,7 @@
 
 #include "calc/commands.h"
 #include "diagramm/command_line.h"
-#include "diagramm/window/settings.h"
+#include "platform/settings.h"
 #include "diagramm/window/window.h"
 #include "engine/engine_file.h"
 #include "diagramm/window/window_handover.h"

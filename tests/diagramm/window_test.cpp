@@ -47,7 +47,7 @@
 #include "diagramm/pictures/steuerkreis.h"
 #include "diagramm/pictures/zeitquerschnitt.h"
 #include "diagramm/window/picture_view.h"
-#include "diagramm/window/settings.h"
+#include "platform/settings.h"
 #include "engine/engine_file.h"
 #include "platform/files.h"
 #include "tests/diagramm/fixture.h"
