@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,12 @@ int command_line(int argc, char** argv) {
 // pass batch::answers_held, so that a chunk of requests with long answers never holds them all.
 // Memory running out is a failure, after every answer completed before it is written.
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    // A reader gone away makes a write fail with EPIPE, which ends the program as any failed write
+    // does (status 1 and a message), rather than SIGPIPE killing it. Windows has no SIGPIPE: a
+    // write into a pipe closed at its other end fails there as it is.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     if (argc > 1) return command_line(argc, argv);
 #ifdef _WIN32
     // Bytes as they come: in the C runtime's default text mode a Ctrl+Z byte would end the input
