@@ -110,10 +110,10 @@ void attach_console() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine auftrag = read_command_line(argc, argv);
 #ifdef _WIN32
-    if (argc > 1) attach_console();
+    if (!auftrag.error.empty() || auftrag.help || auftrag.version) attach_console();
 #endif
-    CommandLine auftrag = read_command_line(argc, argv);
     if (!auftrag.error.empty()) {
         ui::write_before_end(stderr, "varnholt: " + auftrag.error + "\nTry 'varnholt --help'.\n");
         return 2;

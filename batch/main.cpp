@@ -10,6 +10,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <winerror.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -61,7 +62,13 @@ out, 2 for a bad command line.
 
 #ifdef _WIN32
 long read_input(char* buffer, std::size_t size) { return _read(0, buffer, static_cast<unsigned>(size)); }
-long write_output(const char* text, std::size_t size) { return _write(1, text, static_cast<unsigned>(size)); }
+// A pipe whose reader has gone fails the write with ERROR_NO_DATA, which the C runtime reports
+// as EINVAL: it is the broken pipe that it names on Linux.
+long write_output(const char* text, std::size_t size) {
+    const long n = _write(1, text, static_cast<unsigned>(size));
+    if (n < 0 && errno == EINVAL && _doserrno == ERROR_NO_DATA) errno = EPIPE;
+    return n;
+}
 bool would_block(int) { return false; }
 #else
 long read_input(char* buffer, std::size_t size) { return ::read(0, buffer, size); }

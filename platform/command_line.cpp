@@ -3,7 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+
+#ifdef _WIN32
+#include <winerror.h>
+#endif
 
 namespace ui {
 
@@ -46,7 +51,12 @@ bool write_before_end(std::FILE* stream, std::string_view text) {
 
 int print_and_end(std::string_view program, std::string_view text) {
     if (write_before_end(stdout, text)) return 0;
-    const int error = errno;
+    int error = errno;
+#ifdef _WIN32
+    // A pipe whose reader has gone fails the write with ERROR_NO_DATA, which the C runtime
+    // reports as EINVAL: it is the broken pipe that it names on Linux.
+    if (error == EINVAL && _doserrno == ERROR_NO_DATA) error = EPIPE;
+#endif
     std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n", static_cast<int>(program.size()),
                  program.data(), std::strerror(error));
     return 1;

@@ -5,7 +5,7 @@
 // DISPLAY): nothing here may need one.
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -78,6 +78,8 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, co
     if (reader != Reader::gone)
         outcome.out = read_handle(out_read, reader == Reader::leaves ? bytes_before_leaving : std::string::npos);
     outcome.err = read_handle(err_read);
+    // The programs write their texts in the C runtime's text mode, each line ending in CR LF.
+    for (std::string* text : {&outcome.out, &outcome.err}) std::erase(*text, '\r');
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);
