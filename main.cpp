@@ -110,20 +110,20 @@ void attach_console() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine auftrag = read_command_line(argc, argv);
+    const CommandLine args = read_command_line(argc, argv);
 #ifdef _WIN32
-    if (!auftrag.error.empty() || auftrag.help || auftrag.version) attach_console();
+    if (!args.error.empty() || args.help || args.version) attach_console();
 #endif
-    if (!auftrag.error.empty()) {
-        ui::write_before_end(stderr, "varnholt: " + auftrag.error + "\nTry 'varnholt --help'.\n");
+    if (!args.error.empty()) {
+        ui::write_before_end(stderr, "varnholt: " + args.error + "\nTry 'varnholt --help'.\n");
         return 2;
     }
-    if (auftrag.help) return ui::print_and_end("varnholt", usage);
-    if (auftrag.version) return ui::print_and_end("varnholt", calc::version_text("varnholt"));
-    const std::string uebergabe = auftrag.handover.value_or(std::string());
+    if (args.help) return ui::print_and_end("varnholt", usage);
+    if (args.version) return ui::print_and_end("varnholt", calc::version_text("varnholt"));
+    const std::string uebergabe = args.handover.value_or(std::string());
     // Qt sees its own options and nothing else. QApplication keeps argc and argv for its life.
     std::vector<char*> qt_argv{argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>("varnholt")};
-    qt_argv.insert(qt_argv.end(), auftrag.qt.begin(), auftrag.qt.end());
+    qt_argv.insert(qt_argv.end(), args.qt.begin(), args.qt.end());
     qt_argv.push_back(nullptr);
     int qt_argc = static_cast<int>(qt_argv.size()) - 1;
     QApplication application(qt_argc, qt_argv.data());

@@ -14,17 +14,17 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> qt_mit_wert = {
+constexpr std::array<std::string_view, 16> qt_with_value = {
     "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
     "display",     "geometry",           "title",         "icon",   "name",
     "visual"};
-constexpr std::array<std::string_view, 8> qt_ohne_wert = {"reverse", "widgetcount", "testability", "sync",
-                                                          "nograb",  "dograb",      "qdevel",      "qdebug"};
-constexpr std::array<std::string_view, 3> qt_mit_gleich = {"style=", "stylesheet=", "qmljsdebugger="};
+constexpr std::array<std::string_view, 8> qt_alone = {"reverse", "widgetcount", "testability", "sync",
+                                                      "nograb",  "dograb",      "qdevel",      "qdebug"};
+constexpr std::array<std::string_view, 3> qt_with_equals = {"style=", "stylesheet=", "qmljsdebugger="};
 
-bool unter(std::string_view name, const auto& namen) {
-    for (const std::string_view n : namen)
+bool among(std::string_view name, const auto& names) {
+    for (const std::string_view n : names)
         if (name == n) return true;
     return false;
 }
@@ -34,9 +34,9 @@ bool unter(std::string_view name, const auto& namen) {
 QtOption qt_option(std::string_view arg) {
     if (arg.size() < 2 || arg[0] != '-') return QtOption::none;
     arg.remove_prefix(arg[1] == '-' ? 2 : 1);
-    if (unter(arg, qt_mit_wert)) return QtOption::with_value;
-    if (unter(arg, qt_ohne_wert)) return QtOption::alone;
-    for (const std::string_view n : qt_mit_gleich)
+    if (among(arg, qt_with_value)) return QtOption::with_value;
+    if (among(arg, qt_alone)) return QtOption::alone;
+    for (const std::string_view n : qt_with_equals)
         if (arg.substr(0, n.size()) == n) return QtOption::alone;
     return QtOption::none;
 }
