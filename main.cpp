@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 #include "calc/version.h"
+#include "platform/command_line.h"
 #include "platform/handover.h"
 #include "platform/start.h"
 #include "ui/unit1.h"
@@ -32,51 +35,98 @@ F2 or the window's context menu opens the Steuerdiagramm (varnholt-diagramm) wit
 engine, and F2 there hands it back. "--handover NAME" is how the Steuerdiagramm starts this
 window with its engine: NAME is the engine file it wrote, which is read and removed.
 
+Qt's own options (-platform NAME, -style NAME, -reverse and the others "man varnholt" names)
+go to Qt; any other argument is refused. Exit status: 0 when the window is closed or the help
+or version is printed, 1 when the help or version cannot be written whole, 2 for a bad command
+line.
+
 "man varnholt" tells the whole of it; varnholt-batch is the same calculator without a window.
 )";
 
+// The command line, read before Qt opens a display, so that --help, --version and a refusal work
+// without one: the program's own options, and Qt's, which go to Qt and nowhere else. Any other
+// argument is refused. An option's value never begins with "--", so that no option swallows the
+// next; after "--" every argument is one that is not taken.
+struct CommandLine {
+    bool help = false, version = false;
+    // The engine file the Steuerdiagramm hands over ("--handover NAME").
+    std::optional<std::string> handover;
+    // Qt's options with their values, in their order.
+    std::vector<char*> qt;
+    // Why the command line is refused (exit 2), or empty.
+    std::string error;
+};
 
-// --help and --version print and end the program before Qt opens a display, so they work
-// without one. Every other argument is Qt's.
-std::string text_to_print(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help") return std::string(usage);
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--version") return calc::version_text("varnholt");
-    return {};
-}
-
-// The engine file the Steuerdiagramm hands over ("--handover NAME"), taken out of the arguments
-// that Qt sees; an empty text without one.
-std::string handover_argument(int& argc, char* argv[]) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) != "--handover") continue;
-        std::string name = argv[i + 1];
-        for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
-        argc -= 2;
-        return name;
+CommandLine read_command_line(int argc, char* argv[]) {
+    CommandLine a;
+    int own = 0;  // the program's own options, to tell --help and --version alone
+    bool past_options = false;
+    for (int i = 1; i < argc && a.error.empty(); ++i) {
+        const std::string arg = argv[i];
+        if (past_options || arg.size() < 2 || arg[0] != '-') {
+            a.error = "no file or other argument is taken, not '" + arg + "'";
+        } else if (arg == "--") {
+            past_options = true;
+        } else if (const ui::QtOption qt = ui::qt_option(arg); qt != ui::QtOption::none) {
+            a.qt.push_back(argv[i]);
+            if (qt == ui::QtOption::alone) continue;
+            if (i + 1 >= argc) a.error = arg + " needs a value";
+            else a.qt.push_back(argv[++i]);
+        } else if (arg == "--handover") {
+            ++own;
+            if (a.handover) a.error = "--handover given twice";
+            else if (i + 1 >= argc) a.error = "--handover needs a file name";
+            else if (std::string_view(argv[i + 1]).starts_with("--"))
+                a.error = std::string("--handover needs a file name, not the option ") + argv[i + 1];
+            else a.handover = argv[++i];
+        } else if (arg == "--help" || arg == "--version") {
+            ++own;
+            (arg == "--help" ? a.help : a.version) = true;
+        } else {
+            a.error = "unknown option " + arg;
+        }
     }
-    return {};
+    if (a.error.empty() && (a.help || a.version) && own > 1)
+        a.error = std::string(a.help ? "--help" : "--version") + " stands alone";
+    return a;
 }
 
-int print(std::string_view text) {
 #ifdef _WIN32
-    // A program with a window has no console of its own: the text goes to the console it was
-    // started from, unless its output is already sent somewhere.
-    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS) &&
-        std::freopen("CONOUT$", "w", stdout) == nullptr)
-        return 1;
-#endif
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+// A program with a window has no console of its own: what it prints goes to the console it was
+// started from, for each stream that is not already sent somewhere.
+void attach_console() {
+    const auto none = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool out = none(STD_OUTPUT_HANDLE);
+    const bool err = none(STD_ERROR_HANDLE);
+    if ((!out && !err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (out && std::freopen("CONOUT$", "w", stdout) == nullptr) return;
+    if (err && std::freopen("CONOUT$", "w", stderr) == nullptr) return;
 }
+#endif
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::string text = text_to_print(argc, argv); !text.empty()) return print(text);
-    const std::string uebergabe = handover_argument(argc, argv);
-    QApplication application(argc, argv);
+    const CommandLine args = read_command_line(argc, argv);
+#ifdef _WIN32
+    if (!args.error.empty() || args.help || args.version) attach_console();
+#endif
+    if (!args.error.empty()) {
+        ui::write_before_end(stderr, "varnholt: " + args.error + "\nTry 'varnholt --help'.\n");
+        return 2;
+    }
+    if (args.help) return ui::print_and_end("varnholt", usage);
+    if (args.version) return ui::print_and_end("varnholt", calc::version_text("varnholt"));
+    const std::string uebergabe = args.handover.value_or(std::string());
+    // Qt sees its own options and nothing else. QApplication keeps argc and argv for its life.
+    std::vector<char*> qt_argv{argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>("varnholt")};
+    qt_argv.insert(qt_argv.end(), args.qt.begin(), args.qt.end());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(qt_argv.size()) - 1;
+    QApplication application(qt_argc, qt_argv.data());
     ui::qt_uebersetzung_laden(application);
     // uic compiles the form description into TForm1: a window without its form cannot exist.
     TForm1 Form1;

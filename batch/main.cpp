@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <winerror.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -60,7 +62,13 @@ out, 2 for a bad command line.
 
 #ifdef _WIN32
 long read_input(char* buffer, std::size_t size) { return _read(0, buffer, static_cast<unsigned>(size)); }
-long write_output(const char* text, std::size_t size) { return _write(1, text, static_cast<unsigned>(size)); }
+// A pipe whose reader has gone fails the write with ERROR_NO_DATA, which the C runtime reports
+// as EINVAL: it is the broken pipe that it names on Linux.
+long write_output(const char* text, std::size_t size) {
+    const long n = _write(1, text, static_cast<unsigned>(size));
+    if (n < 0 && errno == EINVAL && _doserrno == ERROR_NO_DATA) errno = EPIPE;
+    return n;
+}
 bool would_block(int) { return false; }
 #else
 long read_input(char* buffer, std::size_t size) { return ::read(0, buffer, size); }
@@ -135,6 +143,12 @@ int command_line(int argc, char** argv) {
 // pass batch::answers_held, so that a chunk of requests with long answers never holds them all.
 // Memory running out is a failure, after every answer completed before it is written.
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    // A reader gone away makes a write fail with EPIPE, which ends the program as any failed write
+    // does (status 1 and a message), rather than SIGPIPE killing it. Windows has no SIGPIPE: a
+    // write into a pipe closed at its other end fails there as it is.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     if (argc > 1) return command_line(argc, argv);
 #ifdef _WIN32
     // Bytes as they come: in the C runtime's default text mode a Ctrl+Z byte would end the input

@@ -9,6 +9,7 @@
 
 #include "calc/version.h"
 #include "diagramm/command_line.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "diagramm/exports/export_table.h"
 #include "diagramm/window/window.h"
@@ -118,14 +119,8 @@ int main(int argc, char* argv[]) {
     const CommandLine auftrag =
         diagramm::read_command_line(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
     if (!auftrag.fehler.empty()) falsch(auftrag.fehler);
-    if (auftrag.hilfe) {
-        std::fputs(diagramm::hilfe.data(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    if (auftrag.version) {
-        std::fputs(calc::version_text("varnholt-diagramm").c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (auftrag.hilfe) return ui::print_and_end("varnholt-diagramm", diagramm::hilfe);
+    if (auftrag.version) return ui::print_and_end("varnholt-diagramm", calc::version_text("varnholt-diagramm"));
     if (auftrag.exporte())
         if (const std::string grund = diagramm::clashing_files(auftrag); !grund.empty()) falsch(grund);
     // Qt sees its own options and nothing else: no file of ours is taken for one of its values.

@@ -430,11 +430,15 @@ TEST(Batch, TablesThroughTheProcess) {
 }
 
 #ifndef _WIN32
-// Where varnholt-batch's standard output goes.
-enum class Output { pipe, dev_full, closed, reader_gone };
+// Where varnholt-batch's standard output goes. A reader gone is a pipe whose reading end is
+// closed before the program starts, with SIGPIPE as a shell leaves it (the default, which ends a
+// program) or as many parents set it (ignored); a reader leaving reads a few bytes from a pipe
+// of one page and then closes it, so that a longer text cannot have been written whole.
+enum class Output { pipe, dev_full, closed, reader_gone, reader_gone_sigpipe_ignored, reader_leaves };
 
 struct Outcome {
     int status = -1;  // the exit status, or -1 when the process did not exit
+    int signal = 0;   // the signal that ended it, or 0
     std::string out;
     std::string err;
     long peak_kib = 0;  // the peak resident memory
@@ -449,27 +453,35 @@ std::string read_all(int fd) {
     return text;
 }
 
+// The bytes a reader leaving takes before it closes the pipe.
+constexpr std::size_t bytes_before_leaving = 10;
+
 // Runs varnholt-batch with `args` on the standard input `input` (an open file, or closed when
-// negative). With Output::reader_gone its output is a pipe nobody reads and SIGPIPE is ignored,
-// as many parent processes set it. A `data_limit` (bytes) limits the memory it may take.
+// negative), its output as `output` says. A `data_limit` (bytes) limits the memory it may take.
 Outcome run_batch(const std::vector<std::string>& args, int input, Output output, rlim_t data_limit = 0) {
     int out[2];
     int err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-    if (output == Output::reader_gone) ::close(out[0]);
+    const bool reader_gone = output == Output::reader_gone || output == Output::reader_gone_sigpipe_ignored;
+    if (reader_gone) ::close(out[0]);
+    if (output == Output::reader_leaves && ::fcntl(out[1], F_SETPIPE_SZ, 4096) < 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (output == Output::reader_gone) ::signal(SIGPIPE, SIG_IGN);
+        ::signal(SIGPIPE, output == Output::reader_gone_sigpipe_ignored ? SIG_IGN : SIG_DFL);
         if (data_limit != 0) {
             const rlimit limit{data_limit, data_limit};
             ::setrlimit(RLIMIT_DATA, &limit);
         }
         if (input >= 0) ::dup2(input, 0);
         else ::close(0);
-        if (output == Output::pipe || output == Output::reader_gone) ::dup2(out[1], 1);
+        if (output == Output::pipe || output == Output::reader_leaves || reader_gone) ::dup2(out[1], 1);
         if (output == Output::dev_full) ::dup2(::open("/dev/full", O_WRONLY), 1);
         if (output == Output::closed) ::close(1);
         ::dup2(err[1], 2);
+        // No end of the pipes stays open in the program but its standard output and error: a
+        // reading end of its own would keep the reader from ever being gone.
+        for (const int fd : {out[0], out[1], err[0], err[1]})
+            if (fd > 2 && !(reader_gone && fd == out[0])) ::close(fd);
         std::vector<char*> argv{const_cast<char*>(VARNHOLT_BATCH_EXE)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -479,12 +491,24 @@ Outcome run_batch(const std::vector<std::string>& args, int input, Output output
     ::close(out[1]);
     ::close(err[1]);
     Outcome run;
-    if (output != Output::reader_gone) run.out = read_all(out[0]);
+    if (output == Output::reader_leaves) {
+        char buffer[bytes_before_leaving];
+        for (std::size_t got = 0; got < sizeof buffer;) {
+            const ssize_t n = ::read(out[0], buffer + got, sizeof buffer - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+            run.out.append(buffer + got - static_cast<std::size_t>(n), static_cast<std::size_t>(n));
+        }
+        ::close(out[0]);
+    } else if (!reader_gone) {
+        run.out = read_all(out[0]);
+    }
     run.err = read_all(err[0]);
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     run.peak_kib = usage.ru_maxrss;
     return run;
 }
@@ -533,29 +557,46 @@ TEST(BatchProcess, CommandLine) {
     ::close(input);
 }
 
-// A failed write ends the program at once with a message and a non-zero exit status: it does
-// not compute on through input whose answers nobody gets.
+// A failed write ends the program at once with a message and the exit status 1, never by a
+// signal: it does not compute on through input whose answers nobody gets. A text written whole
+// before its reader leaves was not lost, and the program ends as usual.
 TEST(BatchProcess, FailedWriteEndsTheProgram) {
     std::string requests;
     while (requests.size() < 4 * 1024 * 1024) requests += "{\"read\": \"41,4\", \"decimal\": \",\"}\n";
+    const std::string write_failed = "varnholt-batch: cannot write to standard output: ";
     struct Case {
+        std::vector<std::string> args;  // none: the requests on standard input
         Output output;
         const char* name;
-        const char* reason;
+        int status;
+        std::string err;
     };
     const Case cases[] = {
-        {Output::dev_full, "/dev/full", "No space left on device"},
-        {Output::closed, "closed", "Bad file descriptor"},
-        {Output::reader_gone, "reader gone, SIGPIPE ignored", "Broken pipe"},
+        {{}, Output::dev_full, "answers to /dev/full", 1, write_failed + "No space left on device\n"},
+        {{}, Output::closed, "answers to a closed output", 1, write_failed + "Bad file descriptor\n"},
+        {{}, Output::reader_gone, "answers, reader gone", 1, write_failed + "Broken pipe\n"},
+        {{}, Output::reader_gone_sigpipe_ignored, "answers, reader gone, SIGPIPE ignored", 1,
+         write_failed + "Broken pipe\n"},
+        {{}, Output::reader_leaves, "answers, reader leaving", 1, write_failed + "Broken pipe\n"},
+        {{"--help"}, Output::reader_gone, "--help, reader gone", 1, write_failed + "Broken pipe\n"},
+        {{"--help"}, Output::reader_leaves, "--help, reader leaving", 1, write_failed + "Broken pipe\n"},
+        {{"--help"}, Output::dev_full, "--help to /dev/full", 1, write_failed + "No space left on device\n"},
+        {{"--version"}, Output::reader_gone, "--version, reader gone", 1, write_failed + "Broken pipe\n"},
+        {{"--version"}, Output::reader_leaves, "--version, reader leaving after it is written", 0, ""},
     };
     for (const Case& c : cases) {
-        const int input = input_file(requests, "varnholt_batch_many.jsonl");
-        const Outcome run = run_batch({}, input, c.output);
-        EXPECT_EQ(run.status, 1) << c.name;
-        EXPECT_EQ(run.err, std::string("varnholt-batch: cannot write to standard output: ") + c.reason + "\n")
-            << c.name;
+        const int input = input_file(c.args.empty() ? requests : "", "varnholt_batch_many.jsonl");
+        const Outcome run = run_batch(c.args, input, c.output);
+        EXPECT_EQ(run.signal, 0) << c.name;
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
+        if (c.output == Output::reader_leaves) {
+            EXPECT_EQ(run.out.size(), bytes_before_leaving) << c.name;
+        }
         // The input file's offset is shared with the process: it stopped well before the end.
-        EXPECT_LT(::lseek(input, 0, SEEK_CUR), static_cast<off_t>(requests.size())) << c.name;
+        if (c.args.empty()) {
+            EXPECT_LT(::lseek(input, 0, SEEK_CUR), static_cast<off_t>(requests.size())) << c.name;
+        }
         ::close(input);
     }
 }
