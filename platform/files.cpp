@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -114,6 +115,9 @@ qint64 CheckedDevice::writeData(const char* daten, qint64 n) {
     for (qint64 fertig = 0; fertig < n;) {
         const qint64 k = ziel_.write(daten + fertig, n - fertig);
         if (k <= 0) {
+            // A file whose buffer went out only in part keeps no reason ("Unknown error"):
+            // flushing the rest again fails with the system's (a full disk, say).
+            if (auto* datei = qobject_cast<QFileDevice*>(&ziel_)) datei->flush();
             fehler_ = ziel_.errorString();
             if (fehler_.isEmpty()) fehler_ = QStringLiteral("Schreibfehler");
             setErrorString(fehler_);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/engine_file.h"
+#include "platform/files.h"
 
 namespace ui {
 
@@ -25,9 +26,15 @@ bool ordner_anlegen(const QString& ordner) {
 }
 
 // Writes the bytes into an open file and closes it; the reason of a failure, or an empty text.
+// Written through the checked device and flushed again after a failure: a write or a buffer that
+// goes out in part keeps no reason of its own, writing the rest again gives the system's.
 QString schreiben(QFile& datei, const std::string& inhalt) {
-    const auto n = static_cast<qint64>(inhalt.size());
-    if (datei.write(inhalt.data(), n) != n || !datei.flush()) return datei.errorString();
+    if (QString fehler = diagramm::bytes_schreiben(datei, QByteArray::fromStdString(inhalt)); !fehler.isEmpty())
+        return fehler;
+    if (!datei.flush()) {
+        datei.flush();
+        return datei.errorString();
+    }
     datei.close();
     return datei.error() == QFileDevice::NoError ? QString() : datei.errorString();
 }
