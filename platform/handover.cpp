@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "engine/engine_file.h"
 #include "platform/files.h"
@@ -196,6 +197,21 @@ HandedFile take_handover(const QString& name) {
     }
     datei.fehler = QStringLiteral("„%1“ ist nicht mehr da").arg(name);
     return datei;
+}
+
+QString handover_name(const std::string& argument) {
+    std::string name = argument;
+#ifdef _WIN32
+    // The value after the first "--handover", as main takes it from argv.
+    const std::vector<std::string> args = diagramm::program_arguments(0, nullptr);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--handover") {
+            name = args[i + 1];
+            break;
+        }
+#endif
+    if (const std::optional<QString> pfad = diagramm::argument_path(name)) return *pfad;
+    return diagramm::argument_path(diagramm::visible_argument(name)).value_or(QString());
 }
 
 QString to_steuerdiagramm(const calc::FieldHolder& felder, calc::Separators sep, const TakenEngine& taken) {

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <map>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -258,6 +261,62 @@ private slots:
         unveraendert("Auspuff CSV");
         QCOMPARE(diagramm::recent_files().value(0), QFileInfo(motor).absoluteFilePath());
     }
+
+#ifdef Q_OS_LINUX
+    // A name that is not UTF-8, chosen in the window's file dialogs, which show it with U+FFFD:
+    // refused and named, neither the file of U+FFFD opened nor one written beside it.
+    void dialog_name_nicht_utf8() {
+        const QByteArray o = QFile::encodeName(ordner_.path());
+        const auto anlegen_bytes = [](const QByteArray& datei, const QByteArray& inhalt) {
+            const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const bool ganz = fd >= 0 && ::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())) == inhalt.size();
+            return fd >= 0 && ::close(fd) == 0 && ganz;
+        };
+        diagramm::Motor anders = diagramm::start_motor(calc::deutsch);
+        anders[diagramm::Eingabe::hub] = "47";
+        const QByteArray motor = QByteArray::fromStdString(diagramm::write_engine_file({"S51", anders}, calc::deutsch));
+        QVERIFY(anlegen_bytes(o + "/rep\xFE.json", motor));
+        QVERIFY(anlegen_bytes(o + "/rep\xEF\xBF\xBD.json", motor));
+        QVERIFY(anlegen_bytes(o + "/neu\xC0\xAF.json", "alt"));
+        const QString ersatz(QChar(0xFFFD));
+        // Answers the file dialog with `datei`, and the message box; the box's text.
+        const auto gewaehlt = [&](const QString& datei, const std::function<void()>& tun) {
+            QString text;
+            QTimer t;
+            t.setInterval(10);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+                        text = box->text();
+                        box->accept();
+                    } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog != nullptr && dialog->isVisible()) {
+                        // The save dialog takes the name from its line edit.
+                        dialog->selectFile(datei);
+                        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            name->setText(QFileInfo(datei).fileName());
+                        static_cast<QDialog*>(dialog)->accept();
+                    }
+                }
+            });
+            t.start();
+            tun();
+            return text;
+        };
+        DiagrammWindow f;
+        const QString hub = f.form().ein_hub->text();
+        QCOMPARE(gewaehlt(pfad(QStringLiteral("rep") + ersatz + QStringLiteral(".json")), [&] { f.aktion_oeffnenTriggered(); }),
+                 QStringLiteral("„rep\\xFE.json“ kann nicht geöffnet werden: sein Name ist kein gültiges UTF-8"));
+        QCOMPARE(f.form().ein_hub->text(), hub);
+        bool gespeichert = true;
+        QCOMPARE(gewaehlt(pfad(QStringLiteral("neu") + ersatz + ersatz + QStringLiteral(".json")),
+                          [&] { gespeichert = f.aktion_speichern_unterTriggered(); }),
+                 QStringLiteral("„neu\\xC0\\xAF.json“ kann nicht geschrieben werden: sein Name ist kein gültiges UTF-8"));
+        QVERIFY(!gespeichert);
+        QVERIFY(!QFileInfo::exists(pfad(QStringLiteral("neu") + ersatz + ersatz + QStringLiteral(".json"))));
+        // Qt cannot remove what it cannot name.
+        for (const char* name : {"/rep\xFE.json", "/neu\xC0\xAF.json"}) QCOMPARE(::unlink((o + name).constData()), 0);
+    }
+#endif
 
     // In-process, without a full disk: one export that fails leaves the others' targets as they were.
     void alles_oder_nichts() {
