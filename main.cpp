@@ -135,6 +135,6 @@ int main(int argc, char* argv[]) {
     const ui::EngineMailbox postfach(ui::handoff_place().folder,
                                      [&Form1](const ui::HandedFile& datei) { Form1.motor_uebernehmen(datei); });
     Form1.show();
-    if (!uebergabe.empty()) Form1.motor_uebernehmen(ui::take_handover(QString::fromLocal8Bit(uebergabe.c_str())));
+    if (!uebergabe.empty()) Form1.motor_uebernehmen(ui::take_handover(ui::handover_name(uebergabe)));
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace diagramm {
 
 namespace {
@@ -39,7 +41,8 @@ bool mit_gleich(std::string_view name) {
     return false;
 }
 
-QString pfad(const std::string& datei) { return QString::fromLocal8Bit(datei.c_str()); }
+// read_command_line has refused every name that argument_path does not take.
+QString pfad(const std::string& datei) { return argument_path(datei).value_or(QString()); }
 
 // The canonical path of a file, or for one not yet there (also behind a dangling link) its
 // folder's canonical path and its name.
@@ -213,6 +216,14 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     if (a.fehler.empty() && a.uebergabe && (a.motor || a.exporte()))
         falsch("--handover opens the window with the handed-over engine alone");
     if (a.fehler.empty() && a.exporte() && !a.motor) falsch("the exports need an engine file");
+    // A name that no text holds is refused before any file is read: Qt would take another file's.
+    const auto name_pruefen = [&](const std::optional<std::string>& datei, const std::string& was) {
+        if (datei && !argument_path(*datei)) falsch(was + " '" + visible_argument(*datei) + "' " + std::string(not_unicode));
+    };
+    name_pruefen(a.motor, "the engine file's name");
+    for (std::size_t i = 0; i < exporte.size(); ++i)
+        if (a.dateien[i]) name_pruefen(a.dateien[i]->datei, std::string(exporte[i].option) + ": the file name");
+    name_pruefen(a.uebergabe, "--handover: the file name");
     return a;
 }
 

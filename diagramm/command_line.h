@@ -46,7 +46,8 @@ struct CommandLine {
     const std::optional<Exportdatei>& datei(std::string_view option) const;
 };
 
-// The arguments after the program's name.
+// The arguments after the program's name, as program_arguments gives them (platform/files.h). A
+// file name that argument_path does not take is refused, written visibly ("rep\xFE.csv").
 CommandLine read_command_line(const std::vector<std::string>& args);
 
 // Why the exports' files clash, or empty: an export onto the engine file, or two exports onto

@@ -30,11 +30,18 @@ namespace {
 using diagramm::CommandLine;
 
 [[noreturn]] void falsch(const std::string& grund) {
-    std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", grund.c_str());
+#ifdef _WIN32
+    // The arguments are UTF-8 here, the console's text is in the ANSI code page.
+    const std::string text = QString::fromUtf8(grund).toLocal8Bit().toStdString();
+#else
+    const std::string& text = grund;
+#endif
+    std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", text.c_str());
     std::exit(2);
 }
 
-QString datei(const std::string& pfad) { return QString::fromLocal8Bit(pfad.c_str()); }
+// A file of the command line, whose name read_command_line has checked.
+QString datei(const std::string& pfad) { return diagramm::argument_path(pfad).value_or(QString()); }
 
 int melden(const QString& text) {
     std::fprintf(stderr, "varnholt-diagramm: %s\n", text.toLocal8Bit().constData());
@@ -116,8 +123,7 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     if (argc > 1) konsole_anhaengen();
 #endif
-    const CommandLine auftrag =
-        diagramm::read_command_line(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
+    const CommandLine auftrag = diagramm::read_command_line(diagramm::program_arguments(argc, argv));
     if (!auftrag.fehler.empty()) falsch(auftrag.fehler);
     if (auftrag.hilfe) return ui::print_and_end("varnholt-diagramm", diagramm::hilfe);
     if (auftrag.version) return ui::print_and_end("varnholt-diagramm", calc::version_text("varnholt-diagramm"));
@@ -125,7 +131,12 @@ int main(int argc, char* argv[]) {
         if (const std::string grund = diagramm::clashing_files(auftrag); !grund.empty()) falsch(grund);
     // Qt sees its own options and nothing else: no file of ours is taken for one of its values.
     std::vector<std::string> qt_args{argc > 0 && argv[0] != nullptr ? argv[0] : "varnholt-diagramm"};
+#ifdef _WIN32
+    // QApplication reads its options in the ANSI code page, as argv has them.
+    for (const std::string& a : auftrag.qt) qt_args.push_back(QString::fromUtf8(a).toLocal8Bit().toStdString());
+#else
     qt_args.insert(qt_args.end(), auftrag.qt.begin(), auftrag.qt.end());
+#endif
     std::vector<char*> qt_argv;
     for (std::string& a : qt_args) qt_argv.push_back(a.data());
     qt_argv.push_back(nullptr);

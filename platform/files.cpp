@@ -1,17 +1,29 @@
 #include "files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 
+#include "numtext/utf8.h"
+
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#endif
+
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
 #endif
 
 namespace diagramm {
@@ -60,7 +72,122 @@ QString ganz(QSaveFile& f) {
     return {};
 }
 
+#ifdef _WIN32
+// UTF-16 in UTF-8, a lone surrogate in the three bytes UTF-8 would give it.
+std::string utf8(const wchar_t* text) {
+    std::string bytes;
+    for (const wchar_t* w = text; *w != 0; ++w) {
+        char32_t c = static_cast<char16_t>(*w);
+        const char32_t next = static_cast<char16_t>(w[1]);
+        if (c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+            ++w;
+        }
+        bytes += calc::Utf8Char(c).utf8();
+    }
+    return bytes;
+}
+#endif
+
+// The length of the character of valid UTF-8 the text begins with, or 0: no surrogate, nothing
+// beyond U+10FFFF, no longer form than the shortest.
+std::size_t utf8_character(std::string_view text) {
+    if (text.empty() || !calc::starts_character(text[0])) return 0;
+    const auto c = calc::first_character(text);
+    if (!c || c->code > 0x10FFFF || (c->code >= 0xD800 && c->code < 0xE000)) return 0;
+    return calc::Utf8Char(c->code).utf8() == text.substr(0, c->length) ? c->length : 0;
+}
+
 }  // namespace
+
+#ifdef _WIN32
+const std::string_view not_unicode = "is not valid UTF-16";
+#else
+const std::string_view not_unicode = "is not valid UTF-8";
+#endif
+
+const QString name_not_unicode = QStringLiteral("sein Name ist kein gültiges UTF-8");
+
+std::vector<std::string> program_arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
+    std::vector<std::string> args;
+#ifdef _WIN32
+    int n = 0;
+    if (wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        for (int i = 1; i < n; ++i) args.push_back(utf8(w[i]));
+        LocalFree(w);
+        return args;
+    }
+#endif
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
+}
+
+std::optional<QString> argument_path(std::string_view argument) {
+    const QByteArray bytes(argument.data(), static_cast<qsizetype>(argument.size()));
+    // A leading byte order mark is a character of the name, which QFile::decodeName would drop.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString pfad = decoder(bytes);
+    if (decoder.hasError()) return std::nullopt;
+#ifdef _WIN32
+    if (pfad.toUtf8() != bytes) return std::nullopt;
+#else
+    // The bytes Qt opens the file under.
+    if (QFile::encodeName(pfad) != bytes) return std::nullopt;
+#endif
+    return pfad;
+}
+
+std::string visible_argument(std::string_view argument) {
+    std::string text;
+    for (std::size_t i = 0; i < argument.size();) {
+        if (const std::size_t n = utf8_character(argument.substr(i)); n > 0) {
+            text += argument.substr(i, n);
+            i += n;
+            continue;
+        }
+        char escape[8];
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(argument[k]); };
+#ifdef _WIN32
+        // A lone surrogate of the UTF-16 command line, as program_arguments put it.
+        if (i + 2 < argument.size() && byte(i) == 0xED && byte(i + 1) >= 0xA0 && (byte(i + 2) & 0xC0) == 0x80) {
+            std::snprintf(escape, sizeof escape, "\\u%04X",
+                          0xD000u | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu));
+            text += escape;
+            i += 3;
+            continue;
+        }
+#endif
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte(i)));
+        text += escape;
+        ++i;
+    }
+    return text;
+}
+
+QString undecodable_on_path([[maybe_unused]] const QString& pfad) {
+#ifdef Q_OS_UNIX
+    QString ordner = QStringLiteral("/");
+    for (const QString& teil : QDir::cleanPath(QFileInfo(pfad).absoluteFilePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const std::string eigene = QFile::encodeName(teil).toStdString();
+        if (DIR* d = ::opendir(QFile::encodeName(ordner).constData())) {
+            std::string gefunden;
+            while (const dirent* e = ::readdir(d)) {
+                const std::string_view name(e->d_name);
+                if (name != eigene && !argument_path(name) &&
+                    QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))) == teil) {
+                    gefunden = visible_argument(name);
+                    break;
+                }
+            }
+            ::closedir(d);
+            // UTF-8 now, read as argument_path reads it: a leading byte order mark kept.
+            if (!gefunden.empty()) return argument_path(gefunden).value_or(QString());
+        }
+        ordner = QDir(ordner).filePath(teil);
+    }
+#endif
+    return {};
+}
 
 QString not_written(const QString& datei, const QString& grund) {
     return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
@@ -114,6 +241,9 @@ qint64 CheckedDevice::writeData(const char* daten, qint64 n) {
     for (qint64 fertig = 0; fertig < n;) {
         const qint64 k = ziel_.write(daten + fertig, n - fertig);
         if (k <= 0) {
+            // A file whose buffer went out only in part keeps no reason ("Unknown error"):
+            // flushing the rest again fails with the system's (a full disk, say).
+            if (auto* datei = qobject_cast<QFileDevice*>(&ziel_)) datei->flush();
             fehler_ = ziel_.errorString();
             if (fehler_.isEmpty()) fehler_ = QStringLiteral("Schreibfehler");
             setErrorString(fehler_);

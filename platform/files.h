@@ -6,6 +6,9 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine_file.h"
@@ -62,6 +65,32 @@ QString load_engine_file(const QString& datei, calc::Separators sep, EngineFile&
 // Writes an engine into a file, whole or not at all. Returns the reason of a failure naming the
 // file, or why the engine cannot be saved (a text that is not a number), or an empty text.
 QString save_engine_file(const QString& datei, const EngineFile& motor, calc::Separators sep);
+
+// The arguments after the program's name as the system gave them: on Unix argv's bytes; on
+// Windows the UTF-16 command line in UTF-8 (argv there is in the ANSI code page, which cannot
+// hold every name; argc and argv only where the command line cannot be read), a lone surrogate
+// in the three bytes it would have, which argument_path refuses.
+std::vector<std::string> program_arguments(int argc, char* argv[]);
+
+// The file an argument of program_arguments names, as Qt opens it; nothing where no text names
+// it: bytes that are not UTF-8 (Qt would open the name decoded with U+FFFD and encoded again,
+// another file's).
+std::optional<QString> argument_path(std::string_view argument);
+
+// An argument written visibly: its UTF-8 as it is, every other byte as \xFE.
+std::string visible_argument(std::string_view argument);
+
+// Why argument_path refuses an argument: "is not valid UTF-8" (UTF-16 on Windows).
+extern const std::string_view not_unicode;
+
+// A file or folder on the path whose name the system holds in bytes that are not UTF-8 and that
+// Qt shows as the path's text all the same (each such byte as U+FFFD), as a file dialog hands it
+// over: under the path another file would be opened or written. Its name written visibly
+// (visible_argument), or an empty text; always empty on Windows, whose names are UTF-16.
+QString undecodable_on_path(const QString& pfad);
+
+// Why such a file is refused in the window: „rep\xFE.csv“ kann nicht ...: <this>.
+extern const QString name_not_unicode;
 
 // The file name offered for an engine's name and an ending such as ".json": characters a file
 // name cannot hold (control characters such as NUL, / \ : * ? " < > |) become "_", and the name

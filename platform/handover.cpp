@@ -10,8 +10,10 @@
 #include <QTemporaryFile>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "engine/engine_file.h"
+#include "platform/files.h"
 
 namespace ui {
 
@@ -25,9 +27,15 @@ bool ordner_anlegen(const QString& ordner) {
 }
 
 // Writes the bytes into an open file and closes it; the reason of a failure, or an empty text.
+// Written through the checked device and flushed again after a failure: a write or a buffer that
+// goes out in part keeps no reason of its own, writing the rest again gives the system's.
 QString schreiben(QFile& datei, const std::string& inhalt) {
-    const auto n = static_cast<qint64>(inhalt.size());
-    if (datei.write(inhalt.data(), n) != n || !datei.flush()) return datei.errorString();
+    if (QString fehler = diagramm::bytes_schreiben(datei, QByteArray::fromStdString(inhalt)); !fehler.isEmpty())
+        return fehler;
+    if (!datei.flush()) {
+        datei.flush();
+        return datei.errorString();
+    }
     datei.close();
     return datei.error() == QFileDevice::NoError ? QString() : datei.errorString();
 }
@@ -189,6 +197,21 @@ HandedFile take_handover(const QString& name) {
     }
     datei.fehler = QStringLiteral("„%1“ ist nicht mehr da").arg(name);
     return datei;
+}
+
+QString handover_name(const std::string& argument) {
+    std::string name = argument;
+#ifdef _WIN32
+    // The value after the first "--handover", as main takes it from argv.
+    const std::vector<std::string> args = diagramm::program_arguments(0, nullptr);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--handover") {
+            name = args[i + 1];
+            break;
+        }
+#endif
+    if (const std::optional<QString> pfad = diagramm::argument_path(name)) return *pfad;
+    return diagramm::argument_path(diagramm::visible_argument(name)).value_or(QString());
 }
 
 QString to_steuerdiagramm(const calc::FieldHolder& felder, calc::Separators sep, const TakenEngine& taken) {

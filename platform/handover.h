@@ -101,6 +101,12 @@ struct HandedFile {
 // temporary one; any other argument is refused, so that no file of the user's is ever removed.
 HandedFile take_handover(const QString& name);
 
+// The name of "--handover NAME" as take_handover takes it, from NAME's bytes in argv: as the
+// system gave them where they are UTF-8 (on Windows from the UTF-16 command line, which the ANSI
+// code page of argv may have garbled into another name), else written visibly ("\xFE"), which
+// no handed-over name matches.
+QString handover_name(const std::string& argument);
+
 // The main window's engine to a new Steuerdiagramm, under engine_name. Returns the reason of a
 // failure (a text that is no number, a file that cannot be written, a program that does not
 // start), or an empty text.

@@ -394,6 +394,11 @@ void DiagrammWindow::aktion_oeffnenTriggered() {
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), diagramm::ordner(),
                                                        QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
+    // The dialog shows a name that is not UTF-8 as another's: that file is not the one chosen.
+    if (const QString name = diagramm::undecodable_on_path(datei); !name.isEmpty()) {
+        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, diagramm::name_not_unicode));
+        return;
+    }
     diagramm::remember_folder(datei);
     motor_oeffnen(datei);
 }
@@ -401,7 +406,14 @@ void DiagrammWindow::aktion_oeffnenTriggered() {
 QString DiagrammWindow::exportdatei(const QString& titel, const QString& endung, const QString& filter) {
     const QString datei = QFileDialog::getSaveFileName(
         this, titel, QDir(diagramm::ordner()).filePath(diagramm::dateiname(zustand_.name, endung)), filter);
-    if (!datei.isEmpty()) diagramm::remember_folder(datei);
+    if (datei.isEmpty()) return datei;
+    // The dialog shows a name that is not UTF-8 as another's: writing the name chosen would write
+    // a file beside it.
+    if (const QString name = diagramm::undecodable_on_path(datei); !name.isEmpty()) {
+        fehler_melden(diagramm::not_written(name, diagramm::name_not_unicode));
+        return {};
+    }
+    diagramm::remember_folder(datei);
     return datei;
 }
 

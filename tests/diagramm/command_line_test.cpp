@@ -10,10 +10,68 @@
 #include <utility>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "diagramm/command_line.h"
 #include "diagramm/exports/exports.h"
 #include "engine/engine_file.h"
+#include "platform/files.h"
 #include "tests/diagramm/fixture.h"
+
+#ifdef Q_OS_LINUX
+extern char** environ;
+
+namespace {
+
+// Runs varnholt-diagramm in a folder with arguments as bytes, which QProcess cannot pass: its exit
+// code and its error stream.
+Lauf diagramm_bytes(const QByteArray& ordner, const QList<QByteArray>& args) {
+    QList<QByteArray> alle{QFile::encodeName(QStringLiteral(VARNHOLT_DIAGRAMM_EXE))};
+    alle << args;
+    std::vector<char*> argv;
+    for (QByteArray& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const QByteArray fehler = ordner + "/stderr.txt";
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int r = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    int status = 0;
+    if (r != 0 || ::waitpid(pid, &status, 0) != pid) return {-1, {}, {}};
+    QFile f(QFile::decodeName(fehler));
+    const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, text};
+}
+
+// A file by its bytes, which Qt may not be able to name; its bytes, or nothing where it is not there.
+std::optional<QByteArray> bytes_von(const QByteArray& pfad) {
+    const int fd = ::open(pfad.constData(), O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    QByteArray inhalt;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) inhalt.append(puffer, n);
+    ::close(fd);
+    return inhalt;
+}
+
+bool bytes_anlegen(const QByteArray& pfad, const QByteArray& inhalt) {
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    const bool ganz = ::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())) == inhalt.size();
+    return ::close(fd) == 0 && ganz;
+}
+
+}  // namespace
+#endif
 
 class CommandLineTest : public DiagrammFixture {
     Q_OBJECT
@@ -175,6 +233,118 @@ private slots:
             gelesen = teile.join(QStringLiteral(" | "));
         }
         QCOMPARE(gelesen, erwartet);
+    }
+
+    // File names as bytes: one that is not UTF-8 is refused, for the engine file, each export and
+    // the handover alike, written visibly; U+FFFD itself and a byte order mark are names as any.
+    void namen_als_bytes_data() {
+        QTest::addColumn<QByteArrayList>("args");
+        QTest::addColumn<QString>("erwartet");
+        const QString falsch = QLatin1Char(' ') + QString::fromStdString(std::string(diagramm::not_unicode));
+        QTest::newRow("Motor") << QByteArrayList{"E\xFE.json", "--sheet", "s.pdf"}
+                               << QStringLiteral("the engine file's name 'E\\xFE.json'") + falsch;
+        QTest::newRow("Motor im Fenster") << QByteArrayList{"\xC0\xAF.json"}
+                                          << QStringLiteral("the engine file's name '\\xC0\\xAF.json'") + falsch;
+        QTest::newRow("Übergabe") << QByteArrayList{"--handover", "varnholt-motor-\x80.json"}
+                                  << QStringLiteral("--handover: the file name 'varnholt-motor-\\x80.json'") + falsch;
+        for (const diagramm::Export& e : diagramm::exporte) {
+            if (e.option.empty()) continue;
+            QByteArrayList args{"E.json", QByteArray(e.option.data(), static_cast<qsizetype>(e.option.size()))};
+            if (!e.wert.empty()) args << "1";
+            const QByteArray endung(e.endung.data(), static_cast<qsizetype>(e.endung.size()));
+            QTest::newRow(e.option.data()) << (args << "n\xED\xA0\x80" + endung)
+                                           << QString::fromUtf8(e.option.data(), static_cast<qsizetype>(e.option.size())) +
+                                                  QStringLiteral(": the file name '") +
+                                                  QString::fromStdString(diagramm::visible_argument("n\xED\xA0\x80" + endung.toStdString())) +
+                                                  QLatin1Char('\'') + falsch;
+        }
+        QTest::newRow("U+FFFD selbst") << QByteArrayList{"E\xEF\xBF\xBD.json", "--table", "1", "rep\xEF\xBF\xBD.csv"} << QString();
+        QTest::newRow("Bytereihenfolgemarke") << QByteArrayList{"\xEF\xBB\xBF" "E.json", "--sheet", "\xEF\xBB\xBFs.pdf"} << QString();
+    }
+    void namen_als_bytes() {
+        QFETCH(QByteArrayList, args);
+        QFETCH(QString, erwartet);
+        std::vector<std::string> a;
+        for (const QByteArray& s : args) a.push_back(s.toStdString());
+        const diagramm::CommandLine auftrag = diagramm::read_command_line(a);
+        QCOMPARE(QString::fromStdString(auftrag.fehler), erwartet);
+#ifdef Q_OS_UNIX
+        // The bytes Qt opens the file under: the argument's own.
+        if (erwartet.isEmpty() && auftrag.motor) QCOMPARE(QFile::encodeName(*diagramm::argument_path(*auftrag.motor)), args[0]);
+#else
+        if (erwartet.isEmpty() && auftrag.motor) QCOMPARE(diagramm::argument_path(*auftrag.motor)->toUtf8(), args[0]);
+#endif
+    }
+
+#ifdef Q_OS_LINUX
+    // The same through the program (Linux alone: names as bytes): refused, exit 2, before any file
+    // is read, the file of the name decoded with U+FFFD untouched and none of the name written;
+    // the name of U+FFFD itself writes its own file, not its neighbour's.
+    void namen_als_bytes_ausgefuehrt() {
+        const QString ordner = pfad(QStringLiteral("bytes"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QByteArray o = QFile::encodeName(ordner);
+        const QByteArray motor = QByteArray::fromStdString(diagramm::write_engine_file({"S51", diagramm::start_motor(calc::deutsch)}, calc::deutsch));
+        QVERIFY(bytes_anlegen(o + "/E.json", motor));
+        QVERIFY(bytes_anlegen(o + "/E\xEF\xBF\xBD.json", motor));
+        QVERIFY(bytes_anlegen(o + "/rep\xEF\xBF\xBD.csv", "alt"));
+        Lauf l = diagramm_bytes(o, {o + "/E.json", "--table", "1", o + "/rep\xFE.csv"});
+        QCOMPARE(l.code, 2);
+        QVERIFY2(l.fehler.contains(QStringLiteral("--table: the file name '") + ordner + QStringLiteral("/rep\\xFE.csv' is not valid UTF-8")),
+                 qPrintable(l.fehler));
+        QCOMPARE(bytes_von(o + "/rep\xEF\xBF\xBD.csv"), std::optional<QByteArray>("alt"));
+        QVERIFY(!bytes_von(o + "/rep\xFE.csv"));
+        // Every export of a name that is not UTF-8, and an engine file of one.
+        for (const QByteArray& name : {QByteArray("a\x80"), QByteArray("\xC0\xAF"), QByteArray("\xF5")}) {
+            for (const diagramm::Export& e : diagramm::exporte) {
+                if (e.option.empty()) continue;
+                QByteArrayList args{"E.json", QByteArray(e.option.data(), static_cast<qsizetype>(e.option.size()))};
+                if (!e.wert.empty()) args << (e.scheibe ? "200" : "1");
+                args << name + ".x";
+                l = diagramm_bytes(o, QByteArrayList{o + "/E.json"} + args.mid(1));
+                QVERIFY2(l.code == 2 && l.fehler.contains(QStringLiteral("is not valid UTF-8")), qPrintable(l.fehler));
+                QVERIFY(!bytes_von(o + '/' + name + ".x"));
+            }
+            l = diagramm_bytes(o, {o + "/E" + name + ".json", "--sheet", o + "/s.pdf"});
+            QCOMPARE(l.code, 2);
+            QVERIFY2(l.fehler.contains(QStringLiteral("the engine file's name '")), qPrintable(l.fehler));
+            QVERIFY(!bytes_von(o + "/s.pdf"));
+        }
+        // U+FFFD itself: its own files, the neighbour of the other bytes as it was.
+        QVERIFY(bytes_anlegen(o + "/rep\xFE.csv", "nachbar"));
+        l = diagramm_bytes(o, {o + "/E\xEF\xBF\xBD.json", "--table", "1", o + "/rep\xEF\xBF\xBD.csv"});
+        QVERIFY2(l.code == 0, qPrintable(l.fehler));
+        QVERIFY(bytes_von(o + "/rep\xEF\xBF\xBD.csv")->startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes_von(o + "/rep\xFE.csv"), std::optional<QByteArray>("nachbar"));
+        QCOMPARE(::unlink((o + "/rep\xFE.csv").constData()), 0);
+    }
+#endif
+
+    // Names beyond ASCII and beyond the ANSI code page of Windows (Ω, ł, 🔧) for the engine file and
+    // every export: each written under its own name, on Windows too, where argv would garble them.
+    void namen_ausserhalb_ascii() {
+        const QString ordner = pfad(QStringLiteral("namen"));
+        QVERIFY(QDir().mkpath(ordner));
+        diagramm::Motor m = diagramm::start_motor(calc::deutsch);
+        m[diagramm::Eingabe::drehzahl] = "11500";
+        m[diagramm::Eingabe::auspuffklasse] = "Motocross";
+        m[diagramm::Eingabe::auslassflaeche] = "1045";
+        const QString stamm = QStringLiteral("Łódź Ω \U0001F527");
+        if (!anlegen(ordner + QLatin1Char('/') + stamm + QStringLiteral(".json"),
+                     QByteArray::fromStdString(diagramm::write_engine_file({"S51", m}, calc::deutsch))))
+            QSKIP("the file system holds no such name here (Wine under a locale that is not installed)");
+        QStringList args{stamm + QStringLiteral(".json")}, dateien;
+        for (const diagramm::Export& e : diagramm::exporte) {
+            if (e.option.empty() || (e.svg && !diagramm::svg_export)) continue;
+            args << QString::fromUtf8(e.option.data(), static_cast<qsizetype>(e.option.size()));
+            if (!e.wert.empty()) args << (e.scheibe ? QStringLiteral("200") : QStringLiteral("1"));
+            dateien << stamm + QString::fromUtf8(e.endung.data(), static_cast<qsizetype>(e.endung.size()));
+            args << dateien.back();
+        }
+        const Lauf l = diagramm_exe(args, ordner);
+        QVERIFY2(l.code == 0, qPrintable(l.fehler));
+        for (const QString& d : dateien) QVERIFY2(QFileInfo(ordner + QLatin1Char('/') + d).size() > 0, qPrintable(d));
+        QCOMPARE(QDir(ordner).entryList(QDir::Files).size(), dateien.size() + 1);
     }
 
     // The pipe's exports from the command line: the patterns as PDF and DXF and the table as CSV,

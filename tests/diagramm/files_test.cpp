@@ -5,16 +5,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <functional>
 #include <map>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -23,6 +27,7 @@
 #include "platform/settings.h"
 #include "engine/engine_file.h"
 #include "platform/files.h"
+#include "platform/handover.h"
 #include "tests/diagramm/fixture.h"
 
 namespace {
@@ -147,9 +152,9 @@ private slots:
         QCOMPARE(fehler, QStringLiteral("Testgerät voll"));
     }
 
-    // A full disk during each export and during a save: the old file keeps its bytes, the failure
-    // is named with its file (exit 1, a message box in the window), no temporary file is left,
-    // and the failed save is not remembered as the last engine.
+    // A full disk during each export, a save and a handover: the old file keeps its bytes, the
+    // failure is named with its file and the system's reason (exit 1, a message box in the
+    // window), no temporary file is left, and the failed save is not remembered as the last engine.
     void voller_datentraeger() {
         const KleinesDateisystem fs(pfad(QStringLiteral("klein")));
         if (!fs.da) QSKIP("no tmpfs can be mounted here (mount needs root)");
@@ -187,8 +192,8 @@ private slots:
             QCOMPARE(bytes(anderswo), QByteArray("altes Blatt"));
         };
 
-        // 4 KiB free: each export writes part of itself before the disk is full.
-        QVERIFY(fs.fuellen(4096, QStringLiteral("fuellung")));
+        // The system's reason, never Qt's "Unknown error" of a buffer that went out in part.
+        const QString voll = qt_error_string(ENOSPC);
         struct Fall {
             const char* name;
             QStringList args;
@@ -206,16 +211,37 @@ private slots:
             {"Schnittmuster PDF", {QStringLiteral("--pipe-patterns"), in("alt-muster.pdf")}, "alt-muster.pdf", true},
             {"Schnittmuster DXF", {QStringLiteral("--pipe-dxf"), in("alt.dxf")}, "alt.dxf", true},
         };
-        for (const Fall& fall : faelle) {
-            if (QByteArray(fall.name) == "Steuerkreis" && !diagramm::svg_export) continue;
-            const Lauf l = diagramm_exe(QStringList{fall.mit_rohr ? rohr : motor} + fall.args);
-            QVERIFY2(l.code == 1, qPrintable(QString::fromLatin1(fall.name) + ": " + QString::number(l.code) + " " + l.fehler));
-            QVERIFY2(l.fehler.contains(QStringLiteral("„%1“ kann nicht geschrieben werden: ").arg(QLatin1String(fall.datei))),
-                     qPrintable(l.fehler));
-            unveraendert(fall.name);
+        // 4 and 8 KiB free: each export writes part of itself before the disk is full, a buffer
+        // going out whole or in part.
+        for (const qint64 frei : {4096, 8192}) {
+            QFile::remove(in("fuellung"));
+            QVERIFY(fs.fuellen(frei, QStringLiteral("fuellung")));
+            for (const Fall& fall : faelle) {
+                if (QByteArray(fall.name) == "Steuerkreis" && !diagramm::svg_export) continue;
+                const Lauf l = diagramm_exe(QStringList{fall.mit_rohr ? rohr : motor} + fall.args);
+                QVERIFY2(l.code == 1, qPrintable(QString::fromLatin1(fall.name) + ": " + QString::number(l.code) + " " + l.fehler));
+                QVERIFY2(l.fehler.contains(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QLatin1String(fall.datei), voll)),
+                         qPrintable(QString::fromLatin1(fall.name) + ": " + l.fehler));
+                unveraendert(fall.name);
+            }
         }
         QVERIFY(diagramm_exe({motor, QStringLiteral("--sheet"), anderswo, QStringLiteral("--table"), QStringLiteral("0,5"), in("alt.csv")})
                     .fehler.contains(QStringLiteral("keine der Dateien ist geschrieben")));
+
+        // In-process, 1000 bytes a write through the checked device: its file's buffer goes out in part.
+        const auto in_teilen = [](QIODevice& d) {
+            diagramm::CheckedDevice aus(d);
+            for (int i = 0; i < 40; ++i) aus.write(QByteArray(1000, 'x'));
+            return aus.fehler();
+        };
+        QCOMPARE(diagramm::schreiben({{in("teile.bin"), in_teilen}}),
+                 QStringLiteral("„teile.bin“ kann nicht geschrieben werden: %1").arg(voll));
+        QVERIFY(!QFileInfo::exists(in("teile.bin")));
+        // An engine handed over into a folder on the full disk: the reason, and no file left behind.
+        ui::set_handoff_place({in("uebergabe"), [](const QString&, const QStringList&) { return true; }});
+        const QString uebergabe = ui::start_with_engine(QStringLiteral("varnholt"), std::string(20000, ' '));
+        QVERIFY2(uebergabe.endsWith(QStringLiteral("“ kann nicht geschrieben werden: %1").arg(voll)), qPrintable(uebergabe));
+        QCOMPARE(QDir(in("uebergabe")).entryList(QDir::Files | QDir::Hidden), QStringList());
 
         // Full: the window's save and export.
         QVERIFY(fs.fuellen(0, QStringLiteral("fuellung2")));
@@ -223,16 +249,74 @@ private slots:
         bool gespeichert = true;
         const QString meldung = meldung_bei([&] { gespeichert = fenster.motor_speichern(in("alt.json")); });
         QVERIFY(!gespeichert);
-        QVERIFY2(meldung.startsWith(QStringLiteral("„alt.json“ kann nicht geschrieben werden: ")), qPrintable(meldung));
-        QVERIFY(diagramm::gradtabelle_csv(in("alt.csv"), fenster.blatt()).startsWith(QStringLiteral("„alt.csv“ kann nicht")));
+        QCOMPARE(meldung, QStringLiteral("„alt.json“ kann nicht geschrieben werden: %1").arg(voll));
+        QCOMPARE(diagramm::gradtabelle_csv(in("alt.csv"), fenster.blatt()),
+                 QStringLiteral("„alt.csv“ kann nicht geschrieben werden: %1").arg(voll));
         unveraendert("Fenster");
         // The pipe's table, smaller than the 4 KiB above, onto the full disk.
         const Lauf tabelle = diagramm_exe({rohr, QStringLiteral("--pipe-table"), in("alt-rohr.csv")});
         QCOMPARE(tabelle.code, 1);
-        QVERIFY2(tabelle.fehler.contains(QStringLiteral("„alt-rohr.csv“ kann nicht geschrieben werden: ")), qPrintable(tabelle.fehler));
+        QVERIFY2(tabelle.fehler.contains(QStringLiteral("„alt-rohr.csv“ kann nicht geschrieben werden: %1").arg(voll)),
+                 qPrintable(tabelle.fehler));
         unveraendert("Auspuff CSV");
         QCOMPARE(diagramm::recent_files().value(0), QFileInfo(motor).absoluteFilePath());
     }
+
+#ifdef Q_OS_LINUX
+    // A name that is not UTF-8, chosen in the window's file dialogs, which show it with U+FFFD:
+    // refused and named, neither the file of U+FFFD opened nor one written beside it.
+    void dialog_name_nicht_utf8() {
+        const QByteArray o = QFile::encodeName(ordner_.path());
+        const auto anlegen_bytes = [](const QByteArray& datei, const QByteArray& inhalt) {
+            const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const bool ganz = fd >= 0 && ::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())) == inhalt.size();
+            return fd >= 0 && ::close(fd) == 0 && ganz;
+        };
+        diagramm::Motor anders = diagramm::start_motor(calc::deutsch);
+        anders[diagramm::Eingabe::hub] = "47";
+        const QByteArray motor = QByteArray::fromStdString(diagramm::write_engine_file({"S51", anders}, calc::deutsch));
+        QVERIFY(anlegen_bytes(o + "/rep\xFE.json", motor));
+        QVERIFY(anlegen_bytes(o + "/rep\xEF\xBF\xBD.json", motor));
+        QVERIFY(anlegen_bytes(o + "/neu\xC0\xAF.json", "alt"));
+        const QString ersatz(QChar(0xFFFD));
+        // Answers the file dialog with `datei`, and the message box; the box's text.
+        const auto gewaehlt = [&](const QString& datei, const std::function<void()>& tun) {
+            QString text;
+            QTimer t;
+            t.setInterval(10);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+                        text = box->text();
+                        box->accept();
+                    } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog != nullptr && dialog->isVisible()) {
+                        // The save dialog takes the name from its line edit.
+                        dialog->selectFile(datei);
+                        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            name->setText(QFileInfo(datei).fileName());
+                        static_cast<QDialog*>(dialog)->accept();
+                    }
+                }
+            });
+            t.start();
+            tun();
+            return text;
+        };
+        DiagrammWindow f;
+        const QString hub = f.form().ein_hub->text();
+        QCOMPARE(gewaehlt(pfad(QStringLiteral("rep") + ersatz + QStringLiteral(".json")), [&] { f.aktion_oeffnenTriggered(); }),
+                 QStringLiteral("„rep\\xFE.json“ kann nicht geöffnet werden: sein Name ist kein gültiges UTF-8"));
+        QCOMPARE(f.form().ein_hub->text(), hub);
+        bool gespeichert = true;
+        QCOMPARE(gewaehlt(pfad(QStringLiteral("neu") + ersatz + ersatz + QStringLiteral(".json")),
+                          [&] { gespeichert = f.aktion_speichern_unterTriggered(); }),
+                 QStringLiteral("„neu\\xC0\\xAF.json“ kann nicht geschrieben werden: sein Name ist kein gültiges UTF-8"));
+        QVERIFY(!gespeichert);
+        QVERIFY(!QFileInfo::exists(pfad(QStringLiteral("neu") + ersatz + ersatz + QStringLiteral(".json"))));
+        // Qt cannot remove what it cannot name.
+        for (const char* name : {"/rep\xFE.json", "/neu\xC0\xAF.json"}) QCOMPARE(::unlink((o + name).constData()), 0);
+    }
+#endif
 
     // In-process, without a full disk: one export that fails leaves the others' targets as they were.
     void alles_oder_nichts() {

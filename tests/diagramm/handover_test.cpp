@@ -309,6 +309,16 @@ private slots:
         QCOMPARE(gelesen, erwartet);
     }
 
+    // The main window's --handover NAME as bytes: UTF-8 taken as it is, other bytes written
+    // visibly and refused as no handed-over name, never taken for the file of U+FFFD.
+    void uebergabe_name_als_bytes() {
+        QCOMPARE(ui::handover_name("varnholt-motor-a1.json"), QStringLiteral("varnholt-motor-a1.json"));
+        QCOMPARE(ui::handover_name("varnholt-motor-\xEF\xBF\xBD.json"), QStringLiteral("varnholt-motor-\uFFFD.json"));
+        const QString name = ui::handover_name("varnholt-motor-\xFE.json");
+        QCOMPARE(name, QStringLiteral("varnholt-motor-\\xFE.json"));
+        QCOMPARE(ui::take_handover(name).fehler, QStringLiteral("„varnholt-motor-\\xFE.json“ ist kein übergebener Motor"));
+    }
+
     // The programs themselves: varnholt and varnholt-diagramm take the file named by --handover
     // from the user's runtime folder, and a running varnholt takes what is dropped into its
     // mailbox.

@@ -1,8 +1,24 @@
-// The file name offered for an engine's name.
+// The file name offered for an engine's name, and file names as the command line and the file
+// dialogs give them.
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <string>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "platform/files.h"
+
+namespace {
+
+std::string b(const QByteArray& bytes) { return bytes.toStdString(); }
+
+}  // namespace
 
 class FileNamesTest : public QObject {
     Q_OBJECT
@@ -25,6 +41,83 @@ private slots:
         QCOMPARE(diagramm::dateiname(name, QStringLiteral(".json")), datei);
         QVERIFY(datei.toUtf8().size() <= 255);
     }
+
+    // A name on the command line is taken as its bytes where they are UTF-8, and refused where no
+    // text holds them (Qt would decode them with U+FFFD and open another file): refused written
+    // visibly, each byte that is not UTF-8 as \xFE.
+    void argument_als_datei_data() {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<bool>("genommen");
+        QTest::addColumn<QString>("sichtbar");
+        QTest::newRow("ASCII") << QByteArray("S51.json") << true << QStringLiteral("S51.json");
+        QTest::newRow("Umlaute") << QByteArray("M\xC3\xBCller \xCE\xA9.csv") << true << QStringLiteral("Müller Ω.csv");
+        QTest::newRow("U+FFFD selbst") << QByteArray("rep\xEF\xBF\xBD.csv") << true << QStringLiteral("rep\uFFFD.csv");
+        QTest::newRow("Bytereihenfolgemarke") << QByteArray("\xEF\xBB\xBFS51.json") << true << QStringLiteral("\uFEFFS51.json");
+        QTest::newRow("außerhalb der BMP") << QByteArray("\xF0\x9F\x94\xA7.pdf") << true << QStringLiteral("\U0001F527.pdf");
+        QTest::newRow("einzelnes Byte") << QByteArray("rep\xFE.csv") << false << QStringLiteral("rep\\xFE.csv");
+        QTest::newRow("Folgebyte allein") << QByteArray("a\x80" "b.pdf") << false << QStringLiteral("a\\x80b.pdf");
+        QTest::newRow("überlang") << QByteArray("\xC0\xAF.csv") << false << QStringLiteral("\\xC0\\xAF.csv");
+        QTest::newRow("überlang, drei Bytes") << QByteArray("\xE0\x80\xAF.csv") << false << QStringLiteral("\\xE0\\x80\\xAF.csv");
+        QTest::newRow("abgeschnitten") << QByteArray("x\xE2\x82") << false << QStringLiteral("x\\xE2\\x82");
+        QTest::newRow("über U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false << QStringLiteral("\\xF4\\x90\\x80\\x80");
+        QTest::newRow("Latin-1") << QByteArray("M\xFCller.json") << false << QStringLiteral("M\\xFCller.json");
+#ifdef _WIN32
+        // A lone surrogate of the UTF-16 command line.
+        QTest::newRow("Ersatzzeichen allein") << QByteArray("\xED\xA0\x80.csv") << false << QStringLiteral("\\uD800.csv");
+#else
+        QTest::newRow("Ersatzzeichen in UTF-8") << QByteArray("\xED\xA0\x80.csv") << false << QStringLiteral("\\xED\\xA0\\x80.csv");
+#endif
+    }
+    void argument_als_datei() {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, genommen);
+        QFETCH(QString, sichtbar);
+        const std::optional<QString> datei = diagramm::argument_path(b(argument));
+        QCOMPARE(datei.has_value(), genommen);
+        if (datei) {
+            QCOMPARE(*datei, sichtbar);
+#ifdef Q_OS_UNIX
+            QCOMPARE(QFile::encodeName(*datei), argument);
+#endif
+        }
+        QCOMPARE(diagramm::visible_argument(b(argument)), sichtbar.toStdString());
+    }
+
+#ifdef Q_OS_UNIX
+    // A file dialog shows a name that is not UTF-8 with U+FFFD: a path of that text whose folder
+    // holds such a name is refused, naming the file or folder; one of U+FFFD itself without such
+    // a neighbour is not.
+    void name_aus_dem_dialog() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QByteArray wurzel = QFile::encodeName(ordner.path());
+        const auto anlegen = [&](const QByteArray& name, bool ist_ordner) {
+            const QByteArray pfad = wurzel + '/' + name;
+            if (ist_ordner) return ::mkdir(pfad.constData(), 0700) == 0;
+            const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            return fd >= 0 && ::close(fd) == 0;
+        };
+        QVERIFY(anlegen("rep\xFE.csv", false));
+        QVERIFY(anlegen("ord\xC0\xAF", true));
+        QVERIFY(anlegen("echt\xEF\xBF\xBD.csv", false));
+        const QDir d(ordner.path());
+        const QString ersatz(QChar(0xFFFD));
+        QCOMPARE(diagramm::undecodable_on_path(d.filePath(QStringLiteral("rep") + ersatz + QStringLiteral(".csv"))),
+                 QStringLiteral("rep\\xFE.csv"));
+        QCOMPARE(diagramm::undecodable_on_path(d.filePath(QStringLiteral("ord") + ersatz + ersatz + QStringLiteral("/S51.json"))),
+                 QStringLiteral("ord\\xC0\\xAF"));
+        QCOMPARE(diagramm::undecodable_on_path(d.filePath(QStringLiteral("echt") + ersatz + QStringLiteral(".csv"))), QString());
+        QCOMPARE(diagramm::undecodable_on_path(d.filePath(QStringLiteral("neu") + ersatz + QStringLiteral(".csv"))), QString());
+        QCOMPARE(diagramm::undecodable_on_path(d.filePath(QStringLiteral("S51.json"))), QString());
+        // Beside its own file the valid name is refused too: the dialog showed both alike.
+        QVERIFY(anlegen("rep\xEF\xBF\xBD.csv", false));
+        QCOMPARE(diagramm::undecodable_on_path(d.filePath(QStringLiteral("rep") + ersatz + QStringLiteral(".csv"))),
+                 QStringLiteral("rep\\xFE.csv"));
+        // Qt cannot remove what it cannot name.
+        QCOMPARE(::unlink((wurzel + "/rep\xFE.csv").constData()), 0);
+        QCOMPARE(::rmdir((wurzel + "/ord\xC0\xAF").constData()), 0);
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(FileNamesTest)
