@@ -373,7 +373,7 @@ Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& einga
     } catch (const TunerFault&) {
         throw;
     } catch (const CalculationFault&) {
-        // Figures beyond the double range: a speed, area or speed of sound far off.
+        // The limits leave no figure beyond the extended range; should one be, no input is known.
         throw TunerFault(auspuff_meldung, Eingabe::keine);
     }
 }

@@ -157,7 +157,8 @@ Abwicklung zylinder_abwickeln(std::string_view name, Ext d, Ext l, Ext t, Ext na
 
 // From ein_hub, ein_pleuel, ein_schraenkung, kolbenstand and ein_abstand_a for the exhaust
 // duration, and ein_bohr where the port's area comes from its windows. Throws TunerFault: the
-// port events' failures, the windows', and each input's own.
+// port events' failures, the windows', each input's own, and a pipe beyond the limits above,
+// naming the input it comes from.
 Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& eingaben);
 
 // The same as texts: lengths, diameters and radii by "%5.1f" (mm), angles and sectors by "%5.2f"
