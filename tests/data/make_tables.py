@@ -847,7 +847,17 @@ def pipe_figures(f, request, sep):
     duration = c.crossing(x, c.bdc, mp.mpf(360)) - c.crossing(x, mp.mpf(0), c.bdc)
     rpm = pipe_number(request, "rpm", lambda x: x > 0)
     temperature, k0, k1, k2 = (dec(v) for v in PIPE_CLASSES[request["class"]])
-    stages = int(request["stages"])
+    if request["stages"].lstrip("+-") in ("inf", "nan") or dec(request["stages"]) not in (2, 3):
+        raise PipeRefused("Bitte 2 oder 3 Diffusorstufen eingeben", "stages")
+    stages = int(dec(request["stages"]))
+    if "proportions" in request:
+        shares = f"Bitte bei \"Anteile\" für {stages} Stufen {stages + 3} Anteile über 0 eingeben"
+        if len(request["proportions"]) != stages + 3:
+            raise PipeRefused(shares, "proportions")
+        if any(v.lstrip("+-") in ("inf", "nan") or not dec(v) > 0 for v in request["proportions"]):
+            raise PipeRefused(shares, "proportions")
+        if abs(sum(dec(v) for v in request["proportions"]) - 1) > dec("1e-9"):
+            raise PipeRefused('Bitte bei "Anteile" Anteile eingeben, die zusammen 1 ergeben', "proportions")
     p = [dec(v) for v in request.get("proportions", PIPE_PROPORTIONS[stages])]
     T = pipe_number(request, "temperature", lambda x: x > dec("-273.15"))
     a0 = pipe_number(request, "speed_of_sound", lambda x: x > 0)
@@ -968,6 +978,12 @@ for key in ("rpm", "temperature", "speed_of_sound", "port_area", "port_length", 
     for text in ("0", "-0", "1e-300", "1e300", "inf", "-inf", "nan"):
         request = {**PIPE_BASE, key: text}
         row(f"pipe: {key} {text}", {"pipe": request, "fields": S51_EXHAUST, **DE},
+            pipe_expect(S51_EXHAUST, request, ","))
+for text in ("0", "-0", "1e-300", "1e300", "inf", "-inf", "nan"):
+    for request in ({**PIPE_BASE, "stages": text},
+                    {**PIPE_BASE, "proportions": [text, "0,41", "0,14", "0,11", "0,24"]}):
+        which = "stages" if request["stages"] == text else "the header's proportion"
+        row(f"pipe: {which} {text}", {"pipe": request, "fields": S51_EXHAUST, **DE},
             pipe_expect(S51_EXHAUST, request, ","))
 for name, request in [
     ("pipe: a speed of 1, 7,6 km long", {**PIPE_BASE, "rpm": "1"}),
