@@ -272,8 +272,9 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     out.abwicklungen.push_back(zylinder_abwickeln(namen[bauch], Db, l[bauch], g.dicke, g.naht));
     out.abwicklungen.push_back(kegel_abwickeln(namen[gegenkonus], Db, Dt, l[gegenkonus], g.dicke, g.naht));
     out.abwicklungen.push_back(zylinder_abwickeln(namen[gegenkonus + 1], Dt, l[gegenkonus], g.dicke, g.naht));
-    // A part over the limit: from the thickness where it would fit without it, from the seam where
-    // that is the larger share, else from the diameters (a rectangle) or the lengths (a sector).
+    // A part over the limit: from the thickness where it would fit without it, from a seam over a
+    // quarter of the limit, from the diameters where they exceed the section's length, else from
+    // typed proportions or the length's input.
     for (std::size_t i = 0; i < out.abwicklungen.size(); ++i) {
         const Abwicklung& w = out.abwicklungen[i];
         if (!zu_gross(w)) continue;
@@ -288,7 +289,7 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
         };
         const Eingabe schuld = g.dicke.value() > 0 && passt_ohne_dicke() ? Eingabe::blechdicke
                                : g.naht.value() > auspuff_grenze_mm / 4                         ? Eingabe::nahtzugabe
-                               : w.form == Form::zylinder && w.breite > w.laenge              ? Eingabe::auslassflaeche
+                               : std::fmax(r.d_ein, r.d_aus) > r.laenge                        ? Eingabe::auslassflaeche
                                : !e.anteile.empty()                                             ? Eingabe::anteile
                                                                                                : laengen_eingabe(g, e);
         throw TunerFault(bau_meldung("das Teil " + zitat(w.name) + " wäre über 10 m groß"), schuld);

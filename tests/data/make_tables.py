@@ -926,7 +926,7 @@ def pipe_figures(f, request, sep):
         if d_in == d_out:
             width = mp.pi * (d_in + t) + seam
             if max(width, l) > PIPE_LIMIT:
-                pipe_refuse(f'das Teil "{name}" wäre über 10 m groß', "port_area" if width > l else by_length)
+                pipe_refuse(f'das Teil "{name}" wäre über 10 m groß', "port_area" if d_in > l else by_length)
             patterns.append({"name": name, "width": fixed(width, 1, sep),
                              "length": fixed(l, 1, sep), "parts": "1"})
             continue

@@ -330,6 +330,13 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
          "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Auslassfläche wäre über 100 m²", "port_area"},
         {"a port area whose belly unrolls wider than 10 m", [](E& e, F&) { e.auslassflaeche = "1e7"; },
          "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: das Teil \"belly\" wäre über 10 m groß", "port_area"},
+        {"a wide slow pipe whose diffuser unrolls larger than 10 m",
+         [](E& e, F&) {
+             e.drehzahl = "1200";
+             e.auslassflaeche = "2e6";
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: das Teil \"diffuser2\" wäre über 10 m groß",
+         "port_area"},
         {"a port area of 1e-300 on sheet 1 mm thick",
          [](E& e, F&) {
              e.auslassflaeche = "1e-300";
