@@ -1,5 +1,6 @@
 #include "auspuff.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -199,7 +200,8 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     for (const Ext p : g.anteile) l.push_back(p * L_t);
     // Each section at least 0,1 mm (the table's digit) and the sheet's thickness long: from typed
     // proportions their share where the published ones would give sections that long.
-    const Ext kuerzester_anteil = g.stufen == 2 ? Ext(0.10L) : Ext(0.092L);
+    const auto veroeffentlicht = g.stufen == 2 ? std::span<const long double>(anteile_zwei_stufen) : anteile_drei_stufen;
+    const Ext kuerzester_anteil = *std::min_element(veroeffentlicht.begin(), veroeffentlicht.end());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const std::string name = zitat(abschnitt_namen[g.stufen - 2][i]);
         if (!(l[i].value() >= auspuff_kuerzester_mm)) {
