@@ -190,8 +190,8 @@ private slots:
 
     // Every number of the pipe and of the exhaust's windows typed as 0, -0, a tiny, a huge, an
     // infinite or no number: the pipe either is refused, naming an input (the typed one where it
-    // is the pipe's own), or holds finite figures within 10 m, and then no export of it writes a
-    // coordinate that is not finite or a part larger than 10 m.
+    // is the pipe's own) by every export of it, or holds finite figures within 10 m, and then every
+    // export writes it, the DXF no coordinate that is not finite and no part larger than 10 m.
     void auspuff_entartet_gezeichnet_oder_abgelehnt() {
         using E = diagramm::Eingabe;
         const E eigene[] = {E::drehzahl,   E::diffusorstufen, E::anteile,     E::abgastemperatur, E::schallgeschwindigkeit,
@@ -204,6 +204,9 @@ private slots:
         motor[E::drehzahl] = "11500";
         const double grenze = static_cast<double>(calc::auspuff_grenze_mm);
         int gezeichnet = 0;
+        using Export = QString (*)(QIODevice&, const diagramm::Blatt&);
+        const Export exporte[] = {&diagramm::auspuff_muster_pdf, &diagramm::auspuff_muster_dxf, &diagramm::auspuff_csv,
+                                  &diagramm::auspuff_svg};
         for (const bool eigen : {true, false})
             for (const E e : eigen ? std::span<const E>(eigene) : std::span<const E>(fenster))
                 for (const char* text : texte) {
@@ -215,28 +218,33 @@ private slots:
                     const diagramm::Blatt b = diagramm::blatt_fuer(
                         QStringLiteral("S51"), m, diagramm::auswerten(m, calc::deutsch, "1"), QStringLiteral("1"));
                     const diagramm::Auswertung& a = b.auswertung;
-                    QBuffer dxf;
-                    dxf.open(QIODevice::WriteOnly);
                     if (!a.auspuff) {
                         const QString warum = fall + QStringLiteral(": ") + QString::fromStdString(a.auspuff_fehler);
                         QVERIFY2(!a.auspuff_fehler.empty() && !a.fehler.empty(), qPrintable(warum));
                         if (eigen)
                             QVERIFY2(std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end(), qPrintable(warum));
-                        QVERIFY2(!diagramm::auspuff_muster_dxf(dxf, b).isEmpty(), qPrintable(fall));
-                        QVERIFY2(dxf.data().isEmpty(), qPrintable(fall));
+                        for (const Export schreiben : exporte) {
+                            QBuffer aus;
+                            aus.open(QIODevice::WriteOnly);
+                            QVERIFY2(!schreiben(aus, b).isEmpty() && aus.data().isEmpty(), qPrintable(fall));
+                        }
                         continue;
                     }
                     ++gezeichnet;
                     for (const calc::Rohrabschnitt& r : a.auspuff->abschnitte)
                         for (const double x : {r.laenge, r.d_ein, r.d_aus, r.winkel})
                             QVERIFY2(std::isfinite(x) && x >= 0 && x <= grenze, qPrintable(fall));
+                    QBuffer dxf;
+                    dxf.open(QIODevice::WriteOnly);
                     QCOMPARE(diagramm::auspuff_muster_dxf(dxf, b), QString());
                     masse_pruefen(dxf.data(), fall);
-                    using Export = QString (*)(QIODevice&, const diagramm::Blatt&);
-                    for (const Export schreiben : {Export(&diagramm::auspuff_csv), Export(&diagramm::auspuff_svg)}) {
+                    for (const Export schreiben : exporte) {
+                        if (schreiben == exporte[3] && !diagramm::svg_export) continue;
                         QBuffer aus;
                         aus.open(QIODevice::WriteOnly);
                         QCOMPARE(schreiben(aus, b), QString());
+                        // The PDF's pages and the DXF's coordinates are numbers of their own.
+                        if (schreiben == exporte[0] || schreiben == exporte[1]) continue;
                         const QString t = QString::fromUtf8(aus.data()).toLower();
                         QVERIFY2(!t.contains(QStringLiteral("nan")) && !t.contains(QStringLiteral("inf")),
                                  qPrintable(fall));
