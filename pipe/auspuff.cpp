@@ -55,6 +55,10 @@ struct Gelesen {
     std::vector<Ext> anteile;  // header, the stages, belly, baffle
     Ext a0;
     Ext A;
+    // The input a port too large or too small comes from: the typed area, or of the windows the
+    // count (where one window would fit), the height or the width.
+    Eingabe flaeche_gross = Eingabe::auslassflaeche;
+    Eingabe flaeche_klein = Eingabe::auslassflaeche;
     std::optional<Ext> kanallaenge;
     Ext naht;
     Ext dicke;
@@ -83,7 +87,7 @@ std::vector<Ext> anteile_pruefen(const std::vector<Ext>& anteile, std::size_t st
 }
 
 // The port's full area: typed, or n windows open to their height.
-Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
+Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e, Gelesen& g) {
     if (const auto A = frei(e.auslassflaeche, flaeche_meldung, Eingabe::auslassflaeche)) {
         if (!(A->value() > 0)) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
         return *A;
@@ -93,7 +97,13 @@ Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
     const Fenster f = fenster_pruefen(Kanal::auslass, *e.auslass, B);
     if (!f.hoehe) throw TunerFault(fensterhoehe_meldung, Eingabe::auslassflaeche);
-    return f.anzahl * fensterflaeche(f, *f.hoehe);
+    const Ext A = f.anzahl * fensterflaeche(f, *f.hoehe);
+    const bool eines_passt = (A / f.anzahl).value() <= auspuff_grenze_mm * auspuff_grenze_mm;
+    g.flaeche_gross = f.anzahl.value() > 1 && eines_passt ? Eingabe::auslass_anzahl : Eingabe::auslass_hoehe;
+    g.flaeche_klein = f.hoehe->value() < f.breite.value() ? Eingabe::auslass_hoehe
+                      : e.auslass->abwicklung            ? Eingabe::auslass_abwicklung
+                                                         : Eingabe::auslass_breite;
+    return A;
 }
 
 Gelesen pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
@@ -115,7 +125,7 @@ Gelesen pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
     if (a0 && !(a0->value() > 0)) throw TunerFault(schall_meldung, Eingabe::schallgeschwindigkeit);
     g.a0 = a0 ? *a0 : schallgeschwindigkeit_aus_temperatur(T ? *T : Ext(g.klasse->temperatur));
 
-    g.A = flaeche_pruefen(felder, e);
+    g.A = flaeche_pruefen(felder, e, g);
     g.kanallaenge = frei(e.kanallaenge, kanallaenge_meldung, Eingabe::kanallaenge);
     g.naht = frei(e.nahtzugabe, naht_meldung, Eingabe::nahtzugabe).value_or(Ext(0));
     if (!(g.naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
@@ -192,7 +202,7 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     if (!endlich_bis(g.naht, auspuff_grenze_mm))
         throw TunerFault(bau_meldung("die Nahtzugabe wäre über 10 m"), Eingabe::nahtzugabe);
     if (!endlich_bis(g.A, auspuff_grenze_mm * auspuff_grenze_mm))
-        throw TunerFault(bau_meldung("die Auslassfläche wäre über 100 m²"), Eingabe::auslassflaeche);
+        throw TunerFault(bau_meldung("die Auslassfläche wäre über 100 m²"), g.flaeche_gross);
     out.schallgeschwindigkeit = speichern(g.a0);
     out.auslassflaeche = speichern(g.A);
     out.resonanzlaenge = speichern(L_t);
@@ -226,9 +236,9 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     const Ext Dt = EXD * g.klasse->k0;
     // The belly is the widest, the tailpipe the narrowest; each at least the table's 0,1 mm.
     if (!endlich_bis(Db, auspuff_grenze_mm))
-        throw TunerFault(bau_meldung("der Durchmesser des Mittelteils wäre über 10 m"), Eingabe::auslassflaeche);
+        throw TunerFault(bau_meldung("der Durchmesser des Mittelteils wäre über 10 m"), g.flaeche_gross);
     if (!(speichern(Dt) >= auspuff_kuerzester_mm) || !(speichern(EXD) >= auspuff_kuerzester_mm))
-        throw TunerFault(bau_meldung("ein Durchmesser wäre unter 0,1 mm"), Eingabe::auslassflaeche);
+        throw TunerFault(bau_meldung("ein Durchmesser wäre unter 0,1 mm"), g.flaeche_klein);
 
     // The diffuser's stages on the horn D₁·(D_b/D₁)^(x/L_diff), the last ending on D_b itself.
     Ext L_diff = 0;
@@ -265,7 +275,7 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
         const bool anteil = stufe && !e.anteile.empty() && !gleich_in_tabelle(D1, Db);
         throw TunerFault(bau_meldung("der Abschnitt " + zitat(r.name) +
                                      " ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder"),
-                         anteil ? Eingabe::anteile : Eingabe::auslassflaeche);
+                         anteil ? Eingabe::anteile : g.flaeche_klein);
     }
 
     out.abwicklungen.push_back(kegel_abwickeln(namen[0], EXD, D1, l[0], g.dicke, g.naht));
@@ -291,7 +301,7 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
         };
         const Eingabe schuld = g.dicke.value() > 0 && passt_ohne_dicke() ? Eingabe::blechdicke
                                : g.naht.value() > auspuff_grenze_mm / 4                         ? Eingabe::nahtzugabe
-                               : std::fmax(r.d_ein, r.d_aus) > r.laenge                        ? Eingabe::auslassflaeche
+                               : std::fmax(r.d_ein, r.d_aus) > r.laenge                        ? g.flaeche_gross
                                : !e.anteile.empty()                                             ? Eingabe::anteile
                                                                                                : laengen_eingabe(g, e);
         throw TunerFault(bau_meldung("das Teil " + zitat(w.name) + " wäre über 10 m groß"), schuld);

@@ -864,9 +864,13 @@ def pipe_figures(f, request, sep):
     if a0 is None:
         a0 = mp.sqrt(dec("1.4") * 287 * ((temperature if T is None else T) + dec("273.15")))
     area = pipe_number(request, "port_area", lambda x: x > 0)
+    area_big = area_small = "port_area"  # the input a port too large or too small comes from
     if area is None:
         win = Window(request["exhaust"], mpf(ext(f["ein_bohr"])))
         area = win.n * win.area(win.h)
+        area_big = "exhaust.ports" if win.n > 1 and area / win.n <= PIPE_LIMIT ** 2 else "exhaust.height"
+        area_small = ("exhaust.height" if win.h < win.w else
+                      "exhaust.developed_width" if "developed_width" in request["exhaust"] else "exhaust.width")
     port_length = pipe_number(request, "port_length", lambda x: True)
     seam = pipe_number(request, "seam", lambda x: x >= 0) or mpf(0)
     t = pipe_number(request, "thickness", lambda x: x >= 0) or mpf(0)
@@ -883,7 +887,7 @@ def pipe_figures(f, request, sep):
     if seam > PIPE_LIMIT:
         pipe_refuse("die Nahtzugabe wäre über 10 m", "seam")
     if area > PIPE_LIMIT ** 2:
-        pipe_refuse("die Auslassfläche wäre über 100 m²", "port_area")
+        pipe_refuse("die Auslassfläche wäre über 100 m²", area_big)
     lengths = [q * tuned for q in p] + [p[-1] * tuned]  # the tailpipe as long as the baffle
     for name, l in zip(PIPE_NAMES[stages], lengths):
         if l < PIPE_SHORTEST:
@@ -897,16 +901,16 @@ def pipe_figures(f, request, sep):
     exd = mp.sqrt(4 * area / mp.pi)
     d1, db, dt = k1 * exd, k2 * exd, k0 * exd
     if db > PIPE_LIMIT:
-        pipe_refuse("der Durchmesser des Mittelteils wäre über 10 m", "port_area")
+        pipe_refuse("der Durchmesser des Mittelteils wäre über 10 m", area_big)
     if dt < PIPE_SHORTEST:
-        pipe_refuse("ein Durchmesser wäre unter 0,1 mm", "port_area")
+        pipe_refuse("ein Durchmesser wäre unter 0,1 mm", area_small)
     horn = sum(p[1:stages + 1])
     ends = [exd, d1] + [d1 * (db / d1) ** (sum(p[1:i + 1]) / horn) for i in range(1, stages + 1)] + [db, dt, dt]
     for i, name in enumerate(PIPE_NAMES[stages][:-1]):
         if name != "belly" and fixed(ends[i], 1) == fixed(ends[i + 1], 1):
             stage = name.startswith("diffuser") and "proportions" in request and fixed(d1, 1) != fixed(db, 1)
             pipe_refuse(f'der Abschnitt "{name}" ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: '
-                        'ein Zylinder', "proportions" if stage else "port_area")
+                        'ein Zylinder', "proportions" if stage else area_small)
     out = {"speed_of_sound": fixed(a0, 1, sep), "tuned_length": fixed(tuned, 1, sep)}
     if port_length is not None:
         out["flange_length"] = fixed(tuned - port_length, 1, sep)
@@ -926,7 +930,7 @@ def pipe_figures(f, request, sep):
         if d_in == d_out:
             width = mp.pi * (d_in + t) + seam
             if max(width, l) > PIPE_LIMIT:
-                pipe_refuse(f'das Teil "{name}" wäre über 10 m groß', "port_area" if d_in > l else by_length)
+                pipe_refuse(f'das Teil "{name}" wäre über 10 m groß', area_big if d_in > l else by_length)
             patterns.append({"name": name, "width": fixed(width, 1, sep),
                              "length": fixed(l, 1, sep), "parts": "1"})
             continue
@@ -999,7 +1003,16 @@ for name, request in [
     ("pipe: a header's share so small it vanishes",
      {**PIPE_BASE, "proportions": ["0,0000001", "0,5099999", "0,14", "0,11", "0,24"]}),
     ("pipe: a speed of sound of 1, a pipe of millimetres", {**PIPE_BASE, "speed_of_sound": "1"}),
+    ("pipe: 1e300 exhaust windows", {**PIPE_BASE, "port_area": None, "exhaust": {"ports": "1e300", "width": "26",
+                                                                               "height": "15"}}),
+    ("pipe: an exhaust window 1e300 high", {**PIPE_BASE, "port_area": None, "exhaust": {"width": "26",
+                                                                                     "height": "1e300"}}),
+    ("pipe: an exhaust window 1e-300 high", {**PIPE_BASE, "port_area": None, "exhaust": {"width": "26",
+                                                                                      "height": "1e-300"}}),
+    ("pipe: an exhaust window 1e-300 wide along the wall",
+     {**PIPE_BASE, "port_area": None, "exhaust": {"developed_width": "1e-300", "height": "15"}}),
 ]:
+    request = {k: v for k, v in request.items() if v is not None}
     row(name, {"pipe": request, "fields": S51_EXHAUST, **DE}, pipe_expect(S51_EXHAUST, request, ","))
 
 for name, changed, request, expect in [

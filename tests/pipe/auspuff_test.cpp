@@ -347,6 +347,18 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
              e.blechdicke = "1";
          },
          "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: ein Durchmesser wäre unter 0,1 mm", "port_area"},
+        {"1e300 exhaust windows",
+         [](E& e, F&) {
+             e.auslassflaeche = "";
+             e.auslass = batch::WindowTexts{"1e300", "26", "", "", "15"};
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Auslassfläche wäre über 100 m²", "exhaust.ports"},
+        {"an exhaust window 1e-300 high",
+         [](E& e, F&) {
+             e.auslassflaeche = "";
+             e.auslass = batch::WindowTexts{"", "26", "", "", "1e-300"};
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: ein Durchmesser wäre unter 0,1 mm", "exhaust.height"},
         {"a port so small the header's ends are alike", [](E& e, F&) { e.auslassflaeche = "0,1"; },
          "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"header\" ist kein Kegel, seine "
          "Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder",
