@@ -1,8 +1,10 @@
 #include "auspuff.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
+#include "pipe/umriss.h"
 #include "tuner/port_events.h"
 
 namespace calc {
@@ -25,6 +27,10 @@ constexpr std::string_view kanallaenge_meldung =
 constexpr std::string_view naht_meldung =
     "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben";
 constexpr std::string_view dicke_meldung = "Bitte eine (korrekte) Blechdicke ab 0 eingeben";
+
+// A pipe that computes but cannot be built: the reason after the pipe's own message.
+std::string bau_meldung(std::string_view grund) { return std::string(auspuff_meldung) + ": " + std::string(grund); }
+std::string zitat(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string anteile_meldung(std::size_t stufen) {
     return "Bitte bei \"Anteile\" für " + std::to_string(stufen) + " Stufen " + std::to_string(stufen + 3) +
@@ -49,6 +55,10 @@ struct Gelesen {
     std::vector<Ext> anteile;  // header, the stages, belly, baffle
     Ext a0;
     Ext A;
+    // The input a port too large or too small comes from: the typed area, or of the windows the
+    // count (where one window would fit), the height or the width.
+    Eingabe flaeche_gross = Eingabe::auslassflaeche;
+    Eingabe flaeche_klein = Eingabe::auslassflaeche;
     std::optional<Ext> kanallaenge;
     Ext naht;
     Ext dicke;
@@ -77,7 +87,7 @@ std::vector<Ext> anteile_pruefen(const std::vector<Ext>& anteile, std::size_t st
 }
 
 // The port's full area: typed, or n windows open to their height.
-Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
+Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e, Gelesen& g) {
     if (const auto A = frei(e.auslassflaeche, flaeche_meldung, Eingabe::auslassflaeche)) {
         if (!(A->value() > 0)) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
         return *A;
@@ -87,7 +97,13 @@ Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
     const Fenster f = fenster_pruefen(Kanal::auslass, *e.auslass, B);
     if (!f.hoehe) throw TunerFault(fensterhoehe_meldung, Eingabe::auslassflaeche);
-    return f.anzahl * fensterflaeche(f, *f.hoehe);
+    const Ext A = f.anzahl * fensterflaeche(f, *f.hoehe);
+    const bool eines_passt = (A / f.anzahl).value() <= auspuff_grenze_mm * auspuff_grenze_mm;
+    g.flaeche_gross = f.anzahl.value() > 1 && eines_passt ? Eingabe::auslass_anzahl : Eingabe::auslass_hoehe;
+    g.flaeche_klein = f.hoehe->value() < f.breite.value() ? Eingabe::auslass_hoehe
+                      : e.auslass->abwicklung            ? Eingabe::auslass_abwicklung
+                                                         : Eingabe::auslass_breite;
+    return A;
 }
 
 Gelesen pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
@@ -109,7 +125,7 @@ Gelesen pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
     if (a0 && !(a0->value() > 0)) throw TunerFault(schall_meldung, Eingabe::schallgeschwindigkeit);
     g.a0 = a0 ? *a0 : schallgeschwindigkeit_aus_temperatur(T ? *T : Ext(g.klasse->temperatur));
 
-    g.A = flaeche_pruefen(felder, e);
+    g.A = flaeche_pruefen(felder, e, g);
     g.kanallaenge = frei(e.kanallaenge, kanallaenge_meldung, Eingabe::kanallaenge);
     g.naht = frei(e.nahtzugabe, naht_meldung, Eingabe::nahtzugabe).value_or(Ext(0));
     if (!(g.naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
@@ -131,17 +147,82 @@ Rohrabschnitt abschnitt(std::string_view name, Ext l, Ext d_ein, Ext d_aus, std:
     return {name, speichern(l), speichern(d_ein), speichern(d_aus), speichern(kegelwinkel(d_ein, d_aus, l)), warnung};
 }
 
-Auspuff rechnen(double theta, const Gelesen& g) {
+bool endlich_bis(Ext x, long double grenze) { return std::isfinite(x.value()) && std::fabs(x.value()) <= grenze; }
+
+// The input a length of the pipe too long or too short comes from, L_t = a₀·θ/(12·N): the speed
+// of sound (typed, or from the typed temperature) where it lies outside 100 to 2000 m/s, else
+// the speed.
+Eingabe laengen_eingabe(const Gelesen& g, const AuspuffEingaben& e) {
+    if (!(g.a0.value() >= 100 && g.a0.value() <= 2000)) {
+        if (e.schallgeschwindigkeit) return Eingabe::schallgeschwindigkeit;
+        if (e.temperatur) return Eingabe::abgastemperatur;
+    }
+    return Eingabe::drehzahl;
+}
+
+// A cone's end diameters as the table writes them ("%5.1f"): the same text is no cone.
+bool gleich_in_tabelle(Ext d1, Ext d2) {
+    return zahl_schreiben(speichern(d1), Muster::f5_1, englisch) == zahl_schreiben(speichern(d2), Muster::f5_1, englisch);
+}
+
+// The larger side of a pattern's part as it lies on the sheet (turned to its smallest rectangle,
+// as the exports lay it), or nothing where the outline cannot be made (the exports say why).
+std::optional<double> teil_groesse(const Abwicklung& w) {
+    const UmrissErgebnis u = w.form == Form::kegel ? ringsektor(w.r_innen, w.r_aussen, w.winkel, w.naht)
+                                                   : rechteck(w.breite - w.naht, w.laenge, w.naht);
+    if (!u.fehler.empty()) return std::nullopt;
+    const Rahmen r = grenzen(ausgerichtet(u.umriss));
+    return std::fmax(r.breite(), r.hoehe());
+}
+bool zu_gross(const Abwicklung& w) {
+    const auto g = teil_groesse(w);
+    return g && !(*g <= auspuff_grenze_mm);
+}
+
+Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     Auspuff out{};
     out.steuerzeit = theta;
-    out.schallgeschwindigkeit = speichern(g.a0);
-    out.auslassflaeche = speichern(g.A);
+    const std::string zu_lang = bau_meldung("die Resonanzlänge wäre über 10 m");
+    // A figure beyond the extended range is as far over the limit as one beyond it.
+    const auto oder = [](Eingabe eingabe, const std::string& meldung, auto rechnung) {
+        try {
+            return rechnung();
+        } catch (const TunerFault&) {
+            throw;
+        } catch (const CalculationFault&) {
+            throw TunerFault(meldung, eingabe);
+        }
+    };
 
     // L_t = a₀·θ/(12·N) in m: the wave runs out and back while the port is open, θ/(6·N) s.
-    const Ext L_t = g.a0 * theta * 1000 / (Ext(12) * g.N);
+    const Ext L_t = oder(laengen_eingabe(g, e), zu_lang, [&] { return g.a0 * theta * 1000 / (Ext(12) * g.N); });
+    if (!endlich_bis(L_t, auspuff_grenze_mm)) throw TunerFault(zu_lang, laengen_eingabe(g, e));
+    if (!endlich_bis(g.dicke, auspuff_grenze_mm))
+        throw TunerFault(bau_meldung("die Blechdicke wäre über 10 m"), Eingabe::blechdicke);
+    if (!endlich_bis(g.naht, auspuff_grenze_mm))
+        throw TunerFault(bau_meldung("die Nahtzugabe wäre über 10 m"), Eingabe::nahtzugabe);
+    if (!endlich_bis(g.A, auspuff_grenze_mm * auspuff_grenze_mm))
+        throw TunerFault(bau_meldung("die Auslassfläche wäre über 100 m²"), g.flaeche_gross);
+    out.schallgeschwindigkeit = speichern(g.a0);
+    out.auslassflaeche = speichern(g.A);
     out.resonanzlaenge = speichern(L_t);
     std::vector<Ext> l;
     for (const Ext p : g.anteile) l.push_back(p * L_t);
+    // Each section at least 0,1 mm (the table's digit) and the sheet's thickness long: from typed
+    // proportions their share where the published ones would give sections that long.
+    const auto veroeffentlicht = g.stufen == 2 ? std::span<const long double>(anteile_zwei_stufen) : anteile_drei_stufen;
+    const Ext kuerzester_anteil = *std::min_element(veroeffentlicht.begin(), veroeffentlicht.end());
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const std::string name = zitat(abschnitt_namen[g.stufen - 2][i]);
+        if (!(l[i].value() >= auspuff_kuerzester_mm)) {
+            const bool anteil = !e.anteile.empty() && (kuerzester_anteil * L_t).value() >= auspuff_kuerzester_mm;
+            throw TunerFault(bau_meldung("der Abschnitt " + name + " wäre kürzer als 0,1 mm"),
+                             anteil ? Eingabe::anteile : laengen_eingabe(g, e));
+        }
+        if (!(l[i].value() >= g.dicke.value()))
+            throw TunerFault(bau_meldung("der Abschnitt " + name + " wäre kürzer als die Blechdicke"),
+                             Eingabe::blechdicke);
+    }
     if (g.kanallaenge) {
         // The header counts from the piston face: the port lies inside it.
         if (!(g.kanallaenge->value() >= 0 && g.kanallaenge->value() < l[0].value()))
@@ -153,6 +234,11 @@ Auspuff rechnen(double theta, const Gelesen& g) {
     const Ext D1 = EXD * g.klasse->k1;
     const Ext Db = EXD * g.klasse->k2;
     const Ext Dt = EXD * g.klasse->k0;
+    // The belly is the widest, the tailpipe the narrowest; each at least the table's 0,1 mm.
+    if (!endlich_bis(Db, auspuff_grenze_mm))
+        throw TunerFault(bau_meldung("der Durchmesser des Mittelteils wäre über 10 m"), g.flaeche_gross);
+    if (!(speichern(Dt) >= auspuff_kuerzester_mm) || !(speichern(EXD) >= auspuff_kuerzester_mm))
+        throw TunerFault(bau_meldung("ein Durchmesser wäre unter 0,1 mm"), g.flaeche_klein);
 
     // The diffuser's stages on the horn D₁·(D_b/D₁)^(x/L_diff), the last ending on D_b itself.
     Ext L_diff = 0;
@@ -180,6 +266,17 @@ Auspuff rechnen(double theta, const Gelesen& g) {
         abschnitt(namen[gegenkonus], l[gegenkonus], Db, Dt, steil ? std::optional(gegenkonus_warnung) : std::nullopt));
     // The tailpipe is as long as the baffle.
     out.abschnitte.push_back(abschnitt(namen[gegenkonus + 1], l[gegenkonus], Dt, Dt, std::nullopt));
+    // A cone whose ends the table writes alike is a cylinder the pattern cannot unroll as a cone:
+    // a diffuser stage from its typed share where the whole diffuser widens in the table's digits.
+    for (std::size_t i = 0; i <= gegenkonus; ++i) {
+        const Rohrabschnitt& r = out.abschnitte[i];
+        if (i == bauch || !gleich_in_tabelle(r.d_ein, r.d_aus)) continue;
+        const bool stufe = i >= 1 && i <= g.stufen;
+        const bool anteil = stufe && !e.anteile.empty() && !gleich_in_tabelle(D1, Db);
+        throw TunerFault(bau_meldung("der Abschnitt " + zitat(r.name) +
+                                     " ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder"),
+                         anteil ? Eingabe::anteile : g.flaeche_klein);
+    }
 
     out.abwicklungen.push_back(kegel_abwickeln(namen[0], EXD, D1, l[0], g.dicke, g.naht));
     for (std::size_t i = 1; i <= g.stufen; ++i)
@@ -187,6 +284,28 @@ Auspuff rechnen(double theta, const Gelesen& g) {
     out.abwicklungen.push_back(zylinder_abwickeln(namen[bauch], Db, l[bauch], g.dicke, g.naht));
     out.abwicklungen.push_back(kegel_abwickeln(namen[gegenkonus], Db, Dt, l[gegenkonus], g.dicke, g.naht));
     out.abwicklungen.push_back(zylinder_abwickeln(namen[gegenkonus + 1], Dt, l[gegenkonus], g.dicke, g.naht));
+    // A part over the limit: from the thickness where it would fit without it, from a seam over a
+    // quarter of the limit, from the diameters where they exceed the section's length, else from
+    // typed proportions or the length's input.
+    for (std::size_t i = 0; i < out.abwicklungen.size(); ++i) {
+        const Abwicklung& w = out.abwicklungen[i];
+        if (!zu_gross(w)) continue;
+        const Rohrabschnitt& r = out.abschnitte[i];
+        const auto passt_ohne_dicke = [&] {
+            try {
+                return !zu_gross(w.form == Form::kegel ? kegel_abwickeln(w.name, r.d_ein, r.d_aus, r.laenge, 0, g.naht)
+                                                       : zylinder_abwickeln(w.name, r.d_ein, r.laenge, 0, g.naht));
+            } catch (const CalculationFault&) {
+                return false;
+            }
+        };
+        const Eingabe schuld = g.dicke.value() > 0 && passt_ohne_dicke() ? Eingabe::blechdicke
+                               : g.naht.value() > auspuff_grenze_mm / 4                         ? Eingabe::nahtzugabe
+                               : std::fmax(r.d_ein, r.d_aus) > r.laenge                        ? g.flaeche_gross
+                               : !e.anteile.empty()                                             ? Eingabe::anteile
+                                                                                               : laengen_eingabe(g, e);
+        throw TunerFault(bau_meldung("das Teil " + zitat(w.name) + " wäre über 10 m groß"), schuld);
+    }
     return out;
 }
 
@@ -195,7 +314,11 @@ Auspuff rechnen(double theta, const Gelesen& g) {
 Ext schallgeschwindigkeit_aus_temperatur(Ext T) {
     enter_extended_mode();
     if (!(T.value() > -273.15L)) throw TunerFault(temperatur_meldung, Eingabe::abgastemperatur);
-    return wurzel(Ext(1.4L) * 287 * (T + 273.15L));
+    try {
+        return wurzel(Ext(1.4L) * 287 * (T + 273.15L));
+    } catch (const CalculationFault&) {
+        throw TunerFault(bau_meldung("die Abgastemperatur ist zu hoch"), Eingabe::abgastemperatur);
+    }
 }
 
 Ext kegelwinkel(Ext d1, Ext d2, Ext l) {
@@ -259,11 +382,11 @@ Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& einga
     const double theta = auslass_dauer(felder);
     const Gelesen g = pruefen(felder, eingaben);
     try {
-        return rechnen(theta, g);
+        return rechnen(theta, g, eingaben);
     } catch (const TunerFault&) {
         throw;
     } catch (const CalculationFault&) {
-        // Figures beyond the double range: a speed, area or speed of sound far off.
+        // The limits leave no figure beyond the extended range; should one be, no input is known.
         throw TunerFault(auspuff_meldung, Eingabe::keine);
     }
 }

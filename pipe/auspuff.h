@@ -65,6 +65,13 @@ inline constexpr long double diffusor_min = 5;
 inline constexpr long double diffusor_max = 9;
 inline constexpr long double gegenkonus_max = 18;
 
+// The limits of a pipe that can be built: no length, diameter, thickness, seam or pattern's part
+// over 10 m (the part as it lies on the sheet), no section shorter than 0,1 mm (the table's last
+// digit) or the sheet's thickness, no diameter under 0,1 mm, and no cone whose ends the table
+// writes alike.
+inline constexpr long double auspuff_grenze_mm = 10000;
+inline constexpr long double auspuff_kuerzester_mm = 0.1L;
+
 inline constexpr std::string_view auspuff_meldung = "Bitte (korrekte) Werte beim \"Auspuff\" eingeben";
 inline constexpr std::string_view diffusor_warnung = "Kegelwinkel außerhalb 5° bis 9°";
 inline constexpr std::string_view gegenkonus_warnung = "Kegelwinkel über 18°";
@@ -150,7 +157,8 @@ Abwicklung zylinder_abwickeln(std::string_view name, Ext d, Ext l, Ext t, Ext na
 
 // From ein_hub, ein_pleuel, ein_schraenkung, kolbenstand and ein_abstand_a for the exhaust
 // duration, and ein_bohr where the port's area comes from its windows. Throws TunerFault: the
-// port events' failures, the windows', and each input's own.
+// port events' failures, the windows', each input's own, and a pipe beyond the limits above,
+// naming the input it comes from.
 Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& eingaben);
 
 // The same as texts: lengths, diameters and radii by "%5.1f" (mm), angles and sectors by "%5.2f"

@@ -795,38 +795,125 @@ def dec(text):
     return mpf(Fraction(text.replace(",", ".")))
 
 
+# The pipe's limits: nothing over 10 m, no section or diameter under 0,1 mm.
+PIPE_LIMIT, PIPE_SHORTEST = 10000, mpf(Fraction("0.1"))
+PIPE_MSG = {
+    "rpm": "Bitte eine (korrekte) Drehzahl über 0 eingeben",
+    "temperature": "Bitte eine (korrekte) Abgastemperatur über -273,15 °C eingeben",
+    "speed_of_sound": "Bitte eine (korrekte) Schallgeschwindigkeit über 0 eingeben",
+    "port_area": "Bitte eine (korrekte) Auslassfläche über 0 eingeben",
+    "port_length": "Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben",
+    "seam": "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben",
+    "thickness": "Bitte eine (korrekte) Blechdicke ab 0 eingeben",
+}
+
+
+class PipeRefused(Exception):
+    def __init__(self, message, key):
+        super().__init__(message)
+        self.answer = {"error": message, "input": key}
+
+
+def pipe_refuse(reason, key):
+    raise PipeRefused('Bitte (korrekte) Werte beim "Auspuff" eingeben: ' + reason, key)
+
+
+def pipe_number(request, key, test):
+    """A typed number of the pipe's, or None; a text that is no finite number, or fails the test,
+    refused with the input's own message."""
+    if key not in request:
+        return None
+    text = request[key].replace(",", ".")
+    if text.lstrip("+-") in ("inf", "nan"):
+        raise PipeRefused(PIPE_MSG[key], key)
+    x = mpf(Fraction(text))
+    if not test(x):
+        raise PipeRefused(PIPE_MSG[key], key)
+    return x
+
+
 def pipe_expect(f, request, sep):
+    try:
+        return pipe_figures(f, request, sep)
+    except PipeRefused as refused:
+        return refused.answer
+
+
+def pipe_figures(f, request, sep):
     c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
     x = mpf(dbl(ext(f["ein_abstand_a"]) + ext(f["kolbenstand"])))
     if x <= 0 or x >= c.h_eff:
         return {"error": PORTS_MSG["a_close" if x <= 0 else "a_open"], "input": "ein_abstand_a"}
     duration = c.crossing(x, c.bdc, mp.mpf(360)) - c.crossing(x, mp.mpf(0), c.bdc)
+    rpm = pipe_number(request, "rpm", lambda x: x > 0)
     temperature, k0, k1, k2 = (dec(v) for v in PIPE_CLASSES[request["class"]])
-    stages = int(request["stages"])
+    if request["stages"].lstrip("+-") in ("inf", "nan") or dec(request["stages"]) not in (2, 3):
+        raise PipeRefused("Bitte 2 oder 3 Diffusorstufen eingeben", "stages")
+    stages = int(dec(request["stages"]))
+    if "proportions" in request:
+        shares = f"Bitte bei \"Anteile\" für {stages} Stufen {stages + 3} Anteile über 0 eingeben"
+        if len(request["proportions"]) != stages + 3:
+            raise PipeRefused(shares, "proportions")
+        if any(v.lstrip("+-") in ("inf", "nan") or not dec(v) > 0 for v in request["proportions"]):
+            raise PipeRefused(shares, "proportions")
+        if abs(sum(dec(v) for v in request["proportions"]) - 1) > dec("1e-9"):
+            raise PipeRefused('Bitte bei "Anteile" Anteile eingeben, die zusammen 1 ergeben', "proportions")
     p = [dec(v) for v in request.get("proportions", PIPE_PROPORTIONS[stages])]
-    if "speed_of_sound" in request:
-        a0 = dec(request["speed_of_sound"])
-    else:
-        T = dec(request["temperature"]) if "temperature" in request else temperature
-        a0 = mp.sqrt(dec("1.4") * 287 * (T + dec("273.15")))
-    if "port_area" in request:
-        area = dec(request["port_area"])
-    else:
+    T = pipe_number(request, "temperature", lambda x: x > dec("-273.15"))
+    a0 = pipe_number(request, "speed_of_sound", lambda x: x > 0)
+    if a0 is None:
+        a0 = mp.sqrt(dec("1.4") * 287 * ((temperature if T is None else T) + dec("273.15")))
+    area = pipe_number(request, "port_area", lambda x: x > 0)
+    area_big = area_small = "port_area"  # the input a port too large or too small comes from
+    if area is None:
         win = Window(request["exhaust"], mpf(ext(f["ein_bohr"])))
         area = win.n * win.area(win.h)
-    rpm = dec(request["rpm"])
-    seam = dec(request.get("seam", "0"))
-    t = dec(request.get("thickness", "0"))
+        area_big = "exhaust.ports" if win.n > 1 and area / win.n <= PIPE_LIMIT ** 2 else "exhaust.height"
+        area_small = ("exhaust.height" if win.h < win.w else
+                      "exhaust.developed_width" if "developed_width" in request["exhaust"] else "exhaust.width")
+    port_length = pipe_number(request, "port_length", lambda x: True)
+    seam = pipe_number(request, "seam", lambda x: x >= 0) or mpf(0)
+    t = pipe_number(request, "thickness", lambda x: x >= 0) or mpf(0)
 
     tuned = a0 * duration / (12 * rpm) * 1000  # m to mm
+    # A length too long or short comes from the speed of sound where it lies outside 100 to
+    # 2000 m/s and is typed (or its temperature), else from the speed.
+    by_length = ("speed_of_sound" if "speed_of_sound" in request else "temperature" if "temperature" in request
+                 else "rpm") if not 100 <= a0 <= 2000 else "rpm"
+    if tuned > PIPE_LIMIT:
+        pipe_refuse("die Resonanzlänge wäre über 10 m", by_length)
+    if t > PIPE_LIMIT:
+        pipe_refuse("die Blechdicke wäre über 10 m", "thickness")
+    if seam > PIPE_LIMIT:
+        pipe_refuse("die Nahtzugabe wäre über 10 m", "seam")
+    if area > PIPE_LIMIT ** 2:
+        pipe_refuse("die Auslassfläche wäre über 100 m²", area_big)
     lengths = [q * tuned for q in p] + [p[-1] * tuned]  # the tailpipe as long as the baffle
+    for name, l in zip(PIPE_NAMES[stages], lengths):
+        if l < PIPE_SHORTEST:
+            shortest = min(dec(v) for v in PIPE_PROPORTIONS[stages]) * tuned
+            pipe_refuse(f'der Abschnitt "{name}" wäre kürzer als 0,1 mm',
+                        "proportions" if "proportions" in request and shortest >= PIPE_SHORTEST else by_length)
+        if l < t:
+            pipe_refuse(f'der Abschnitt "{name}" wäre kürzer als die Blechdicke', "thickness")
+    if port_length is not None and not 0 <= port_length < lengths[0]:
+        raise PipeRefused(PIPE_MSG["port_length"], "port_length")
     exd = mp.sqrt(4 * area / mp.pi)
     d1, db, dt = k1 * exd, k2 * exd, k0 * exd
+    if db > PIPE_LIMIT:
+        pipe_refuse("der Durchmesser des Mittelteils wäre über 10 m", area_big)
+    if dt < PIPE_SHORTEST:
+        pipe_refuse("ein Durchmesser wäre unter 0,1 mm", area_small)
     horn = sum(p[1:stages + 1])
     ends = [exd, d1] + [d1 * (db / d1) ** (sum(p[1:i + 1]) / horn) for i in range(1, stages + 1)] + [db, dt, dt]
+    for i, name in enumerate(PIPE_NAMES[stages][:-1]):
+        if name != "belly" and fixed(ends[i], 1) == fixed(ends[i + 1], 1):
+            stage = name.startswith("diffuser") and "proportions" in request and fixed(d1, 1) != fixed(db, 1)
+            pipe_refuse(f'der Abschnitt "{name}" ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: '
+                        'ein Zylinder', "proportions" if stage else area_small)
     out = {"speed_of_sound": fixed(a0, 1, sep), "tuned_length": fixed(tuned, 1, sep)}
-    if "port_length" in request:
-        out["flange_length"] = fixed(tuned - dec(request["port_length"]), 1, sep)
+    if port_length is not None:
+        out["flange_length"] = fixed(tuned - port_length, 1, sep)
     out["duration"] = fixed(duration, 3, sep)
     out["port_area"] = fixed(area, 1, sep)
     sections, patterns = [], []
@@ -841,7 +928,10 @@ def pipe_expect(f, request, sep):
             section["warning"] = "Kegelwinkel über 18°"
         sections.append(section)
         if d_in == d_out:
-            patterns.append({"name": name, "width": fixed(mp.pi * (d_in + t) + seam, 1, sep),
+            width = mp.pi * (d_in + t) + seam
+            if max(width, l) > PIPE_LIMIT:
+                pipe_refuse(f'das Teil "{name}" wäre über 10 m groß', area_big if d_in > l else by_length)
+            patterns.append({"name": name, "width": fixed(width, 1, sep),
                              "length": fixed(l, 1, sep), "parts": "1"})
             continue
         small, large = min(d_in, d_out) + t, max(d_in, d_out) + t
@@ -850,6 +940,10 @@ def pipe_expect(f, request, sep):
         r_outer = r_inner + slant
         sector = 360 * (large / 2) / r_outer
         flap = mp.degrees(seam / r_outer)
+        if flap > 180:
+            raise PipeRefused(PIPE_MSG["seam"], "seam")
+        # A part within R₂ and the seam of its apex fits in 10 m; a larger one is not worked out here.
+        assert 2 * (r_outer + seam) <= PIPE_LIMIT, f"{name}: a sector part this large is not worked out here"
         parts = 1
         while sector / parts + flap > 360:
             parts += 1
@@ -880,6 +974,46 @@ for name, fields, request, seps in [
       "port_area": "1045", "seam": "20"}, DE),
 ]:
     row(name, {"pipe": request, "fields": fields, **seps}, pipe_expect(fields, request, seps["decimal"]))
+
+# Every number of the pipe request as 0, -0, a tiny, a huge, an infinite or no number: refused
+# naming it, or figures within the limits; and pipes at the limits' edges.
+PIPE_BASE = {"rpm": "11500", "class": "mx", "stages": "2", "port_area": "1045"}
+for key in ("rpm", "temperature", "speed_of_sound", "port_area", "port_length", "seam", "thickness"):
+    for text in ("0", "-0", "1e-300", "1e300", "inf", "-inf", "nan"):
+        request = {**PIPE_BASE, key: text}
+        row(f"pipe: {key} {text}", {"pipe": request, "fields": S51_EXHAUST, **DE},
+            pipe_expect(S51_EXHAUST, request, ","))
+for text in ("0", "-0", "1e-300", "1e300", "inf", "-inf", "nan"):
+    for request in ({**PIPE_BASE, "stages": text},
+                    {**PIPE_BASE, "proportions": [text, "0,41", "0,14", "0,11", "0,24"]}):
+        which = "stages" if request["stages"] == text else "the header's proportion"
+        row(f"pipe: {which} {text}", {"pipe": request, "fields": S51_EXHAUST, **DE},
+            pipe_expect(S51_EXHAUST, request, ","))
+for name, request in [
+    ("pipe: a speed of 1, 7,6 km long", {**PIPE_BASE, "rpm": "1"}),
+    ("pipe: a temperature beyond the double range", {**PIPE_BASE, "temperature": "1e4000"}),
+    ("pipe: a thickness of 1e6", {**PIPE_BASE, "thickness": "1e6"}),
+    ("pipe: a thickness above the header's length", {**PIPE_BASE, "thickness": "100"}),
+    ("pipe: a port area of 1e-300 on sheet 1 mm thick", {**PIPE_BASE, "port_area": "1e-300", "thickness": "1"}),
+    ("pipe: a port so small the header's ends are alike", {**PIPE_BASE, "port_area": "0,1"}),
+    ("pipe: the smallest port the table tells apart", {**PIPE_BASE, "port_area": "0,2"}),
+    ("pipe: a belly unrolled wider than 10 m", {**PIPE_BASE, "port_area": "1e7"}),
+    ("pipe: a diffuser stage's share so small its ends are alike",
+     {**PIPE_BASE, "proportions": ["0,1", "0,4098", "0,0002", "0,25", "0,24"]}),
+    ("pipe: a header's share so small it vanishes",
+     {**PIPE_BASE, "proportions": ["0,0000001", "0,5099999", "0,14", "0,11", "0,24"]}),
+    ("pipe: a speed of sound of 1, a pipe of millimetres", {**PIPE_BASE, "speed_of_sound": "1"}),
+    ("pipe: 1e300 exhaust windows", {**PIPE_BASE, "port_area": None, "exhaust": {"ports": "1e300", "width": "26",
+                                                                               "height": "15"}}),
+    ("pipe: an exhaust window 1e300 high", {**PIPE_BASE, "port_area": None, "exhaust": {"width": "26",
+                                                                                     "height": "1e300"}}),
+    ("pipe: an exhaust window 1e-300 high", {**PIPE_BASE, "port_area": None, "exhaust": {"width": "26",
+                                                                                      "height": "1e-300"}}),
+    ("pipe: an exhaust window 1e-300 wide along the wall",
+     {**PIPE_BASE, "port_area": None, "exhaust": {"developed_width": "1e-300", "height": "15"}}),
+]:
+    request = {k: v for k, v in request.items() if v is not None}
+    row(name, {"pipe": request, "fields": S51_EXHAUST, **DE}, pipe_expect(S51_EXHAUST, request, ","))
 
 for name, changed, request, expect in [
     ("pipe: an unknown class", {}, {"rpm": "11500", "class": "sport", "stages": "2", "port_area": "1045"},

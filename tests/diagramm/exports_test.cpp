@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <map>
+#include <cmath>
+#include <limits>
 #include <numbers>
+#include <span>
 
 #include "diagramm/exports/exports.h"
 #include "diagramm/pictures/colours.h"
@@ -183,6 +186,108 @@ private slots:
         QCOMPARE(titel_gelesen, QStringList{titel});
         // The PDF takes the same name.
         QCOMPARE(diagramm::blatt_pdf(pfad(QStringLiteral("feind.pdf")), b), QString());
+    }
+
+    // Every number of the pipe and of the exhaust's windows typed as 0, -0, a tiny, a huge, an
+    // infinite or no number: the pipe either is refused, naming an input (the typed one where it
+    // is the pipe's own) by every export of it, or holds finite figures within 10 m, and then every
+    // export writes it, the DXF no coordinate that is not finite and no part larger than 10 m.
+    void auspuff_entartet_gezeichnet_oder_abgelehnt() {
+        using E = diagramm::Eingabe;
+        const E eigene[] = {E::drehzahl,   E::diffusorstufen, E::anteile,     E::abgastemperatur, E::schallgeschwindigkeit,
+                            E::auslassflaeche, E::kanallaenge, E::nahtzugabe, E::blechdicke};
+        const E fenster[] = {E::auslass_anzahl, E::auslass_breite, E::auslass_abwicklung, E::auslass_radius,
+                             E::auslass_hoehe};
+        const char* texte[] = {"0", "-0", "1e-300", "1e300", "inf", "-inf", "nan"};
+        diagramm::Motor motor = diagramm::start_motor(calc::deutsch);
+        for (const auto& [e, text] : beispiel_fenster) motor[e] = text;
+        motor[E::drehzahl] = "11500";
+        const double grenze = static_cast<double>(calc::auspuff_grenze_mm);
+        int gezeichnet = 0;
+        using Export = QString (*)(QIODevice&, const diagramm::Blatt&);
+        const Export exporte[] = {&diagramm::auspuff_muster_pdf, &diagramm::auspuff_muster_dxf, &diagramm::auspuff_csv,
+                                  &diagramm::auspuff_svg};
+        for (const bool eigen : {true, false})
+            for (const E e : eigen ? std::span<const E>(eigene) : std::span<const E>(fenster))
+                for (const char* text : texte) {
+                    diagramm::Motor m = motor;
+                    m[e] = text;
+                    const std::string_view name = diagramm::eingabe_info(e)->name;
+                    const QString fall = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
+                                         QStringLiteral(" = ") + QLatin1String(text);
+                    const diagramm::Blatt b = diagramm::blatt_fuer(
+                        QStringLiteral("S51"), m, diagramm::auswerten(m, calc::deutsch, "1"), QStringLiteral("1"));
+                    const diagramm::Auswertung& a = b.auswertung;
+                    if (!a.auspuff) {
+                        const QString warum = fall + QStringLiteral(": ") + QString::fromStdString(a.auspuff_fehler);
+                        QVERIFY2(!a.auspuff_fehler.empty() && !a.fehler.empty(), qPrintable(warum));
+                        if (eigen)
+                            QVERIFY2(std::find(a.fehler.begin(), a.fehler.end(), e) != a.fehler.end(), qPrintable(warum));
+                        for (const Export schreiben : exporte) {
+                            QBuffer aus;
+                            aus.open(QIODevice::WriteOnly);
+                            QVERIFY2(!schreiben(aus, b).isEmpty() && aus.data().isEmpty(), qPrintable(fall));
+                        }
+                        continue;
+                    }
+                    ++gezeichnet;
+                    for (const calc::Rohrabschnitt& r : a.auspuff->abschnitte)
+                        for (const double x : {r.laenge, r.d_ein, r.d_aus, r.winkel})
+                            QVERIFY2(std::isfinite(x) && x >= 0 && x <= grenze, qPrintable(fall));
+                    QBuffer dxf;
+                    dxf.open(QIODevice::WriteOnly);
+                    QCOMPARE(diagramm::auspuff_muster_dxf(dxf, b), QString());
+                    masse_pruefen(dxf.data(), fall);
+                    for (const Export schreiben : exporte) {
+                        if (schreiben == exporte[3] && !diagramm::svg_export) continue;
+                        QBuffer aus;
+                        aus.open(QIODevice::WriteOnly);
+                        QCOMPARE(schreiben(aus, b), QString());
+                        // The PDF's pages and the DXF's coordinates are numbers of their own.
+                        if (schreiben == exporte[0] || schreiben == exporte[1]) continue;
+                        const QString t = QString::fromUtf8(aus.data()).toLower();
+                        QVERIFY2(!t.contains(QStringLiteral("nan")) && !t.contains(QStringLiteral("inf")),
+                                 qPrintable(fall));
+                    }
+                }
+        QVERIFY(gezeichnet > 0);
+    }
+
+private:
+    // Every coordinate of a DXF finite, every outline (LWPOLYLINE) within 10 m each way, and
+    // everything within the row of at most 20 parts.
+    static void masse_pruefen(const QByteArray& text, const QString& fall) {
+        const QList<QByteArray> zeilen = text.split('\n');
+        const double grenze = static_cast<double>(calc::auspuff_grenze_mm);
+        bool umriss = false;
+        int teile = 0;
+        double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+        const auto schliessen = [&] {
+            if (umriss)
+                QVERIFY2(x_max - x_min <= grenze && y_max - y_min <= grenze,
+                         qPrintable(fall + QStringLiteral(": a part %1 by %2 mm").arg(x_max - x_min).arg(y_max - y_min)));
+        };
+        for (qsizetype i = 0; i + 1 < zeilen.size(); i += 2) {
+            const int code = zeilen[i].trimmed().toInt();
+            const QByteArray wert = zeilen[i + 1].trimmed();
+            if (code == 0) {
+                schliessen();
+                umriss = wert == "LWPOLYLINE";
+                if (umriss) ++teile;
+                x_min = y_min = std::numeric_limits<double>::infinity();
+                x_max = y_max = -x_min;
+                continue;
+            }
+            if (code != 10 && code != 20 && code != 11 && code != 21 && code != 42) continue;
+            bool gelesen = false;
+            const double v = wert.toDouble(&gelesen);
+            QVERIFY2(gelesen && std::isfinite(v), qPrintable(fall + QStringLiteral(": ") + QString::fromLatin1(wert)));
+            QVERIFY2(std::fabs(v) <= 20 * (grenze + 20), qPrintable(fall));
+            if (!umriss || code == 42) continue;
+            if (code == 10) x_min = std::min(x_min, v), x_max = std::max(x_max, v);
+            else if (code == 20) y_min = std::min(y_min, v), y_max = std::max(y_max, v);
+        }
+        QVERIFY2(teile > 0, qPrintable(fall));
     }
 };
 

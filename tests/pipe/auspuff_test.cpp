@@ -242,6 +242,10 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
     const char* kanal = "Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben";
     const char* naht =
         "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben";
+    const char* zu_lang = "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Resonanzlänge wäre über 10 m";
+    const char* kruemmer_kurz =
+        "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"header\" wäre kürzer als 0,1 mm";
+    const char* dicke_gross = "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Blechdicke wäre über 10 m";
     using E = batch::PipeTexts;
     using F = calc::MemoryFields;
     const Failure failures[] = {
@@ -309,8 +313,76 @@ TEST(Auspuff, EveryFailureNamesItsInput) {
          "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt unter dem Kolben in UT, der Auslass öffnet "
          "nie",
          "ein_abstand_a"},
-        {"a speed so small the length overflows", [](E& e, F&) { e.drehzahl = "1e-320"; },
-         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben", ""},
+        // Pipes that compute but could not be built: each refused, naming the input it comes from.
+        {"a speed so small the length overflows", [](E& e, F&) { e.drehzahl = "1e-320"; }, zu_lang, "rpm"},
+        {"a speed of 1", [](E& e, F&) { e.drehzahl = "1"; }, zu_lang, "rpm"},
+        {"a speed so high the header vanishes", [](E& e, F&) { e.drehzahl = "1e300"; }, kruemmer_kurz, "rpm"},
+        {"a temperature of 1e300", [](E& e, F&) { e.temperatur = "1e300"; }, zu_lang, "temperature"},
+        {"a temperature beyond the double range", [](E& e, F&) { e.temperatur = "1e4000"; }, zu_lang,
+         "temperature"},
+        {"a temperature whose speed of sound overflows", [](E& e, F&) { e.temperatur = "1e4931"; },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Abgastemperatur ist zu hoch", "temperature"},
+        {"a speed of sound whose length overflows", [](E& e, F&) { e.schallgeschwindigkeit = "1e4931"; }, zu_lang,
+         "speed_of_sound"},
+        {"a temperature just above absolute zero", [](E& e, F&) { e.temperatur = "-273,1499999"; }, kruemmer_kurz,
+         "temperature"},
+        {"a speed of sound of 1e300", [](E& e, F&) { e.schallgeschwindigkeit = "1e300"; }, zu_lang,
+         "speed_of_sound"},
+        {"a speed of sound of 1e-300", [](E& e, F&) { e.schallgeschwindigkeit = "1e-300"; }, kruemmer_kurz,
+         "speed_of_sound"},
+        {"a port area of 1e300", [](E& e, F&) { e.auslassflaeche = "1e300"; },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Auslassfläche wäre über 100 m²", "port_area"},
+        {"a port area whose belly unrolls wider than 10 m", [](E& e, F&) { e.auslassflaeche = "1e7"; },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: das Teil \"belly\" wäre über 10 m groß", "port_area"},
+        {"a wide slow pipe whose diffuser unrolls larger than 10 m",
+         [](E& e, F&) {
+             e.drehzahl = "1200";
+             e.auslassflaeche = "2e6";
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: das Teil \"diffuser2\" wäre über 10 m groß",
+         "port_area"},
+        {"a port area of 1e-300 on sheet 1 mm thick",
+         [](E& e, F&) {
+             e.auslassflaeche = "1e-300";
+             e.blechdicke = "1";
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: ein Durchmesser wäre unter 0,1 mm", "port_area"},
+        {"1e300 exhaust windows",
+         [](E& e, F&) {
+             e.auslassflaeche = "";
+             e.auslass = batch::WindowTexts{"1e300", "26", "", "", "15"};
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Auslassfläche wäre über 100 m²", "exhaust.ports"},
+        {"an exhaust window 1e-300 high",
+         [](E& e, F&) {
+             e.auslassflaeche = "";
+             e.auslass = batch::WindowTexts{"", "26", "", "", "1e-300"};
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: ein Durchmesser wäre unter 0,1 mm", "exhaust.height"},
+        {"a port so small the header's ends are alike", [](E& e, F&) { e.auslassflaeche = "0,1"; },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"header\" ist kein Kegel, seine "
+         "Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder",
+         "port_area"},
+        {"a diffuser stage's share so small its ends are alike",
+         [](E& e, F&) {
+             e.anteile = {"0,1", "0,4098", "0,0002", "0,25", "0,24"};
+         },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"diffuser2\" ist kein Kegel, seine "
+         "Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder",
+         "proportions"},
+        {"a header's share so small it vanishes",
+         [](E& e, F&) {
+             e.anteile = {"0,0000001", "0,5099999", "0,14", "0,11", "0,24"};
+         },
+         kruemmer_kurz, "proportions"},
+        {"a thickness of 1e6", [](E& e, F&) { e.blechdicke = "1e6"; }, dicke_gross, "thickness"},
+        {"a thickness of 1e300", [](E& e, F&) { e.blechdicke = "1e300"; }, dicke_gross, "thickness"},
+        {"a thickness above the header's length", [](E& e, F&) { e.blechdicke = "100"; },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"header\" wäre kürzer als die "
+         "Blechdicke",
+         "thickness"},
+        {"a seam of 1e300", [](E& e, F&) { e.nahtzugabe = "1e300"; },
+         "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: die Nahtzugabe wäre über 10 m", "seam"},
     };
     for (const Failure& f : failures) {
         batch::PipeTexts e = eingaben("mx", "2");
