@@ -5,6 +5,7 @@
 #include "calc/base_calculation.h"
 #include "calc/field_io.h"
 #include "calc/kurbeltrieb.h"
+#include "tuner/port_events.h"
 
 namespace calc {
 
@@ -62,9 +63,10 @@ GradZeile zeile(Ext H, Ext L, Ext e, Ext beta, double phi) {
             zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a_vor_ot, beta)};
 }
 
-// beta for a crank drive the base calculation accepts: a crank drive that it refuses has no
-// table either.
+// beta for a crank drive that turns and that the base calculation accepts: any other has no
+// table.
 Ext beta_pruefen(Ext H, Ext L, Ext e) {
+    kurbel_pruefen(H, L, e);
     try {
         hub_effektiv(H, L, e);
         return beta_winkel(H, L, e);
@@ -100,8 +102,7 @@ Gelesen pruefen(const Feldzahlen& felder, const std::optional<Ext>& von, const s
     const Ext L = zahl(felder[Eingabe::pleuel], basis_meldung, Eingabe::pleuel);
     const Ext H = zahl(felder[Eingabe::hub], basis_meldung, Eingabe::hub);
     const Ext e = zahl(felder[Eingabe::schraenkung], basis_meldung, Eingabe::schraenkung);
-    if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
-    if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
+    (void)triebwerk_pruefen(H, L, e);
     const Ext v = zahl(von, gradtabelle_meldung, Eingabe::von);
     const Ext b = zahl(bis, gradtabelle_meldung, Eingabe::bis);
     const Ext s = zahl(schritt, gradtabelle_meldung, Eingabe::schritt);
