@@ -163,10 +163,14 @@ constexpr std::array<std::array<Kennzahl, 3>, 3> ereignisse = {{
 // The base calculation's four figures, each where its inputs read: the bore takes only the
 // displacement, the ignition angle only the two ignition points.
 void basis(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
-    // An infinity or a NaN names its input here, where the base calculation would only fail.
+    // An infinity or a NaN names its input here, where the base calculation would only fail. The
+    // ignition angle within the turn, as the degree table takes it, so that a huge one keeps its
+    // digits.
+    std::optional<Ext> zuendwinkel = z.endlich(Eingabe::zuendwinkel);
+    if (zuendwinkel) zuendwinkel = calc::in_der_umdrehung(*zuendwinkel);
     const calc::Basiswerte w = calc::basiswerte(z.endlich(Eingabe::hub), z.endlich(Eingabe::pleuel),
                                                 z.endlich(Eingabe::bohrung), z.endlich(Eingabe::schraenkung),
-                                                z.endlich(Eingabe::zuendwinkel));
+                                                zuendwinkel);
     if (w.fehler) fehler.melden(Eingabe::keine, calc::basis_meldung);
     setzen(a, Kennzahl::hub_effektiv, w.hub_effektiv);
     setzen(a, Kennzahl::hubraum, w.hubraum);

@@ -51,14 +51,21 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
     return winkel;
 }
 
+Ext in_der_umdrehung(Ext grad) {
+    // fmodl is exact: the remainder of two extended values is one itself.
+    const long double g = grad.value();
+    return std::fabs(g) > 360 ? Ext(std::fmod(g, 360.0L)) : grad;
+}
+
 namespace {
 
 // One row; beta as beta_winkel gives it, the same for every angle (the base calculation gets the
 // same value anew). The base calculation counts its angle before TDC: phi after TDC is its angle
-// -phi, which changes nothing without the offset.
+// -phi, which changes nothing without the offset; both within the turn.
 GradZeile zeile(Ext H, Ext L, Ext e, Ext beta, double phi) {
-    const double a = winkel_rad(phi);
-    const double a_vor_ot = winkel_rad(-phi);
+    const Ext umdrehung = in_der_umdrehung(Ext(phi));
+    const double a = winkel_rad(umdrehung);
+    const double a_vor_ot = winkel_rad(Ext(-umdrehung.value()));
     return {phi, zuendpunkt_ohne_schraenkung(H, L, a),
             zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a_vor_ot, beta)};
 }

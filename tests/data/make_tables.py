@@ -494,6 +494,21 @@ def frac(x):
     return (-1) ** sign * Fraction(man) * Fraction(2) ** exp
 
 
+def angle_text(z, sep):
+    """An angle by "%5.2f", or, where that is longer than 255 characters, in the exponent form of
+    two significant digits ("1,0E+0300")."""
+    text = fixed(mpf(z), 2, sep)
+    if len(text) <= 255:
+        return text
+    n = len(str(abs(int(z)))) - 1
+    scaled = mpf(abs(z)) / mp.mpf(10) ** (n - 1)
+    assert abs(scaled - mp.floor(scaled) - mp.mpf("0.5")) > mp.mpf("1e-7"), f"{z} lies too near a tie"
+    digits = int(mp.floor(scaled + mp.mpf("0.5")))
+    if digits == 100:
+        digits, n = 10, n + 1
+    return f"{'-' if z < 0 else ''}{digits // 10}{sep}{digits % 10}E+{n:04d}"
+
+
 def table_expect(H, L, e, start, end, step, sep=","):
     if fault := crank_fault(H, L, e):
         return fault
@@ -504,12 +519,13 @@ def table_expect(H, L, e, start, end, step, sep=","):
     rows_out = []
     for i in range(count):
         z = dbl(nearest(v + i * s, 64))  # from + i·step in extended precision, stored
-        a = mpf(dbl(frac(mp.pi / 180 * mpf(z))))  # in radians, stored, as the base calculation does
+        turn = z - 360 * int(z / 360) if abs(z) > 360 else z  # beyond a turn, the exact remainder with its sign
+        a = mpf(dbl(frac(mp.pi / 180 * mpf(turn))))  # in radians, stored, as the base calculation does
         s0 = Hm / 2 + Lm - mp.cos(a) * Hm / 2 - mp.sqrt(Lm ** 2 - mp.sin(a) ** 2 * Hm ** 2 / 4)
         # With the offset the base calculation's angle before TDC is -z.
         se = mp.sqrt((r + Lm) ** 2 - c.e ** 2) - mp.sqrt(Lm ** 2 - (mp.cos(P + a - c.beta) * r + c.e) ** 2) \
             - mp.cos(c.beta - a - P / 2) * r
-        rows_out.append([fixed(mpf(z), 2, sep), fixed(s0, 3, sep), fixed(se, 3, sep)])
+        rows_out.append([angle_text(z, sep), fixed(s0, 3, sep), fixed(se, 3, sep)])
     return {"table": rows_out}
 
 
@@ -523,6 +539,25 @@ for name, (H, L, e), (start, end, step) in [
     row(name, {"table": {"from": start, "to": end, "step": step}, "fields": {"ein_hub": H, "ein_pleuel": L,
                                                                             "ein_schraenkung": e}, **DE},
         table_expect(H, L, e, start, end, step))
+
+# Huge angles: each taken within the turn by its exact remainder before the trigonometry, so
+# that 1e18° is the crank at 280°, whose digits the radians of 1e18° as a double have lost.
+for name, (start, end, step) in [
+    ("table: 1e15 and on", ("1e15", "1000000000000090", "45")),
+    ("table: 1e18", ("1e18", "1e18", "1")),
+    ("table: 1e300", ("1e300", "1e300", "1")),
+    ("table: -1e300", ("-1e300", "-1e300", "1")),
+    ("table: 1,7e300", ("1,7e300", "1,7e300", "1")),
+    ("table: 3e19", ("3e19", "3e19", "1")),
+    ("table: -1e18 less a quarter turn", ("-1000000000000000090", "-1000000000000000090", "1")),
+    ("table: 360 times 2^40 and 12,5", ("395824185999360", "395824185999372,5", "12,5")),
+    ("table: 360 times 10^12 back by 90,25", ("-360000000000090,25", "-360000000000090,25", "1")),
+    ("table: a turn and a half", ("360", "900", "22,5")),
+    ("table: the tenth turn back", ("-3600", "-3240", "45")),
+]:
+    row(name, {"table": {"from": start, "to": end, "step": step}, "fields": {"ein_hub": "44", "ein_pleuel": "85",
+                                                                            "ein_schraenkung": "2"}, **DE},
+        table_expect("44", "85", "2", start, end, step))
 
 TABLE_MSG = 'Bitte (korrekte) Werte bei "Gradtabelle" eingeben'
 S51_CRANK = {"ein_hub": "44", "ein_pleuel": "85", "ein_schraenkung": "2"}
