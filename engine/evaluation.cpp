@@ -10,6 +10,7 @@
 #include "calc/distances_to_timings.h"
 #include "tuner/ignition_angle.h"
 #include "calc/kurbeltrieb.h"
+#include "numtext/quoting.h"
 #include "tuner/target_edges.h"
 
 namespace diagramm {
@@ -76,7 +77,7 @@ std::optional<std::string> falsches_komma(std::string_view text, calc::Separator
     const calc::Separators andere = komma ? calc::englisch : calc::deutsch;
     if (sep.dezimal.utf8() != "," && sep.dezimal.utf8() != ".") return std::nullopt;
     if (!calc::zahl_lesen(text, andere)) return std::nullopt;
-    return "„" + std::string(text) + "“ ist hier keine Zahl: bitte „" + std::string(sep.dezimal.utf8()) +
+    return calc::zitat(text, calc::Anfuehrung::deutsche) + " ist hier keine Zahl: bitte „" + std::string(sep.dezimal.utf8()) +
            "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
 }
 

@@ -170,6 +170,29 @@ TEST(Batch, AnswersAreOneLineForEveryReader) {
 }
 
 // A request runs up to max_clicks clicks; one more is refused before any runs.
+// Every error that quotes the request writes a control character in it visibly, as \u00XX, and
+// goes on after it to its end.
+TEST(Batch, CitedControlCharactersAreSeen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {R"({"read": "1", "x\u0000y": "1"})", R"(Unknown key "x\u0000y".)"},
+        {R"({"fields": {"ein_hub\u0000": "1"}})", R"(Unknown field "ein_hub\u0000".)"},
+        {R"({"fields": {}, "clicks": ["button_S51Click\t\u001f"]})", R"(Unknown handler "button_S51Click\u0009\u001f".)"},
+        {R"({"write": "3ff8000000000000", "pattern": "%5.2f\u0000%5.3f"})",
+         R"(Unknown pattern "%5.2f\u0000%5.3f": use "%5.2f" or "%5.3f".)"},
+        {R"({"table": {"from": "0", "to": "1", "step": "1", "\u007f\u0085": "1"}})",
+         R"(Unknown key "\u007f\u0085" in "table": it takes "from", "to" and "step".)"},
+        {R"({"ports": {"\r\n": "1"}})", R"(Unknown key "\u000d\u000a" in "ports": it takes "rpm" and "clearance".)"},
+        {R"({"edges": {"a\u0000": "1"}})", R"(Unknown key "a\u0000" in "edges": it takes "exhaust", "transfer" and "intake".)"},
+        {R"({"ignition": {"\u0000": "1"}})", R"(Unknown key "\u0000" in "ignition": it takes "distance".)"},
+        {R"({"read": "1", "read": "2\u0000"})", R"(The key "read" appears twice in one object.)"},
+        {R"({"read": "1", "a\u0000b": 1, "a\u0000b": 2})", R"(The key "a\u0000b" appears twice in one object.)"},
+    };
+    for (const auto& [line, error] : faelle) {
+        const json answer = ask(line);
+        EXPECT_EQ(answer.value("error", ""), error) << line;
+    }
+}
+
 TEST(Batch, ClicksUpToTheLimit) {
     const auto request = [](std::size_t clicks) {
         std::string line = R"({"fields": {}, "clicks": ["button_S51Click")";

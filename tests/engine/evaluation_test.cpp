@@ -1,6 +1,6 @@
 // The Steuerdiagramm's evaluation without a window: a huge ignition angle keeps its digits (its
-// figures are those of the angle's exact remainder modulo 360), and a crank that cannot turn is
-// what the hint names.
+// figures are those of the angle's exact remainder modulo 360), a crank that cannot turn is what
+// the hint names, and a text the hint quotes shows its control characters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +65,23 @@ TEST(Evaluation, CrankThatCannotTurnNamesTheRod) {
         EXPECT_EQ(a.fehler.front(), Eingabe::pleuel);
         for (const Eingabe e : a.fehler)
             EXPECT_TRUE(e != Eingabe::abstand_a && e != Eingabe::abstand_u && e != Eingabe::abstand_e) << a.hinweis;
+    }
+}
+
+// A number with the other decimal separator is quoted in the hint; the control characters that
+// reading trims at its ends are written visibly, and the hint reads on after them.
+TEST(Evaluation, QuotedTextShowsItsControlCharacters) {
+    const std::string rest =
+        " ist hier keine Zahl: bitte „,“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"39.5", "„39.5“"},
+        {std::string("39.5\0", 5), "„39.5\\u0000“"},
+        {std::string("\0\t39.5\n", 7), "„\\u0000\\u000939.5\\u000a“"},
+        {"\x1f" + std::string(70, '1') + ".5", "„\\u001f" + std::string(63, '1') + "…“"},
+    };
+    for (const auto& [text, zitat] : faelle) {
+        const auto a = mit({{Eingabe::bohrung, text}});
+        EXPECT_EQ(a.hinweis, "Bohrung: " + zitat + rest) << zitat;
     }
 }
 
