@@ -206,7 +206,12 @@ namespace {
 // The swept volume of the effective stroke and the one swept from TDC to the travel x.
 Ext hubvolumen_pruefen(Ext h, Ext B) {
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
-    return kurbeltrieb_schritt([&] { return Ext(hubvolumen(pi_wert_basis, h, B)); });
+    // A volume beyond the double range is the bore's: the travel is a stroke's.
+    try {
+        return Ext(hubvolumen(pi_wert_basis, h, B));
+    } catch (const CalculationFault&) {
+        throw TunerFault(basis_meldung, Eingabe::bohrung);
+    }
 }
 
 // (V + V_c) / V_c; a clearance so small beside the swept volume that the ratio overflows is the
