@@ -77,7 +77,8 @@ std::optional<std::string> falsches_komma(std::string_view text, calc::Separator
     const calc::Separators andere = komma ? calc::englisch : calc::deutsch;
     if (sep.dezimal.utf8() != "," && sep.dezimal.utf8() != ".") return std::nullopt;
     if (!calc::zahl_lesen(text, andere)) return std::nullopt;
-    return calc::zitat(text, calc::Anfuehrung::deutsche) + " ist hier keine Zahl: bitte „" + std::string(sep.dezimal.utf8()) +
+    return calc::zitat(text, calc::Anfuehrung::deutsche) + " ist hier keine Zahl: bitte „" +
+           std::string(sep.dezimal.utf8()) +
            "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
 }
 

@@ -52,8 +52,8 @@ std::vector<GradZeile> gradtabelle(const Feldzahlen& felder, const std::optional
 
 // A degree table whose rows are computed when they are first asked for, for a view that shows a
 // few rows of many at each keystroke. Every row is the row gradtabelle gives. Where some row's
-// formula could fault (lengths beyond any engine's), all rows are computed at once, so that such a table fails as a whole, as
-// gradtabelle does.
+// formula could fault (lengths beyond any engine's), all rows are computed at once, so that such
+// a table fails as a whole, as gradtabelle does.
 class Gradtabelle {
 public:
     Gradtabelle() = default;

@@ -47,8 +47,9 @@ struct Triebwerk {
 Ext kolbenweg(const Triebwerk& t, long double phi);
 
 // Throws TunerFault naming the rod where the crank cannot turn: a rod shorter than half the
-// stroke and the offset, L < H/2 + |e| (or an offset that is not a finite number), for which
-// the travel has no value at some angle. Before any other input is judged by the travel.
+// stroke and the offset, L < H/2 + |e|, for which the travel has no value at some angle; checked
+// before any other input is judged by the travel. A stroke, rod or offset that is not a finite
+// number throws the base calculation's message naming it.
 void kurbel_pruefen(Ext H, Ext L, Ext e);
 
 // The crank drive of a stroke, rod and offset as read: a stroke or rod that is not above 0

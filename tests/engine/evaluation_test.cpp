@@ -71,8 +71,8 @@ TEST(Evaluation, CrankThatCannotTurnNamesTheRod) {
 // A number with the other decimal separator is quoted in the hint; the control characters that
 // reading trims at its ends are written visibly, and the hint reads on after them.
 TEST(Evaluation, QuotedTextShowsItsControlCharacters) {
-    const std::string rest =
-        " ist hier keine Zahl: bitte „,“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
+    const std::string rest = " ist hier keine Zahl: bitte „,“ als Dezimaltrennzeichen eingeben, "
+                             "wie es die Ländereinstellungen vorgeben";
     const std::pair<std::string, std::string> faelle[] = {
         {"39.5", "„39.5“"},
         {std::string("39.5\0", 5), "„39.5\\u0000“"},
