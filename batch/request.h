@@ -28,8 +28,9 @@ struct Refusal {
 
 [[noreturn]] void refuse(std::string what);
 
-// A text of the request as an error quotes it: its first 64 code points, "…" after a longer one,
-// so that an answer stays small whatever the request holds.
+// A text of the request as an error quotes it, by calc::zitat: its first 64 code points, "…"
+// after a longer one, so that an answer stays small whatever the request holds, and a control
+// character written as \u0000 and the like, so that the message reads whole.
 std::string cite(std::string_view text);
 
 // The text of a key's value; any other JSON value is refused.

@@ -1,6 +1,7 @@
 #include <optional>
 #include <vector>
 
+#include "numtext/quoting.h"
 #include "numtext/utf8.h"
 #include "batch/request.h"
 
@@ -91,14 +92,7 @@ private:
 
 void refuse(std::string what) { throw Refusal{std::move(what)}; }
 
-std::string cite(std::string_view text) {
-    const std::string_view shown = calc::first_characters(text, 64);
-    std::string out = "\"";
-    out.append(shown);
-    if (shown.size() < text.size()) out += "…";
-    out += '"';
-    return out;
-}
+std::string cite(std::string_view text) { return calc::zitat(text, calc::Anfuehrung::gerade); }
 
 const std::string& string_value(const json& value, const char* key) {
     if (!value.is_string()) refuse(std::string("The value of \"") + key + "\" must be a string.");

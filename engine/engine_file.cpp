@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "numtext/quoting.h"
+
 namespace diagramm {
 
 namespace {
@@ -31,10 +33,7 @@ std::string_view kuerzen(std::string_view text, std::size_t n) {
     return text.substr(0, n);
 }
 
-std::string zitat(std::string_view text) {
-    std::string z(kuerzen(text, 64));
-    return "„" + z + (text.size() > 64 ? "…" : "") + "“";
-}
+std::string zitat(std::string_view text) { return calc::zitat(text, calc::Anfuehrung::deutsche); }
 
 // A text of the file as the window's text; a failure names the input by its caption.
 std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separators sep) {

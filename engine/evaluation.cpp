@@ -10,6 +10,7 @@
 #include "calc/distances_to_timings.h"
 #include "tuner/ignition_angle.h"
 #include "calc/kurbeltrieb.h"
+#include "numtext/quoting.h"
 #include "tuner/target_edges.h"
 
 namespace diagramm {
@@ -76,7 +77,8 @@ std::optional<std::string> falsches_komma(std::string_view text, calc::Separator
     const calc::Separators andere = komma ? calc::englisch : calc::deutsch;
     if (sep.dezimal.utf8() != "," && sep.dezimal.utf8() != ".") return std::nullopt;
     if (!calc::zahl_lesen(text, andere)) return std::nullopt;
-    return "„" + std::string(text) + "“ ist hier keine Zahl: bitte „" + std::string(sep.dezimal.utf8()) +
+    return calc::zitat(text, calc::Anfuehrung::deutsche) + " ist hier keine Zahl: bitte „" +
+           std::string(sep.dezimal.utf8()) +
            "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
 }
 
@@ -163,10 +165,14 @@ constexpr std::array<std::array<Kennzahl, 3>, 3> ereignisse = {{
 // The base calculation's four figures, each where its inputs read: the bore takes only the
 // displacement, the ignition angle only the two ignition points.
 void basis(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
-    // An infinity or a NaN names its input here, where the base calculation would only fail.
+    // An infinity or a NaN names its input here, where the base calculation would only fail. The
+    // ignition angle within the turn, as the degree table takes it, so that a huge one keeps its
+    // digits.
+    std::optional<Ext> zuendwinkel = z.endlich(Eingabe::zuendwinkel);
+    if (zuendwinkel) zuendwinkel = calc::in_der_umdrehung(*zuendwinkel);
     const calc::Basiswerte w = calc::basiswerte(z.endlich(Eingabe::hub), z.endlich(Eingabe::pleuel),
                                                 z.endlich(Eingabe::bohrung), z.endlich(Eingabe::schraenkung),
-                                                z.endlich(Eingabe::zuendwinkel));
+                                                zuendwinkel);
     if (w.fehler) fehler.melden(Eingabe::keine, calc::basis_meldung);
     setzen(a, Kennzahl::hub_effektiv, w.hub_effektiv);
     setzen(a, Kennzahl::hubraum, w.hubraum);

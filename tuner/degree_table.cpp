@@ -5,6 +5,7 @@
 #include "calc/base_calculation.h"
 #include "calc/field_io.h"
 #include "calc/kurbeltrieb.h"
+#include "tuner/port_events.h"
 
 namespace calc {
 
@@ -50,21 +51,29 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
     return winkel;
 }
 
+Ext in_der_umdrehung(Ext grad) {
+    // fmodl is exact: the remainder of two extended values is one itself.
+    const long double g = grad.value();
+    return std::fabs(g) > 360 ? Ext(std::fmod(g, 360.0L)) : grad;
+}
+
 namespace {
 
 // One row; beta as beta_winkel gives it, the same for every angle (the base calculation gets the
 // same value anew). The base calculation counts its angle before TDC: phi after TDC is its angle
-// -phi, which changes nothing without the offset.
+// -phi, which changes nothing without the offset; both within the turn.
 GradZeile zeile(Ext H, Ext L, Ext e, Ext beta, double phi) {
-    const double a = winkel_rad(phi);
-    const double a_vor_ot = winkel_rad(-phi);
+    const Ext umdrehung = in_der_umdrehung(Ext(phi));
+    const double a = winkel_rad(umdrehung);
+    const double a_vor_ot = winkel_rad(Ext(-umdrehung.value()));
     return {phi, zuendpunkt_ohne_schraenkung(H, L, a),
             zuendpunkt_mit_schraenkung(H, L, e, pi_wert_basis, a_vor_ot, beta)};
 }
 
-// beta for a crank drive the base calculation accepts: a crank drive that it refuses has no
-// table either.
+// beta for a crank drive that turns and that the base calculation accepts: any other has no
+// table.
 Ext beta_pruefen(Ext H, Ext L, Ext e) {
+    kurbel_pruefen(H, L, e);
     try {
         hub_effektiv(H, L, e);
         return beta_winkel(H, L, e);
@@ -100,8 +109,7 @@ Gelesen pruefen(const Feldzahlen& felder, const std::optional<Ext>& von, const s
     const Ext L = zahl(felder[Eingabe::pleuel], basis_meldung, Eingabe::pleuel);
     const Ext H = zahl(felder[Eingabe::hub], basis_meldung, Eingabe::hub);
     const Ext e = zahl(felder[Eingabe::schraenkung], basis_meldung, Eingabe::schraenkung);
-    if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
-    if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
+    (void)triebwerk_pruefen(H, L, e);
     const Ext v = zahl(von, gradtabelle_meldung, Eingabe::von);
     const Ext b = zahl(bis, gradtabelle_meldung, Eingabe::bis);
     const Ext s = zahl(schritt, gradtabelle_meldung, Eingabe::schritt);

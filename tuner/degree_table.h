@@ -1,7 +1,8 @@
 // The degree table: the piston's distance before TDC without and with the offset over a range of
 // crank angles after TDC, by exactly the ignition-point formulas of the base calculation, which
 // count their angle before TDC: a row at phi shows what aus_zzp shows for ein_zuendwinkel = phi
-// and what aus_zzp_ms shows for ein_zuendwinkel = -phi (without the offset the two agree).
+// and what aus_zzp_ms shows for ein_zuendwinkel = -phi (without the offset the two agree), the
+// angle taken within the turn first (in_der_umdrehung), which changes nothing from -360° to 360°.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,14 @@ namespace calc {
 inline constexpr std::size_t gradtabelle_max_zeilen = 7201;  // 0.05° over a whole turn
 
 inline constexpr std::string_view gradtabelle_meldung = "Bitte (korrekte) Werte bei \"Gradtabelle\" eingeben";
+
+// A crank angle (°KW) as the tuner's figures take it: beyond a whole turn either way, the exact
+// remainder modulo 360 with its sign, computed in extended precision before any trigonometry, so
+// that a huge angle keeps the crank position it stands for, whose digits its radians as a double
+// (the main window's working angle) lose from about 1e15° on. From -360° to 360° the angle stays
+// as it is, and so does every figure of it. An infinity becomes a NaN, which the fault rule
+// refuses where it is computed with.
+Ext in_der_umdrehung(Ext grad);
 
 struct GradZeile {
     double winkel;  // °KW after TDC
@@ -43,9 +52,8 @@ std::vector<GradZeile> gradtabelle(const Feldzahlen& felder, const std::optional
 
 // A degree table whose rows are computed when they are first asked for, for a view that shows a
 // few rows of many at each keystroke. Every row is the row gradtabelle gives. Where some row's
-// formula could fault (a rod shorter than half the stroke and the offset, or lengths beyond any
-// engine's), all rows are computed at once, so that such a table fails as a whole, as
-// gradtabelle does.
+// formula could fault (lengths beyond any engine's), all rows are computed at once, so that such
+// a table fails as a whole, as gradtabelle does.
 class Gradtabelle {
 public:
     Gradtabelle() = default;

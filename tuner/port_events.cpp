@@ -63,9 +63,23 @@ double weg_pruefen(const Feldzahlen& felder, Eingabe abstand) {
     return static_cast<double>(kantenweg(Kanal::auslass, d, k, 0).value());
 }
 
+void kurbel_pruefen(Ext H, Ext L, Ext e) {
+    enter_extended_mode();
+    const long double h = H.value(), l = L.value(), s = e.value();
+    if (!std::isfinite(h)) throw TunerFault(basis_meldung, Eingabe::hub);
+    if (!std::isfinite(l)) throw TunerFault(basis_meldung, Eingabe::pleuel);
+    if (!std::isfinite(s)) throw TunerFault(basis_meldung, Eingabe::schraenkung);
+    // The crank pin's side distance from the axis reaches H/2 + |e|, where the rod must still
+    // span it; both sums as the travel and the effective stroke round them, so that their roots
+    // keep an operand >= 0.
+    const long double seite = s < 0 ? -s : s;
+    if (!(l >= h / 2 + seite && l - h / 2 >= seite)) throw TunerFault(pleuel_zu_kurz_meldung, Eingabe::pleuel);
+}
+
 Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e) {
     if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
     if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
+    kurbel_pruefen(H, L, e);
     return {H, L, e};
 }
 
@@ -192,7 +206,12 @@ namespace {
 // The swept volume of the effective stroke and the one swept from TDC to the travel x.
 Ext hubvolumen_pruefen(Ext h, Ext B) {
     if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
-    return kurbeltrieb_schritt([&] { return Ext(hubvolumen(pi_wert_basis, h, B)); });
+    // A volume beyond the double range is the bore's: the travel is a stroke's.
+    try {
+        return Ext(hubvolumen(pi_wert_basis, h, B));
+    } catch (const CalculationFault&) {
+        throw TunerFault(basis_meldung, Eingabe::bohrung);
+    }
 }
 
 // (V + V_c) / V_c; a clearance so small beside the swept volume that the ratio overflows is the

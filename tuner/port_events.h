@@ -46,8 +46,14 @@ struct Triebwerk {
 // TDC), the angle converted with the exact pi and kept in extended precision.
 Ext kolbenweg(const Triebwerk& t, long double phi);
 
+// Throws TunerFault naming the rod where the crank cannot turn: a rod shorter than half the
+// stroke and the offset, L < H/2 + |e|, for which the travel has no value at some angle; checked
+// before any other input is judged by the travel. A stroke, rod or offset that is not a finite
+// number throws the base calculation's message naming it.
+void kurbel_pruefen(Ext H, Ext L, Ext e);
+
 // The crank drive of a stroke, rod and offset as read: a stroke or rod that is not above 0
-// throws TunerFault naming it.
+// throws TunerFault naming it, a crank that cannot turn as kurbel_pruefen.
 Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e);
 
 // The crank drive of the fields' rod, stroke and offset; throws TunerFault naming the first that

@@ -398,7 +398,14 @@ Zeitquerschnitte berechnen(const Gelesen& g, const std::optional<Ext>& N, const 
     ueber_null_pruefen(N, drehzahl_meldung, Eingabe::drehzahl);
     ueber_null_pruefen(sta_ziel, sta_ziel_meldung, Eingabe::sta_ziel);
     const Kurbel& k = g.kurbel;
-    const double V = kurbeltrieb_schritt([&] { return hubvolumen(pi_wert_basis, k.h_eff, g.B); });
+    // A displacement beyond the double range is the bore's: the effective stroke is a stroke's.
+    const double V = [&] {
+        try {
+            return hubvolumen(pi_wert_basis, k.h_eff, g.B);
+        } catch (const CalculationFault&) {
+            throw TunerFault(basis_meldung, Eingabe::bohrung);
+        }
+    }();
     // A bore so small that the displacement vanishes in the arithmetic.
     if (!(V > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
 

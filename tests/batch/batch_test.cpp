@@ -170,6 +170,120 @@ TEST(Batch, AnswersAreOneLineForEveryReader) {
 }
 
 // A request runs up to max_clicks clicks; one more is refused before any runs.
+// Every error that quotes the request writes a control character in it visibly, as \u00XX, and
+// goes on after it to its end.
+TEST(Batch, CitedControlCharactersAreSeen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {R"({"read": "1", "x\u0000y": "1"})", R"(Unknown key "x\u0000y".)"},
+        {R"({"fields": {"ein_hub\u0000": "1"}})", R"(Unknown field "ein_hub\u0000".)"},
+        {R"({"fields": {}, "clicks": ["button_S51Click\t\u001f"]})", R"(Unknown handler "button_S51Click\u0009\u001f".)"},
+        {R"({"write": "3ff8000000000000", "pattern": "%5.2f\u0000%5.3f"})",
+         R"(Unknown pattern "%5.2f\u0000%5.3f": use "%5.2f" or "%5.3f".)"},
+        {R"({"table": {"from": "0", "to": "1", "step": "1", "\u007f\u0085": "1"}})",
+         R"(Unknown key "\u007f\u0085" in "table": it takes "from", "to" and "step".)"},
+        {R"({"ports": {"\r\n": "1"}})", R"(Unknown key "\u000d\u000a" in "ports": it takes "rpm" and "clearance".)"},
+        {R"({"edges": {"a\u0000": "1"}})", R"(Unknown key "a\u0000" in "edges": it takes "exhaust", "transfer" and "intake".)"},
+        {R"({"ignition": {"\u0000": "1"}})", R"(Unknown key "\u0000" in "ignition": it takes "distance".)"},
+        {R"({"read": "1", "read": "2\u0000"})", R"(The key "read" appears twice in one object.)"},
+        {R"({"read": "1", "a\u0000b": 1, "a\u0000b": 2})", R"(The key "a\u0000b" appears twice in one object.)"},
+    };
+    for (const auto& [line, error] : faelle) {
+        const json answer = ask(line);
+        EXPECT_EQ(answer.value("error", ""), error) << line;
+    }
+}
+
+// Whether an answer holds figures only: no text of it a NaN or an infinity as numbers are written.
+bool endlich(const json& value) {
+    if (value.is_string()) {
+        const std::string& t = value.get_ref<const std::string&>();
+        return t.find("Nan") == std::string::npos && t.find("Inf") == std::string::npos;
+    }
+    for (const auto& v : value) if (!endlich(v)) return false;
+    return true;
+}
+
+// Every number of the tuner's request kinds, each in turn given the texts below, gets either
+// finite figures or an error naming that input. The key is a path into the request.
+TEST(Batch, EveryNumberGetsFiguresOrNamesItself) {
+    const json felder = {{"ein_hub", "44"},       {"ein_bohr", "38"},      {"ein_pleuel", "85"},
+                         {"ein_kolben", "50"},    {"ein_schraenkung", "2"}, {"kolbenstand", "0"},
+                         {"ein_abstand_a", "26"}, {"ein_abstand_u", "35"}, {"ein_abstand_e", "69"}};
+    const std::vector<std::string> motor = {"ein_hub", "ein_pleuel", "ein_schraenkung"};
+    const std::vector<std::string> kanten = {"ein_kolben", "kolbenstand", "ein_abstand_a", "ein_abstand_u",
+                                             "ein_abstand_e"};
+    struct Art {
+        json anfrage;
+        std::vector<std::string> zahlen;  // "/table/from", or a field's name
+    };
+    const auto mit = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Art arten[] = {
+        {{{"table", {{"from", "0"}, {"to", "360"}, {"step", "45"}}}},
+         mit({"/table/from", "/table/to", "/table/step"}, motor)},
+        {{{"ports", {{"rpm", "9000"}, {"clearance", "5.8"}}}},
+         mit(mit({"/ports/rpm", "/ports/clearance", "ein_bohr"}, motor), kanten)},
+        {{{"edges", {{"exhaust", "192"}, {"transfer", "130"}, {"intake", "150"}}}},
+         mit(mit({"/edges/exhaust", "/edges/transfer", "/edges/intake", "ein_kolben", "kolbenstand"}, motor), {})},
+        {{{"ignition", {{"distance", "1.504"}}}}, mit({"/ignition/distance"}, motor)},
+        {{{"timearea",
+           {{"rpm", "11500"},
+            {"exhaust", {{"ports", "1"}, {"width", "27"}, {"radius", "3"}, {"height", "25"}}},
+            {"transfer", {{"ports", "2"}, {"width", "15"}}},
+            {"intake", {{"ports", "1"}, {"developed_width", "30"}, {"radius", "2"}}}}}},
+         mit(mit({"/timearea/rpm", "/timearea/exhaust/ports", "/timearea/exhaust/width", "/timearea/exhaust/radius",
+                  "/timearea/exhaust/height", "/timearea/transfer/ports", "/timearea/transfer/width",
+                  "/timearea/intake/ports", "/timearea/intake/developed_width", "/timearea/intake/radius", "ein_bohr"},
+                 motor),
+             kanten)},
+    };
+    // Inputs that are judged together, where a failure names the one its message explains: the
+    // table's range (an end before the start, too many steps), the crank (one that cannot turn
+    // names the rod), an edge's travel (d + k, the intake's less K), a window beside its bore.
+    const std::vector<std::string> gruppen[] = {
+        {"from", "to", "step"},
+        motor,
+        kanten,
+        {"exhaust.width", "exhaust.radius", "ein_bohr"},
+        {"transfer.width", "ein_bohr"},
+        {"intake.developed_width", "intake.radius", "ein_bohr"},
+    };
+    const char* texte[] = {"0", "-0", "1e-300", "1e300", "inf", "-inf", "nan"};
+    for (const Art& art : arten) {
+        for (const std::string& zahl : art.zahlen) {
+            for (const char* text : texte) {
+                json anfrage = art.anfrage;
+                anfrage["fields"] = felder;
+                std::string name = zahl;
+                if (zahl.front() == '/') {
+                    anfrage[json::json_pointer(zahl)] = text;
+                    // The key an error names: the request's own, or a port kind's "exhaust.radius".
+                    const auto zweite = zahl.find('/', 1);
+                    name = zahl.substr(zweite + 1);
+                    std::replace(name.begin(), name.end(), '/', '.');
+                } else {
+                    anfrage["fields"][zahl] = text;
+                }
+                const json antwort = ask(anfrage.dump());
+                const std::string fall = name + " = " + text + ": " + antwort.dump();
+                if (antwort.contains("error")) {
+                    const std::string input = antwort.value("input", "");
+                    const auto in = [](const std::vector<std::string>& g, const std::string& n) {
+                        return std::find(g.begin(), g.end(), n) != g.end();
+                    };
+                    bool verwandt = false;
+                    for (const auto& g : gruppen) verwandt = verwandt || (in(g, name) && in(g, input));
+                    EXPECT_TRUE(input == name || verwandt) << fall;
+                } else {
+                    EXPECT_TRUE(endlich(antwort)) << fall;
+                }
+            }
+        }
+    }
+}
+
 TEST(Batch, ClicksUpToTheLimit) {
     const auto request = [](std::size_t clicks) {
         std::string line = R"({"fields": {}, "clicks": ["button_S51Click")";

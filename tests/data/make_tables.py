@@ -372,6 +372,17 @@ class Crank:
         return (lo + hi) / 2
 
 
+CRANK_MSG = ('Bitte (korrekte) Werte bei "Basiseingaben" eingeben: die Pleuellänge ist für Hub und Schränkung zu '
+             'kurz, die Kurbel dreht nicht durch')
+
+
+def crank_fault(H, L, e):
+    """The failure of a crank that cannot turn: the rod shorter than half the stroke and the offset,
+    so that at some angle it no longer spans the crank pin's distance from the axis."""
+    H, L, e = ext(H), ext(L), ext(e)
+    return {"error": CRANK_MSG, "input": "ein_pleuel"} if H > 0 and L > 0 and L < H / 2 + abs(e) else None
+
+
 PORTS_MSG = {
     "a_open": 'Bitte (korrekte) Werte bei "Auslass" eingeben: die Kante liegt unter dem Kolben in UT, der Auslass öffnet nie',
     "a_close": 'Bitte (korrekte) Werte bei "Auslass" eingeben: die Kante liegt über dem Kolben in OT, der Auslass schließt nie',
@@ -384,6 +395,8 @@ PORT_FIELDS = {"a": "ein_abstand_a", "u": "ein_abstand_u", "e": "ein_abstand_e"}
 
 
 def ports_expect(f, rpm, clearance):
+    if fault := crank_fault(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"]):
+        return fault
     c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
     k = ext(f["kolbenstand"])
     K = dbl(ext(f["ein_kolben"]))
@@ -453,7 +466,7 @@ row("ports: an edge not a number", {"ports": {}, "fields": {**S51, **EDGES, "ein
 row("ports: rod not a number", {"ports": {}, "fields": {**S51, **EDGES, "ein_pleuel": ""}, **DE},
     {"error": BASE_MSG, "input": "ein_pleuel"})
 row("ports: offset beyond L - H/2", {"ports": {}, "fields": {**S51, **EDGES, "ein_schraenkung": "64"}, **DE},
-    {"error": BASE_MSG})
+    crank_fault("44", "85", "64"))
 LENGTH_MSG = "Bitte eine Länge über 0 eingeben"
 for name, changed, options, expect in [
     ("ports: negative stroke and rod", {"ein_hub": "-44", "ein_pleuel": "-85"}, {}, {"error": LENGTH_MSG, "input": "ein_hub"}),
@@ -481,7 +494,24 @@ def frac(x):
     return (-1) ** sign * Fraction(man) * Fraction(2) ** exp
 
 
+def angle_text(z, sep):
+    """An angle by "%5.2f", or, where that is longer than 255 characters, in the exponent form of
+    two significant digits ("1,0E+0300")."""
+    text = fixed(mpf(z), 2, sep)
+    if len(text) <= 255:
+        return text
+    n = len(str(abs(int(z)))) - 1
+    scaled = mpf(abs(z)) / mp.mpf(10) ** (n - 1)
+    assert abs(scaled - mp.floor(scaled) - mp.mpf("0.5")) > mp.mpf("1e-7"), f"{z} lies too near a tie"
+    digits = int(mp.floor(scaled + mp.mpf("0.5")))
+    if digits == 100:
+        digits, n = 10, n + 1
+    return f"{'-' if z < 0 else ''}{digits // 10}{sep}{digits % 10}E+{n:04d}"
+
+
 def table_expect(H, L, e, start, end, step, sep=","):
+    if fault := crank_fault(H, L, e):
+        return fault
     c = Crank(H, L, e)
     Hm, Lm, r = c.H, c.L, c.H / 2
     v, b, s = ext(start), ext(end), ext(step)
@@ -489,12 +519,13 @@ def table_expect(H, L, e, start, end, step, sep=","):
     rows_out = []
     for i in range(count):
         z = dbl(nearest(v + i * s, 64))  # from + i·step in extended precision, stored
-        a = mpf(dbl(frac(mp.pi / 180 * mpf(z))))  # in radians, stored, as the base calculation does
+        turn = z - 360 * int(z / 360) if abs(z) > 360 else z  # beyond a turn, the exact remainder with its sign
+        a = mpf(dbl(frac(mp.pi / 180 * mpf(turn))))  # in radians, stored, as the base calculation does
         s0 = Hm / 2 + Lm - mp.cos(a) * Hm / 2 - mp.sqrt(Lm ** 2 - mp.sin(a) ** 2 * Hm ** 2 / 4)
         # With the offset the base calculation's angle before TDC is -z.
         se = mp.sqrt((r + Lm) ** 2 - c.e ** 2) - mp.sqrt(Lm ** 2 - (mp.cos(P + a - c.beta) * r + c.e) ** 2) \
             - mp.cos(c.beta - a - P / 2) * r
-        rows_out.append([fixed(mpf(z), 2, sep), fixed(s0, 3, sep), fixed(se, 3, sep)])
+        rows_out.append([angle_text(z, sep), fixed(s0, 3, sep), fixed(se, 3, sep)])
     return {"table": rows_out}
 
 
@@ -508,6 +539,25 @@ for name, (H, L, e), (start, end, step) in [
     row(name, {"table": {"from": start, "to": end, "step": step}, "fields": {"ein_hub": H, "ein_pleuel": L,
                                                                             "ein_schraenkung": e}, **DE},
         table_expect(H, L, e, start, end, step))
+
+# Huge angles: each taken within the turn by its exact remainder before the trigonometry, so
+# that 1e18° is the crank at 280°, whose digits the radians of 1e18° as a double have lost.
+for name, (start, end, step) in [
+    ("table: 1e15 and on", ("1e15", "1000000000000090", "45")),
+    ("table: 1e18", ("1e18", "1e18", "1")),
+    ("table: 1e300", ("1e300", "1e300", "1")),
+    ("table: -1e300", ("-1e300", "-1e300", "1")),
+    ("table: 1,7e300", ("1,7e300", "1,7e300", "1")),
+    ("table: 3e19", ("3e19", "3e19", "1")),
+    ("table: -1e18 less a quarter turn", ("-1000000000000000090", "-1000000000000000090", "1")),
+    ("table: 360 times 2^40 and 12,5", ("395824185999360", "395824185999372,5", "12,5")),
+    ("table: 360 times 10^12 back by 90,25", ("-360000000000090,25", "-360000000000090,25", "1")),
+    ("table: a turn and a half", ("360", "900", "22,5")),
+    ("table: the tenth turn back", ("-3600", "-3240", "45")),
+]:
+    row(name, {"table": {"from": start, "to": end, "step": step}, "fields": {"ein_hub": "44", "ein_pleuel": "85",
+                                                                            "ein_schraenkung": "2"}, **DE},
+        table_expect("44", "85", "2", start, end, step))
 
 TABLE_MSG = 'Bitte (korrekte) Werte bei "Gradtabelle" eingeben'
 S51_CRANK = {"ein_hub": "44", "ein_pleuel": "85", "ein_schraenkung": "2"}
@@ -530,7 +580,7 @@ row("table: negative stroke", {"table": {"from": "0", "to": "10", "step": "1"},
     {"error": LENGTH_MSG, "input": "ein_hub"})
 row("table: a crank drive the base calculation refuses",
     {"table": {"from": "0", "to": "10", "step": "1"}, "fields": {**S51_CRANK, "ein_schraenkung": "64"}, **DE},
-    {"error": BASE_MSG})
+    crank_fault("44", "85", "64"))
 
 # The inverses: the edge for a target duration with the offset, and the ignition angle for a
 # distance. Each root found here by bisection at 50 digits on the geometry: the crown at the same
@@ -557,6 +607,8 @@ EDGE_MSG = {
 
 
 def edges_expect(f, targets):
+    if fault := crank_fault(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"]):
+        return fault
     c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
     k = mpf(ext(f["kolbenstand"]))
     out = {}
@@ -596,6 +648,8 @@ IGNITION_MSG = "Bitte einen (korrekten) Abstand vor OT zwischen 0 und dem Hub ei
 
 
 def ignition_expect(f, distance):
+    if fault := crank_fault(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"]):
+        return fault
     c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
     s = mpf(ext(distance))
     if not 0 <= s <= min(c.h_eff, c.H):
@@ -677,6 +731,8 @@ TIMEAREA_PORTS = (("exhaust", "a"), ("transfer", "u"), ("intake", "e"))
 
 
 def timearea_expect(f, request, sep):
+    if fault := crank_fault(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"]):
+        return fault
     with mp.workdps(30):
         c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
         bore = mpf(ext(f["ein_bohr"]))
@@ -779,6 +835,32 @@ for name, changed, request, expect in [
      {"error": PORTS_MSG["u_open"], "input": "ein_abstand_u"}),
 ]:
     row(name, {"timearea": request, "fields": {**S51_ALL, **changed}, **DE}, expect)
+
+# Cranks that cannot turn, the rod shorter than half the stroke and the offset: every request kind
+# names the rod before it judges any other input by the travel (an edge beyond an effective
+# stroke that is no stroke, a distance, a duration), and a rod that just reaches turns.
+for crank_name, crank in [
+    ("a rod of 10 with an offset of 2", {"ein_pleuel": "10"}),
+    ("a rod just short of half the stroke", {"ein_pleuel": "21,999", "ein_schraenkung": "0"}),
+    ("a negative offset the rod cannot span", {"ein_pleuel": "30", "ein_schraenkung": "-8,5"}),
+    ("an offset beyond L - H/2 by a hair", {"ein_schraenkung": "63,001"}),
+    ("a stroke beyond twice the rod", {"ein_hub": "171", "ein_schraenkung": "0"}),
+    ("a rod that just reaches", {"ein_pleuel": "24"}),
+]:
+    fields = {**S51_ALL, **crank}
+    crank3 = (fields["ein_hub"], fields["ein_pleuel"], fields["ein_schraenkung"])
+    if crank_fault(*crank3):
+        row(f"ports: {crank_name}", {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": fields, **DE},
+            ports_expect(fields, "9000", "5,8"))
+        row(f"edges: {crank_name}", {"edges": {"exhaust": "192", "intake": "150"}, "fields": fields, **DE},
+            edges_expect(fields, {"exhaust": "192", "intake": "150"}))
+        row(f"ignition: {crank_name}", {"ignition": {"distance": "1,504"}, "fields": fields, **DE},
+            ignition_expect(fields, "1,504"))
+        request = {"rpm": "11500", "exhaust": {"width": "27", "radius": "3"}, "intake": {"width": "30"}}
+        row(f"timearea: {crank_name}", {"timearea": request, "fields": fields, **DE},
+            timearea_expect(fields, request, ","))
+    row(f"table: {crank_name}", {"table": {"from": "0", "to": "360", "step": "45"}, "fields": fields, **DE},
+        table_expect(*crank3, "0", "360", "45"))
 
 # The expansion chamber: the tuned length from the exhaust duration (the port events' root at 50
 # digits), the sections by their published proportions, the diameters from the port's equivalent
