@@ -5,41 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "platform/command_line.h"
 #include "platform/files.h"
 
 namespace diagramm {
 
 namespace {
-
-// Qt's command-line options, as QGuiApplication, QApplication and the X11 platform document them.
-constexpr std::array<std::string_view, 16> qt_mit_wert = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
-    "display",     "geometry",           "title",         "icon",   "name",
-    "visual"};
-constexpr std::array<std::string_view, 8> qt_ohne_wert = {"reverse", "widgetcount", "testability", "sync",
-                                                          "nograb",  "dograb",      "qdevel",      "qdebug"};
-// Those that carry their value after "=" in the one argument.
-constexpr std::array<std::string_view, 3> qt_mit_gleich = {"style=", "stylesheet=", "qmljsdebugger="};
-
-// The option's name without its one or two dashes, for Qt takes either.
-std::string_view qt_name(std::string_view arg) {
-    if (arg.size() < 2 || arg[0] != '-') return {};
-    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
-    return arg;
-}
-
-bool unter(std::string_view name, auto const& namen) {
-    for (const std::string_view n : namen)
-        if (name == n) return true;
-    return false;
-}
-
-bool mit_gleich(std::string_view name) {
-    for (const std::string_view n : qt_mit_gleich)
-        if (name.substr(0, n.size()) == n) return true;
-    return false;
-}
 
 // read_command_line has refused every name that argument_path does not take.
 QString pfad(const std::string& datei) { return argument_path(datei).value_or(QString()); }
@@ -137,7 +108,6 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size() && a.fehler.empty(); ++i) {
         const std::string& arg = args[i];
-        const std::string_view name = qt_name(arg);
         if (nur_dateien || arg.size() < 2 || arg[0] != '-') {
             eigene.push_back(arg);
             if (a.motor) falsch("one engine file at most, not '" + *a.motor + "' and '" + arg + "'");
@@ -148,7 +118,8 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             nur_dateien = true;
             continue;
         }
-        if (unter(name, qt_mit_wert)) {
+        const ui::QtOption qt = ui::qt_option(arg);
+        if (qt == ui::QtOption::with_value) {
             if (i + 1 >= args.size()) {
                 falsch(arg + " needs a value");
                 break;
@@ -157,7 +128,7 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             a.qt.push_back(args[++i]);
             continue;
         }
-        if (unter(name, qt_ohne_wert) || mit_gleich(name)) {
+        if (qt == ui::QtOption::alone) {
             a.qt.push_back(arg);
             continue;
         }
