@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <array>
 #include <string_view>
 
 #include "platform/command_line.h"
