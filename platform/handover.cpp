@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_file.h"
@@ -99,6 +101,14 @@ std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, s
     // The ten fields; the Steuerdiagramm's other inputs stay empty.
     diagramm::EngineFile datei{std::string(name), {}};
     datei.motor.felder_setzen(felder);
+    // An edge left empty goes as the main window computed it from the timings, with the offset
+    // as the Steuerdiagramm reckons its edges; where nothing is computed either, it stays empty.
+    constexpr std::array<std::pair<diagramm::Eingabe, calc::Field>, 3> kanten{{
+        {diagramm::Eingabe::abstand_a, calc::Field::aus_abstand_a_ms},
+        {diagramm::Eingabe::abstand_u, calc::Field::aus_abstand_u_ms},
+        {diagramm::Eingabe::abstand_e, calc::Field::aus_abstand_e_ms}}};
+    for (const auto& [kante, berechnet] : kanten)
+        if (datei.motor[kante].empty()) datei.motor[kante] = felder.text(berechnet);
     try {
         return diagramm::write_engine_file(datei, sep);
     } catch (const diagramm::EngineFileError& e) {

@@ -55,7 +55,8 @@ struct TakenEngine {
 std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felder);
 
 // The engine file of the fields, whose texts are in the separators sep, as the Steuerdiagramm
-// writes one: the inputs the main window has not are empty. A text that is not a number throws
+// writes one: the inputs the main window has not are empty. An empty edge goes as the main window
+// computed it with the offset (aus_abstand_*_ms), if it did. A text that is not a number throws
 // HandoffError naming its field; an empty one stays empty.
 std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, std::string_view name);
 

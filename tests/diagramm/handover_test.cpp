@@ -215,6 +215,36 @@ private slots:
         QCOMPARE(fenster.form().ein_kolben->text(), QStringLiteral("88,6"));
     }
 
+    // F2 after the timings were turned into distances: an edge left empty goes as computed with
+    // the offset, one typed stays the tuner's; none of them arrives empty and marked.
+    void hauptfenster_gibt_berechnete_kanten() {
+        TForm1 hauptfenster;
+        hauptfenster.button_S51Click();
+        hauptfenster.button_SZ_BeispielClick();
+        hauptfenster.button_SZ_berechnenClick();
+        feld(hauptfenster, calc::Field::ein_abstand_a)->setText(QStringLiteral("27"));
+        feld(hauptfenster, calc::Field::ein_abstand_u)->clear();
+        feld(hauptfenster, calc::Field::ein_abstand_e)->clear();
+        QVERIFY(!feld(hauptfenster, calc::Field::aus_abstand_u_ms)->text().isEmpty());
+        QVERIFY(feld(hauptfenster, calc::Field::aus_abstand_u_ms)->text() != feld(hauptfenster, calc::Field::aus_abstand_u)->text());
+        hauptfenster.show();
+        hauptfenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&hauptfenster));
+        QTest::keyClick(feld(hauptfenster, calc::Field::ein_hub), Qt::Key_F2);
+        QCOMPARE(starts.size(), 1);
+
+        DiagrammWindow fenster;
+        QCOMPARE(diagramm::open_handover(fenster, starts[0].arguments.value(1)), QString());
+        QCOMPARE(fenster.form().ein_abstand_a->text(), QStringLiteral("27"));
+        QCOMPARE(fenster.form().ein_abstand_u->text(), feld(hauptfenster, calc::Field::aus_abstand_u_ms)->text().trimmed());
+        QCOMPARE(fenster.form().ein_abstand_e->text(), feld(hauptfenster, calc::Field::aus_abstand_e_ms)->text().trimmed());
+        for (const diagramm::Eingabe e : {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u, diagramm::Eingabe::abstand_e})
+            QVERIFY(std::find(fenster.auswertung().fehler.begin(), fenster.auswertung().fehler.end(), e) ==
+                    fenster.auswertung().fehler.end());
+        // The main window itself is as it was: its edges still empty.
+        QVERIFY(feld(hauptfenster, calc::Field::ein_abstand_u)->text().isEmpty());
+    }
+
     // F2 in the Steuerdiagramm while a main window runs: the main window takes the engine at
     // once, as typed, computing nothing; no program is started.
     void steuerdiagramm_gibt_dem_laufenden_hauptfenster() {
