@@ -1,30 +1,19 @@
 #include "start.h"
 
+#include "language.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
 namespace ui {
 
-void qt_uebersetzung_laden(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    const QString folders[] = {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-    for (const QString& folder : folders) {
-        if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            return;
-        }
-    }
-    delete translator;
+void qt_uebersetzung_laden(QCoreApplication&, std::optional<numtext::Sprache> befohlen) {
+    sprache_anwenden(befohlen.value_or(sprache_fuer(gewaehlte_sprache())));
 }
 
 QPoint startplatz(QSize rahmen, QRect verfuegbar) {

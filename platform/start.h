@@ -1,4 +1,4 @@
-// The program's start, shared by main, the start-up probe and the tests: Qt's own texts in the
+// The program's start, shared by main, the start-up probe and the tests: the texts in the
 // user's language, and the window's place on the screen.
 #pragma once
 
@@ -6,6 +6,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
+
+#include "numtext/texts.h"
 
 class QCoreApplication;
 class QWidget;
@@ -15,10 +18,9 @@ namespace ui {
 // Where the window opens, as designed: its frame's top-left corner on the desktop.
 inline constexpr QPoint entwurfsplatz{533, 176};
 
-// Loads Qt's translation of its own texts (the edit fields' context menu and the like) for the
-// system's language, where one is installed: beside the program in translations/ (Windows), or
-// in Qt's translations folder. The window's captions are fixed German texts and stay as they are.
-void qt_uebersetzung_laden(QCoreApplication& application);
+// Sets the language of the windows' texts at start: the one a command line's --lang orders, else
+// the choice kept in the settings, else the system's (see language.h).
+void qt_uebersetzung_laden(QCoreApplication& application, std::optional<numtext::Sprache> befohlen = std::nullopt);
 
 // The place for a window frame of the given size: the designed place, moved just enough to lie
 // within the screen's available area; at the area's top-left corner where the frame is larger.

@@ -23,7 +23,7 @@ VARNHOLT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The packages, by what needs them.
 # The program and varnholt-batch.
-BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libboost-math-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
+BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libboost-math-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n qt6-l10n-tools python3
                 fonts-liberation libdxflib-dev)
 # The Debian package, beside BUILD_PACKAGES: dpkg-shlibdeps reads its dependencies from the programs.
 DEB_PACKAGES=(dpkg-dev)
