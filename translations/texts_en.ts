@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Bitte bei &quot;Anteile&quot; Anteile eingeben, die zusammen 1 ergeben</source>
-        <translation>Please enter proportions at "Proportions" that add up to 1</translation>
+        <translation>Please enter proportions at &quot;Proportions&quot; that add up to 1</translation>
     </message>
     <message>
         <source>Bitte eine (korrekte) Abgastemperatur über -273,15 °C eingeben</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Bitte eine Auslassfläche oder beim &quot;Auslass&quot; eine Fensterhöhe eingeben: ohne sie hat das Fenster keine volle Fläche</source>
-        <translation>Please enter an exhaust port area, or a window height at "Exhaust": without it the window has no full area</translation>
+        <translation>Please enter an exhaust port area, or a window height at &quot;Exhaust&quot;: without it the window has no full area</translation>
     </message>
     <message>
         <source>Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben</source>
-        <translation>Please enter a (valid) exhaust duct length from 0 up to below the header's length</translation>
+        <translation>Please enter a (valid) exhaust duct length from 0 up to below the header&apos;s length</translation>
     </message>
     <message>
         <source>Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Bitte bei &quot;Anteile&quot; für %1 Stufen %2 Anteile über 0 eingeben</source>
-        <translation>Please enter %2 proportions above 0 for %1 stages at "Proportions"</translation>
+        <translation>Please enter %2 proportions above 0 for %1 stages at &quot;Proportions&quot;</translation>
     </message>
     <message>
         <source>die Resonanzlänge wäre über 10 m</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>der Durchmesser des Mittelteils wäre über 10 m</source>
-        <translation>the belly's diameter would be over 10 m</translation>
+        <translation>the belly&apos;s diameter would be over 10 m</translation>
     </message>
     <message>
         <source>ein Durchmesser wäre unter 0,1 mm</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte beim &quot;Auspuff&quot; eingeben: der Abschnitt &quot;%1&quot; ist kein Kegel, seine Enddurchmesser sind gleich</source>
-        <translation>Please enter (valid) values at "Pipe": the section "%1" is no cone, its end diameters are equal</translation>
+        <translation>Please enter (valid) values at &quot;Pipe&quot;: the section &quot;%1&quot; is no cone, its end diameters are equal</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte beim &quot;Auspuff&quot; eingeben</source>
-        <translation>Please enter (valid) values at "Pipe"</translation>
+        <translation>Please enter (valid) values at &quot;Pipe&quot;</translation>
     </message>
     <message>
         <source>Kegelwinkel außerhalb 5° bis 9°</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>%1 ist hier keine Zahl: bitte „%2“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben</source>
-        <translation>%1 is no number here: please enter "%2" as the decimal separator, as the regional settings have it</translation>
+        <translation>%1 is no number here: please enter &quot;%2&quot; as the decimal separator, as the regional settings have it</translation>
     </message>
     <message>
         <source>Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass %1 °KW): seine Kante liegt über der Auslasskante. Die effektive Verdichtung zählt ab dem Überströmer, der zuletzt schließt.</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Bitte beim Tab „Auspuff“ eine Motorklasse wählen</source>
-        <translation>Please choose an engine class on the tab "Pipe"</translation>
+        <translation>Please choose an engine class on the tab &quot;Pipe&quot;</translation>
     </message>
     <message>
         <source>Für den Auspuff bitte eine Drehzahl eingeben</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab &quot;Zeitquerschnitt&quot; die Auslassfenster mit ihrer Höhe</source>
-        <translation>Exhaust port area: Please enter an exhaust port area, or the exhaust windows with their height on the tab "Time-area"</translation>
+        <translation>Exhaust port area: Please enter an exhaust port area, or the exhaust windows with their height on the tab &quot;Time-area&quot;</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -178,51 +178,51 @@
     <name>Beschreibung</name>
     <message>
         <source>&quot;Basiseingaben&quot;</source>
-        <translation>"Basic inputs"</translation>
+        <translation>&quot;Basic inputs&quot;</translation>
     </message>
     <message>
         <source>&quot;Motor&quot;</source>
-        <translation>"Engine"</translation>
+        <translation>&quot;Engine&quot;</translation>
     </message>
     <message>
         <source>&quot;Abstand von OT in SZ&quot;</source>
-        <translation>"Distance BTDC to timing"</translation>
+        <translation>&quot;Distance BTDC to timing&quot;</translation>
     </message>
     <message>
         <source>&quot;Abstand der Kanten vor OT&quot;</source>
-        <translation>"Edge distances BTDC"</translation>
+        <translation>&quot;Edge distances BTDC&quot;</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Motor&quot; eingeben</source>
-        <translation>Please enter (valid) values at "Engine"</translation>
+        <translation>Please enter (valid) values at &quot;Engine&quot;</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Abstand der Kanten vor OT&quot; eingeben</source>
-        <translation>Please enter (valid) values at "Edge distances BTDC"</translation>
+        <translation>Please enter (valid) values at &quot;Edge distances BTDC&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Auslass&quot; eine ganze Anzahl Fenster ab 1 eingeben</source>
-        <translation>Please enter a whole number of windows from 1 at "Exhaust"</translation>
+        <translation>Please enter a whole number of windows from 1 at &quot;Exhaust&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Überströmer&quot; eine ganze Anzahl Fenster ab 1 eingeben</source>
-        <translation>Please enter a whole number of windows from 1 at "Transfer"</translation>
+        <translation>Please enter a whole number of windows from 1 at &quot;Transfer&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Einlass&quot; eine ganze Anzahl Fenster ab 1 eingeben</source>
-        <translation>Please enter a whole number of windows from 1 at "Intake"</translation>
+        <translation>Please enter a whole number of windows from 1 at &quot;Intake&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Auslass&quot; (korrekte) Fenstermaße eingeben</source>
-        <translation>Please enter (valid) window dimensions at "Exhaust"</translation>
+        <translation>Please enter (valid) window dimensions at &quot;Exhaust&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Überströmer&quot; (korrekte) Fenstermaße eingeben</source>
-        <translation>Please enter (valid) window dimensions at "Transfer"</translation>
+        <translation>Please enter (valid) window dimensions at &quot;Transfer&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Einlass&quot; (korrekte) Fenstermaße eingeben</source>
-        <translation>Please enter (valid) window dimensions at "Intake"</translation>
+        <translation>Please enter (valid) window dimensions at &quot;Intake&quot;</translation>
     </message>
     <message>
         <source>Straße</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Bitte beim &quot;Auspuff&quot; eine Zahl eingeben</source>
-        <translation>Please enter a number at "Pipe"</translation>
+        <translation>Please enter a number at &quot;Pipe&quot;</translation>
     </message>
     <message>
         <source>Hub</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT.</source>
-        <translation>The crankshaft's stroke: twice the crank radius. Without offset the piston travel from TDC to BDC.</translation>
+        <translation>The crankshaft&apos;s stroke: twice the crank radius. Without offset the piston travel from TDC to BDC.</translation>
     </message>
     <message>
         <source>Bohrung</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Der Zylinderdurchmesser. Mit dem effektiven Hub ergibt er den Hubraum.</source>
-        <translation>The cylinder's diameter. With the effective stroke it gives the displacement.</translation>
+        <translation>The cylinder&apos;s diameter. With the effective stroke it gives the displacement.</translation>
     </message>
     <message>
         <source>Pleuellänge</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Von der Kolbenoberkante bis zur Unterkante des Kolbenhemds, die den Einlass steuert. Leer: ein Motor, dessen Einlass nicht der Kolben steuert (Membran- oder Drehschieber).</source>
-        <translation>From the piston crown to the skirt's lower edge, which times the intake. Empty: an engine whose intake the piston does not time (reed or rotary valve).</translation>
+        <translation>From the piston crown to the skirt&apos;s lower edge, which times the intake. Empty: an engine whose intake the piston does not time (reed or rotary valve).</translation>
     </message>
     <message>
         <source>Schränkung</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Der Zündzeitpunkt in °KW vor OT. Gezeigt werden die Abstände des Kolbens vor OT dazu, ohne und mit Schränkung.</source>
-        <translation>The ignition timing in °CA BTDC. Shown are the piston's distances BTDC for it, without and with offset.</translation>
+        <translation>The ignition timing in °CA BTDC. Shown are the piston&apos;s distances BTDC for it, without and with offset.</translation>
     </message>
     <message>
         <source>Kolbenüber-/unterstand</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Wie weit die Kolbenoberkante in OT über (+) oder unter (−) der Zylinderoberkante steht, wie im Hauptfenster. Die Kanten zählen von der Zylinderoberkante; der Kolbenweg bis zur Kante ist Abstand plus Kolbenstand.</source>
-        <translation>How far the piston crown stands above (+) or below (−) the cylinder top at TDC, as in the main window. The edges count from the cylinder top; the piston travel to an edge is the distance plus the piston's stand.</translation>
+        <translation>How far the piston crown stands above (+) or below (−) the cylinder top at TDC, as in the main window. The edges count from the cylinder top; the piston travel to an edge is the distance plus the piston&apos;s stand.</translation>
     </message>
     <message>
         <source>Auslass</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang.</source>
-        <translation>The width of a window along the cylinder wall (as measured on a development), instead of the chord: w = B·sin(w_dev/B), up to half the bore's circumference.</translation>
+        <translation>The width of a window along the cylinder wall (as measured on a development), instead of the chord: w = B·sin(w_dev/B), up to half the bore&apos;s circumference.</translation>
     </message>
     <message>
         <source>Auslass Eckenradius</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0).</source>
-        <translation>The radius of the two corners at the window's timing edge, from 0 up to half the width (empty: 0).</translation>
+        <translation>The radius of the two corners at the window&apos;s timing edge, from 0 up to half the width (empty: 0).</translation>
     </message>
     <message>
         <source>Auslass Fensterhöhe</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das Fenster begrenzt nie.</source>
-        <translation>The window's height from the timing edge to the other one, above 0: it opens no further. Empty: the window never limits.</translation>
+        <translation>The window&apos;s height from the timing edge to the other one, above 0: it opens no further. Empty: the window never limits.</translation>
     </message>
     <message>
         <source>Überströmer Fensteranzahl</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Die Längen von Krümmer, Diffusorstufen, Mittelteil und Gegenkonus als Anteile von L_t, durch „;“ oder Leerzeichen getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24).</source>
-        <translation>The lengths of header, diffuser stages, belly and baffle as proportions of L_t, separated by ";" or blanks, together 1. Empty: the published ones (2 stages 0.10; 0.41; 0.14; 0.11; 0.24).</translation>
+        <translation>The lengths of header, diffuser stages, belly and baffle as proportions of L_t, separated by &quot;;&quot; or blanks, together 1. Empty: the published ones (2 stages 0.10; 0.41; 0.14; 0.11; 0.24).</translation>
     </message>
     <message>
         <source>Abgastemperatur</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Die Fläche des Auslasses ganz offen, für EXD = √(4 · A / π). Leer: die volle Fläche der Auslassfenster vom Tab „Zeitquerschnitt“ (dort mit Fensterhöhe).</source>
-        <translation>The area of the exhaust port fully open, for EXD = √(4 · A / π). Empty: the full area of the exhaust windows of the tab "Time-area" (there with window height).</translation>
+        <translation>The area of the exhaust port fully open, for EXD = √(4 · A / π). Empty: the full area of the exhaust windows of the tab &quot;Time-area&quot; (there with window height).</translation>
     </message>
     <message>
         <source>Kanallänge</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Der Abstand des Kolbens vor OT beim Zündwinkel, ohne Schränkung gerechnet.</source>
-        <translation>The piston's distance BTDC at the ignition angle, computed without offset.</translation>
+        <translation>The piston&apos;s distance BTDC at the ignition angle, computed without offset.</translation>
     </message>
     <message>
         <source>ZZP mit Schränkung</source>
@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>Der Abstand des Kolbens vor OT beim Zündwinkel mit Schränkung: der Kolbenweg bei 360° − Zündwinkel nach OT.</source>
-        <translation>The piston's distance BTDC at the ignition angle with offset: the piston travel at 360° − ignition angle ATDC.</translation>
+        <translation>The piston&apos;s distance BTDC at the ignition angle with offset: the piston travel at 360° − ignition angle ATDC.</translation>
     </message>
     <message>
         <source>UT</source>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Der Winkelquerschnitt AA des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer): die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.</source>
-        <translation>The angle-area AA of the blowdown (the exhaust from its opening to the transfers' opening): the open area of all windows integrated over the crank angle, AA = n · ∫ a(y(φ)) dφ, with the piston travel with offset and the corner radii.</translation>
+        <translation>The angle-area AA of the blowdown (the exhaust from its opening to the transfers&apos; opening): the open area of all windows integrated over the crank angle, AA = n · ∫ a(y(φ)) dφ, with the piston travel with offset and the corner radii.</translation>
     </message>
     <message>
         <source>Der spezifische Zeitquerschnitt des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer) bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</source>
-        <translation>The specific time-area of the blowdown (the exhaust from its opening to the transfers' opening) at the engine speed: STA = AA / (6 · N · V), V the displacement; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</translation>
+        <translation>The specific time-area of the blowdown (the exhaust from its opening to the transfers&apos; opening) at the engine speed: STA = AA / (6 · N · V), V the displacement; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</translation>
     </message>
     <message>
         <source>Die Drehzahl, bei der der spezifische Zeitquerschnitt des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer) die Soll-STA ist: N = AA / (6 · V · STA_soll).</source>
-        <translation>The engine speed at which the specific time-area of the blowdown (the exhaust from its opening to the transfers' opening) is the target STA: N = AA / (6 · V · STA_target).</translation>
+        <translation>The engine speed at which the specific time-area of the blowdown (the exhaust from its opening to the transfers&apos; opening) is the target STA: N = AA / (6 · V · STA_target).</translation>
     </message>
     <message>
         <source>Auslassbreite</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm.</source>
-        <translation>The exhaust port's equivalent diameter, √(4 · A / π): the header begins with it.</translation>
+        <translation>The exhaust port&apos;s equivalent diameter, √(4 · A / π): the header begins with it.</translation>
     </message>
 </context>
 <context>
@@ -920,11 +920,11 @@
     <name>Gradtabelle</name>
     <message>
         <source>Bitte bei &quot;Gradtabelle&quot; eine Schrittweite über 0 eingeben</source>
-        <translation>Please enter a step above 0 at "Degree table"</translation>
+        <translation>Please enter a step above 0 at &quot;Degree table&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Gradtabelle&quot; ein Ende nicht vor dem Anfang eingeben</source>
-        <translation>Please enter an end not before the start at "Degree table"</translation>
+        <translation>Please enter an end not before the start at &quot;Degree table&quot;</translation>
     </message>
     <message>
         <source>Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Gradtabelle&quot; eingeben</source>
-        <translation>Please enter (valid) values at "Degree table"</translation>
+        <translation>Please enter (valid) values at &quot;Degree table&quot;</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>keine Motordatei von Varnholt (&quot;varnholt&quot; ist keine Version)</source>
-        <translation>not an engine file of Varnholt ("varnholt" is no version)</translation>
+        <translation>not an engine file of Varnholt (&quot;varnholt&quot; is no version)</translation>
     </message>
     <message>
         <source>Version %1 einer Motordatei, die erst eine neuere Version von Varnholt liest</source>
@@ -983,11 +983,11 @@
     </message>
     <message>
         <source>„name“ ist kein Text</source>
-        <translation>"name" is not a text</translation>
+        <translation>&quot;name&quot; is not a text</translation>
     </message>
     <message>
         <source>„fields“ ist kein Objekt</source>
-        <translation>"fields" is not an object</translation>
+        <translation>&quot;fields&quot; is not an object</translation>
     </message>
     <message>
         <source>unbekanntes Feld %1</source>
@@ -1006,11 +1006,11 @@
     <name>Rechnung</name>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Basiseingaben&quot; eingeben</source>
-        <translation>Please enter (valid) values at "Basic inputs"</translation>
+        <translation>Please enter (valid) values at &quot;Basic inputs&quot;</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Abstand von OT in SZ&quot; eingeben.</source>
-        <translation>Please enter (valid) values at "Distance BTDC to timing".</translation>
+        <translation>Please enter (valid) values at &quot;Distance BTDC to timing&quot;.</translation>
     </message>
     <message>
         <source>Hinweise</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte &quot;Steuerzeiten in Abstand vor OT&quot; eingeben</source>
-        <translation>Please enter (valid) values at "Timing to distance BTDC"</translation>
+        <translation>Please enter (valid) values at &quot;Timing to distance BTDC&quot;</translation>
     </message>
 </context>
 <context>
@@ -1029,27 +1029,27 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Auslass&quot; eingeben: die Kante liegt unter dem Kolben in UT, der Auslass öffnet nie</source>
-        <translation>Please enter (valid) values at "Exhaust": the edge lies below the piston at BDC, the exhaust never opens</translation>
+        <translation>Please enter (valid) values at &quot;Exhaust&quot;: the edge lies below the piston at BDC, the exhaust never opens</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Auslass&quot; eingeben: die Kante liegt über dem Kolben in OT, der Auslass schließt nie</source>
-        <translation>Please enter (valid) values at "Exhaust": the edge lies above the piston at TDC, the exhaust never closes</translation>
+        <translation>Please enter (valid) values at &quot;Exhaust&quot;: the edge lies above the piston at TDC, the exhaust never closes</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Überströmer&quot; eingeben: die Kante liegt unter dem Kolben in UT, der Überströmer öffnet nie</source>
-        <translation>Please enter (valid) values at "Transfer": the edge lies below the piston at BDC, the transfer never opens</translation>
+        <translation>Please enter (valid) values at &quot;Transfer&quot;: the edge lies below the piston at BDC, the transfer never opens</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Überströmer&quot; eingeben: die Kante liegt über dem Kolben in OT, der Überströmer schließt nie</source>
-        <translation>Please enter (valid) values at "Transfer": the edge lies above the piston at TDC, the transfer never closes</translation>
+        <translation>Please enter (valid) values at &quot;Transfer&quot;: the edge lies above the piston at TDC, the transfer never closes</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Einlass&quot; eingeben: der Kolbenschaft gibt die Kante nie frei, der Einlass öffnet nie</source>
-        <translation>Please enter (valid) values at "Intake": the piston skirt never uncovers the edge, the intake never opens</translation>
+        <translation>Please enter (valid) values at &quot;Intake&quot;: the piston skirt never uncovers the edge, the intake never opens</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Einlass&quot; eingeben: der Kolbenschaft deckt die Kante nie ab, der Einlass schließt nie</source>
-        <translation>Please enter (valid) values at "Intake": the piston skirt never covers the edge, the intake never closes</translation>
+        <translation>Please enter (valid) values at &quot;Intake&quot;: the piston skirt never covers the edge, the intake never closes</translation>
     </message>
     <message>
         <source>Bitte eine (korrekte) Drehzahl über 0 eingeben</source>
@@ -1061,27 +1061,27 @@
     </message>
     <message>
         <source>Bitte bei &quot;Auslass&quot; eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb</source>
-        <translation>Please enter another timing at "Exhaust": no edge gives it with this crank train</translation>
+        <translation>Please enter another timing at &quot;Exhaust&quot;: no edge gives it with this crank train</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Überströmer&quot; eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb</source>
-        <translation>Please enter another timing at "Transfer": no edge gives it with this crank train</translation>
+        <translation>Please enter another timing at &quot;Transfer&quot;: no edge gives it with this crank train</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Einlass&quot; eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb</source>
-        <translation>Please enter another timing at "Intake": no edge gives it with this crank train</translation>
+        <translation>Please enter another timing at &quot;Intake&quot;: no edge gives it with this crank train</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Auslass&quot; eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben</source>
-        <translation>Please enter a (valid) timing above 0 and below 360 °CA at "Exhaust"</translation>
+        <translation>Please enter a (valid) timing above 0 and below 360 °CA at &quot;Exhaust&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Überströmer&quot; eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben</source>
-        <translation>Please enter a (valid) timing above 0 and below 360 °CA at "Transfer"</translation>
+        <translation>Please enter a (valid) timing above 0 and below 360 °CA at &quot;Transfer&quot;</translation>
     </message>
     <message>
         <source>Bitte bei &quot;Einlass&quot; eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben</source>
-        <translation>Please enter a (valid) timing above 0 and below 360 °CA at "Intake"</translation>
+        <translation>Please enter a (valid) timing above 0 and below 360 °CA at &quot;Intake&quot;</translation>
     </message>
     <message>
         <source>Bitte eine Länge über 0 eingeben</source>
@@ -1089,11 +1089,11 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Basiseingaben&quot; eingeben: die Pleuellänge ist für diesen Hub zu lang</source>
-        <translation>Please enter (valid) values at "Basic inputs": the con-rod length is too long for this stroke</translation>
+        <translation>Please enter (valid) values at &quot;Basic inputs&quot;: the con-rod length is too long for this stroke</translation>
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Basiseingaben&quot; eingeben: die Pleuellänge ist für Hub und Schränkung zu kurz, die Kurbel dreht nicht durch</source>
-        <translation>Please enter (valid) values at "Basic inputs": the con-rod length is too short for stroke and offset, the crank cannot turn over</translation>
+        <translation>Please enter (valid) values at &quot;Basic inputs&quot;: the con-rod length is too short for stroke and offset, the crank cannot turn over</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>Bitte bei &quot;%1&quot; %2 eingeben</source>
-        <translation>Please enter %2 at "%1"</translation>
+        <translation>Please enter %2 at &quot;%1&quot;</translation>
     </message>
     <message>
         <source>eine ganze Anzahl Fenster ab 1</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>eine (korrekte) abgewickelte Breite über 0 bis zum halben Bohrungsumfang</source>
-        <translation>a (valid) developed width above 0 up to half the bore's circumference</translation>
+        <translation>a (valid) developed width above 0 up to half the bore&apos;s circumference</translation>
     </message>
     <message>
         <source>entweder eine Fensterbreite oder eine abgewickelte Breite</source>
