@@ -396,7 +396,7 @@ void DiagrammWindow::aktion_oeffnenTriggered() {
     if (datei.isEmpty()) return;
     // The dialog shows a name that is not UTF-8 as another's: that file is not the one chosen.
     if (const QString name = diagramm::undecodable_on_path(datei); !name.isEmpty()) {
-        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, diagramm::name_not_unicode));
+        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, diagramm::name_not_unicode()));
         return;
     }
     diagramm::remember_folder(datei);
@@ -410,7 +410,7 @@ QString DiagrammWindow::exportdatei(const QString& titel, const QString& endung,
     // The dialog shows a name that is not UTF-8 as another's: writing the name chosen would write
     // a file beside it.
     if (const QString name = diagramm::undecodable_on_path(datei); !name.isEmpty()) {
-        fehler_melden(diagramm::not_written(name, diagramm::name_not_unicode));
+        fehler_melden(diagramm::not_written(name, diagramm::name_not_unicode()));
         return {};
     }
     diagramm::remember_folder(datei);

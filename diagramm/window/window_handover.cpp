@@ -13,7 +13,7 @@ QString open_handover(DiagrammWindow& fenster, const QString& name) {
         try {
             const EngineFile m = read_engine_file(datei.inhalt, fenster.trennzeichen());
             fenster.motor_setzen(m.motor,
-                                 QString::fromStdString(m.name.empty() ? std::string(ui::hauptfenster_name) : m.name));
+                                 QString::fromStdString(m.name.empty() ? ui::hauptfenster_name() : m.name));
             return {};
         } catch (const EngineFileError& e) {
             grund = QString::fromUtf8(e.what());
