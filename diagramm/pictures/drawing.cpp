@@ -11,6 +11,7 @@
 
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"
+#include "numtext/texts.h"
 
 namespace diagramm {
 
@@ -56,6 +57,10 @@ QString ereignis(std::size_t kanal, bool oeffnet) {
 }
 
 QString kanal_name(std::size_t kanal) { return QCoreApplication::translate("Bild", kanaele[kanal]); }
+
+QString sprache_schluessel() {
+    return numtext::sprache() == numtext::Sprache::deutsch ? QStringLiteral("de") : QStringLiteral("en");
+}
 
 void durchscheinend_fuellen(QPainter& p, const QPolygonF& form) {
     if (!pixel(p) || !p.transform().isIdentity()) {

@@ -28,18 +28,19 @@ QString zehnerpotenz(int exponent) {
 
 }  // namespace
 
-// The ground is drawn from the scale alone (and the rectangle, which the kept ground's owner
-// keys): every member of it is in the key, and a member added to Skala does not compile here
-// until it is.
+// The ground is drawn from the scale and the labels' language alone (and the rectangle, which
+// the kept ground's owner keys): every member of the scale is in the key, and a member added to
+// Skala does not compile here until it is.
 QString kolbenweg_grund(const Auswertung& a) {
     const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
         .arg(int{gezeichnet})
         .arg(QString::number(raster, 'g', 17))
         .arg(ziffer)
         .arg(zehner)
         .arg(QString::number(y_max, 'g', 17))
-        .arg(schritte);
+        .arg(schritte)
+        .arg(sprache_schluessel());
 }
 
 void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {

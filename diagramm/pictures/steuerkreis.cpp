@@ -53,9 +53,11 @@ void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie
 
 }  // namespace
 
-// The circle's ground is drawn from the rectangle and whether the engine can be drawn (its
-// colour): the key is that.
-QString steuerkreis_grund(const Auswertung& a) { return a.triebwerk ? QStringLiteral("1") : QStringLiteral("0"); }
+// The circle's ground is drawn from the rectangle, whether the engine can be drawn (its colour)
+// and the labels' language: the key is that.
+QString steuerkreis_grund(const Auswertung& a) {
+    return (a.triebwerk ? QStringLiteral("1 ") : QStringLiteral("0 ")) + sprache_schluessel();
+}
 
 void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
     p.save();

@@ -68,7 +68,11 @@ Flaechenskala skala(const Auswertung& a, const QRectF& r) {
 
 QString flaechen_grund(const Auswertung& a, const QRectF& r) {
     const Flaechenskala k = skala(a, r);
-    return QStringLiteral("%1 %2 %3").arg(int{k.gezeichnet}).arg(QString::number(k.raster, 'g', 17)).arg(k.schritte);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(int{k.gezeichnet})
+        .arg(QString::number(k.raster, 'g', 17))
+        .arg(k.schritte)
+        .arg(sprache_schluessel());
 }
 
 void flaechen_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
