@@ -18,9 +18,7 @@ using nlohmann::json;
 
 namespace {
 
-calc::Separators separators(const json& row) {
-    return row.at("decimal") == "," ? calc::deutsch : calc::englisch;
-}
+calc::Separators separators(const json& row) { return row.at("decimal") == "," ? calc::deutsch : calc::englisch; }
 
 double double_of(const std::string& text) {
     double d = 0;
