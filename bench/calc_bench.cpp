@@ -46,7 +46,7 @@ void calculation(benchmark::State& state, calc::Command command) {
         command(f, calc::deutsch);
         benchmark::DoNotOptimize(f);
     }
-    if (f.text(calc::Field::hinweis) != calc::hinweis_text) state.SkipWithError("the calculation failed");
+    if (!calc::ist_hinweis_text(f.text(calc::Field::hinweis))) state.SkipWithError("the calculation failed");
 }
 BENCHMARK_CAPTURE(calculation, base, calc::command_by_name("button_HubraumClick").value());
 BENCHMARK_CAPTURE(calculation, timings_to_distances, calc::command_by_name("button_SZ_berechnenClick").value());

@@ -6,7 +6,7 @@
 namespace calc {
 
 void basis_berechnen(FieldHolder& fields, Separators sep) {
-    run_calculation(fields, basis_meldung, [&] {
+    run_calculation(fields, basis_meldung(), [&] {
         const double P = pi_wert_basis;
         const Ext L = lesen(fields, Field::ein_pleuel, sep);
         const Ext H = lesen(fields, Field::ein_hub, sep);

@@ -6,10 +6,13 @@
 #include "numtext/extended.h"
 #include "calc/fields.h"
 #include "numtext/number_text.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
-inline constexpr std::string_view basis_meldung = "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben";
+inline std::string_view basis_meldung() {
+    return numtext::translate("Rechnung", "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben");
+}
 
 // Reads ein_pleuel, ein_hub, ein_bohr, ein_schraenkung and later ein_zuendwinkel; writes
 // aus_hub_effektiv, aus_hubraum, aus_zzp, aus_zzp_ms and hinweis. On a failure the results

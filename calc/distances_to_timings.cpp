@@ -19,7 +19,7 @@ double steuerzeit_auslass(double P, double c) { return speichern((Ext(P) - arcco
 double steuerzeit_einlass(double c) { return speichern(arccos(c) * rad_in_grad() * 2); }
 
 void abstand_in_steuerzeiten(FieldHolder& fields, Separators sep) {
-    run_calculation(fields, abstand_meldung, [&] {
+    run_calculation(fields, abstand_meldung(), [&] {
         const double L = speichern(lesen(fields, Field::ein_pleuel, sep));
         const double P = pi_wert_abstand;
         const double H = speichern(lesen(fields, Field::ein_hub, sep));

@@ -4,11 +4,13 @@
 #include "numtext/extended.h"
 #include "calc/fields.h"
 #include "numtext/number_text.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
-inline constexpr std::string_view abstand_meldung =
-    "Bitte (korrekte) Werte bei \"Abstand von OT in SZ\" eingeben.";
+inline std::string_view abstand_meldung() {
+    return numtext::translate("Rechnung", "Bitte (korrekte) Werte bei \"Abstand von OT in SZ\" eingeben.");
+}
 
 // Reads ein_pleuel, ein_hub, ein_kolben, then each distance followed by kolbenstand; writes
 // aus_sz_a, aus_sz_u, aus_sz_e only when all three timings were computed, then hinweis.

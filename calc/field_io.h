@@ -22,7 +22,7 @@ void run_calculation(FieldHolder& fields, std::string_view meldung, Steps steps)
     enter_extended_mode();
     try {
         steps();
-        fields.set_text(Field::hinweis, hinweis_text);
+        fields.set_text(Field::hinweis, hinweis_text());
     } catch (const CalculationFault&) {
         fields.set_text(Field::hinweis, meldung);
     }

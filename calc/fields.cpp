@@ -44,6 +44,16 @@ constexpr std::array<Description, field_count> descriptions = {{
 
 }  // namespace
 
+constexpr const char* hinweis_quelle = QT_TRANSLATE_NOOP("Rechnung", "Hinweise");
+
+std::string_view hinweis_text() { return numtext::translate("Rechnung", hinweis_quelle); }
+
+bool ist_hinweis_text(std::string_view text) {
+    if (text == hinweis_quelle) return true;
+    const auto t = numtext::detail::uebersetzung("Rechnung", hinweis_quelle);
+    return t && text == t->text;
+}
+
 std::string_view field_name(Field f) { return field_names[index(f)]; }
 
 std::optional<Field> field_by_name(std::string_view name) {
@@ -55,7 +65,7 @@ std::optional<Field> field_by_name(std::string_view name) {
 std::string_view initial_text(Field f) {
     switch (f) {
         case Field::kolbenstand: return "0";
-        case Field::hinweis: return hinweis_text;
+        case Field::hinweis: return hinweis_text();
         default: return {};
     }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "numtext/number_text.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
@@ -58,8 +59,11 @@ static_assert(field_count == static_cast<std::size_t>(Field::hinweis) + 1, "one 
 static_assert(std::ranges::none_of(field_names, [](std::string_view name) { return name.empty(); }),
               "no field name is empty");
 
-// The text every calculation leaves in `hinweis` when it runs to its end.
-inline constexpr std::string_view hinweis_text = "Hinweise";
+// The text every calculation leaves in `hinweis` when it runs to its end, in the language chosen.
+std::string_view hinweis_text();
+// Whether a hint is that text in either language: the language may have changed since the
+// calculation ran.
+bool ist_hinweis_text(std::string_view text);
 
 std::string_view field_name(Field f);
 std::optional<Field> field_by_name(std::string_view name);

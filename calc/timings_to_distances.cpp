@@ -26,7 +26,7 @@ double abstand_mit_schraenkung(double L, double H, double e, double k, double P,
 }
 
 void steuerzeiten_in_abstand(FieldHolder& fields, Separators sep) {
-    run_calculation(fields, steuerzeiten_meldung, [&] {
+    run_calculation(fields, steuerzeiten_meldung(), [&] {
         const double P = pi_wert_basis;
         const auto read = [&](Field f) { return speichern(lesen(fields, f, sep)); };
         const double e = read(Field::ein_schraenkung);

@@ -4,11 +4,13 @@
 #include "numtext/extended.h"
 #include "calc/fields.h"
 #include "numtext/number_text.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
-inline constexpr std::string_view steuerzeiten_meldung =
-    "Bitte (korrekte) Werte \"Steuerzeiten in Abstand vor OT\" eingeben";
+inline std::string_view steuerzeiten_meldung() {
+    return numtext::translate("Rechnung", "Bitte (korrekte) Werte \"Steuerzeiten in Abstand vor OT\" eingeben");
+}
 
 // Reads ein_schraenkung, ein_pleuel, ein_hub, kolbenstand, ein_SZ_A, ein_SZ_U, ein_SZ_E and
 // ein_kolben; writes the column without offset, then the column with offset, then hinweis. A

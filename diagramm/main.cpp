@@ -88,7 +88,7 @@ int exportieren(const CommandLine& auftrag) {
     if (const QString grund = diagramm::load_engine_file(motor, sep, m); !grund.isEmpty())
         return melden(QStringLiteral("%1: %2").arg(motor, grund));
     const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
-    if (a.hinweis != calc::hinweis_text)
+    if (!calc::ist_hinweis_text(a.hinweis))
         return melden(QStringLiteral("%1: %2").arg(motor, QString::fromStdString(a.hinweis)));
     const diagramm::Blatt blatt =
         diagramm::blatt_fuer(QString::fromStdString(m.name), m.motor, a, QString::fromStdString(schritt));

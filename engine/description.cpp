@@ -37,8 +37,9 @@ const EingabeInfo* eingabe_info(std::string_view name) {
 }
 
 const calc::KlassenWerte* klasse_aus_text(std::string_view text) {
+    // An engine keeps the name it was given: in German, or in the language chosen then.
     for (std::size_t i = 0; i < klassen_namen.size(); ++i)
-        if (text == klassen_namen[i]) return &calc::klassen[i];
+        if (text == klassen_namen[i].quelle || text == klassen_namen[i].text()) return &calc::klassen[i];
     return nullptr;
 }
 
@@ -46,7 +47,7 @@ const calc::KlassenWerte* klasse_aus_name(std::string_view name) { return calc::
 
 std::string_view abschnitt_name(std::string_view name) {
     for (const auto& [von, nach] : abschnitte)
-        if (von == name) return nach;
+        if (von == name) return nach.text();
     return name;
 }
 
@@ -77,17 +78,30 @@ void Motor::felder_setzen(const calc::FieldHolder& felder) {
         if (const auto feld = calc::eingabe_feld(i.id)) (*this)[i.id] = felder.text(*feld);
 }
 
-Tafelform tafelform(Tafel tafel) {
+namespace {
+
+// A table's captions as their sources: two figures share a row or column by their German caption,
+// whatever the translation.
+Tafelform tafelform_quellen(Tafel tafel) {
     Tafelform form;
     for (const KennzahlInfo& k : kennzahlen) {
         if (k.tafel != tafel) continue;
         if (einspaltig(tafel)) {
-            form.zeilen.push_back(k.zeile);
+            form.zeilen.push_back(k.zeile.quelle);
         } else {
-            stelle(form.zeilen, k.zeile);
-            stelle(form.spalten, k.spalte);
+            stelle(form.zeilen, std::string_view(k.zeile.quelle));
+            stelle(form.spalten, std::string_view(k.spalte.quelle));
         }
     }
+    return form;
+}
+
+}  // namespace
+
+Tafelform tafelform(Tafel tafel) {
+    Tafelform form = tafelform_quellen(tafel);
+    for (auto* liste : {&form.zeilen, &form.spalten})
+        for (std::string_view& text : *liste) text = Beschreibung(text.data()).text();
     return form;
 }
 
@@ -101,8 +115,8 @@ Tafelplatz tafelplatz(Kennzahl gesucht) {
             if (k.id == gesucht) return {zeile, 0};
             ++zeile;
         } else {
-            const std::size_t z = stelle(form.zeilen, k.zeile);
-            const std::size_t s = stelle(form.spalten, k.spalte);
+            const std::size_t z = stelle(form.zeilen, std::string_view(k.zeile.quelle));
+            const std::size_t s = stelle(form.spalten, std::string_view(k.spalte.quelle));
             if (k.id == gesucht) return {z, s};
         }
     }
@@ -127,7 +141,9 @@ std::string ohne_minus_null(std::string text) {
 std::string in_diesem_fenster(std::string_view meldung) {
     std::string text(meldung);
     const std::pair<std::string_view, std::string_view> gruppen[] = {
-        {"\"Basiseingaben\"", "\"Motor\""}, {"\"Abstand von OT in SZ\"", "\"Abstand der Kanten vor OT\""}};
+        {numtext::translate("Beschreibung", "\"Basiseingaben\""), numtext::translate("Beschreibung", "\"Motor\"")},
+        {numtext::translate("Beschreibung", "\"Abstand von OT in SZ\""),
+         numtext::translate("Beschreibung", "\"Abstand der Kanten vor OT\"")}};
     for (const auto& [von, nach] : gruppen)
         for (std::size_t i = text.find(von); i != std::string::npos; i = text.find(von, i + nach.size()))
             text.replace(i, von.size(), nach);

@@ -25,6 +25,7 @@
 #include "numtext/number_text.h"
 #include "tuner/target_edges.h"
 #include "tuner/timearea.h"
+#include "numtext/texts.h"
 
 namespace diagramm {
 
@@ -37,26 +38,36 @@ enum class Ablage { felder, schluessel, keine };
 // The sheet's page an input is listed on: the first with the engine's, the time-area's or the pipe's.
 enum class Blattseite { motor, zeitquerschnitt, auspuff };
 
+// A text of these tables: its German source, translated in the context "Beschreibung" each time
+// it is read. A table writes a source to translate as QT_TRANSLATE_NOOP("Beschreibung", "...").
+struct Beschreibung : numtext::Text {
+    constexpr Beschreibung(const char* q) : numtext::Text{"Beschreibung", q} {}
+};
+
 struct EingabeInfo {
     Eingabe id;
     std::string_view name;        // the edit's object name in the form
     // The engine file's key, where it keeps the input: varnholt-batch's request names it so too,
     // the pipe's inputs within "pipe" ("pipe.seam" is the pipe request's "seam").
     std::string_view schluessel;
-    std::string_view caption;  // as the hint names it
-    std::string_view einheit;
+    Beschreibung caption;  // as the hint names it
+    Beschreibung einheit;
     // The hint after "caption: " for a text that is not a number; for an input that may stay
     // empty (frei), its own message, which names it.
-    std::string_view meldung;
+    std::string_view (*meldung)();
     Ablage ablage;
     bool frei;  // empty means not asked, rather than missing
-    std::string_view erklaerung;  // its definition and sign, for the tooltip and the help
+    Beschreibung erklaerung;  // its definition and sign, for the tooltip and the help
     Blattseite seite = Blattseite::motor;
 };
 
 // This window's groups, as its hints name them.
-inline constexpr std::string_view motor_meldung = "Bitte (korrekte) Werte bei \"Motor\" eingeben";
-inline constexpr std::string_view kanten_meldung = "Bitte (korrekte) Werte bei \"Abstand der Kanten vor OT\" eingeben";
+inline std::string_view motor_meldung() {
+    return numtext::translate("Beschreibung", "Bitte (korrekte) Werte bei \"Motor\" eingeben");
+}
+inline std::string_view kanten_meldung() {
+    return numtext::translate("Beschreibung", "Bitte (korrekte) Werte bei \"Abstand der Kanten vor OT\" eingeben");
+}
 
 // A message of the calculations in this window's words: its groups named as this window names them.
 std::string in_diesem_fenster(std::string_view meldung);
@@ -65,51 +76,32 @@ std::string in_diesem_fenster(std::string_view meldung);
 // The piston's length and the intake edge may stay empty: an engine whose intake the piston does
 // not control (reed or rotary valve).
 // A port kind's window inputs' hints, as the time-area's failures word them.
-inline constexpr std::string_view fenster_anzahl_meldung(calc::Kanal k) {
-    return k == calc::Kanal::auslass         ? "Bitte bei \"Auslass\" eine ganze Anzahl Fenster ab 1 eingeben"
-           : k == calc::Kanal::ueberstroemer ? "Bitte bei \"Überströmer\" eine ganze Anzahl Fenster ab 1 eingeben"
-                                             : "Bitte bei \"Einlass\" eine ganze Anzahl Fenster ab 1 eingeben";
+inline std::string_view fenster_anzahl_meldung(calc::Kanal k) {
+    return k == calc::Kanal::auslass         ? numtext::translate("Beschreibung", "Bitte bei \"Auslass\" eine ganze Anzahl Fenster ab 1 eingeben")
+           : k == calc::Kanal::ueberstroemer ? numtext::translate("Beschreibung", "Bitte bei \"Überströmer\" eine ganze Anzahl Fenster ab 1 eingeben")
+                                             : numtext::translate("Beschreibung", "Bitte bei \"Einlass\" eine ganze Anzahl Fenster ab 1 eingeben");
 }
-inline constexpr std::string_view fenster_mass_meldung(calc::Kanal k) {
-    return k == calc::Kanal::auslass         ? "Bitte bei \"Auslass\" (korrekte) Fenstermaße eingeben"
-           : k == calc::Kanal::ueberstroemer ? "Bitte bei \"Überströmer\" (korrekte) Fenstermaße eingeben"
-                                             : "Bitte bei \"Einlass\" (korrekte) Fenstermaße eingeben";
+inline std::string_view fenster_mass_meldung(calc::Kanal k) {
+    return k == calc::Kanal::auslass         ? numtext::translate("Beschreibung", "Bitte bei \"Auslass\" (korrekte) Fenstermaße eingeben")
+           : k == calc::Kanal::ueberstroemer ? numtext::translate("Beschreibung", "Bitte bei \"Überströmer\" (korrekte) Fenstermaße eingeben")
+                                             : numtext::translate("Beschreibung", "Bitte bei \"Einlass\" (korrekte) Fenstermaße eingeben");
 }
 
 // The window inputs of the tab "Zeitquerschnitt", five a port kind, and the target STA. A port
 // kind is computed where one of its two widths is typed. The engine file keeps them beside the
 // fields under the keys of varnholt-batch's timearea request ("exhaust.ports").
-#define VARNHOLT_FENSTER(kanal, name, key, titel)                                                                     \
-    {Eingabe::name##_anzahl, #name "_anzahl", key ".ports", titel " Fensteranzahl", "", fenster_anzahl_meldung(kanal), \
-     Ablage::schluessel, true,                                                                                        \
-     "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen.", Blattseite::zeitquerschnitt},              \
-    {Eingabe::name##_breite, #name "_breite", key ".width", titel " Fensterbreite", "mm", fenster_mass_meldung(kanal), \
-     Ablage::schluessel, true,                                                                                        \
-     "Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. "   \
-     "Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet.", Blattseite::zeitquerschnitt},              \
-    {Eingabe::name##_abwicklung, #name "_abwicklung", key ".developed_width", titel " abgewickelte Breite", "mm",      \
-     fenster_mass_meldung(kanal), Ablage::schluessel, true,                                                           \
-     "Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: "     \
-     "w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang.", Blattseite::zeitquerschnitt},                                                         \
-    {Eingabe::name##_radius, #name "_radius", key ".radius", titel " Eckenradius", "mm", fenster_mass_meldung(kanal),  \
-     Ablage::schluessel, true,                                                                                        \
-     "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0).", Blattseite::zeitquerschnitt},     \
-    {Eingabe::name##_hoehe, #name "_hoehe", key ".height", titel " Fensterhöhe", "mm", fenster_mass_meldung(kanal),    \
-     Ablage::schluessel, true,                                                                                        \
-     "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "   \
-     "Fenster begrenzt nie.", Blattseite::zeitquerschnitt}
 
 // The engine classes as the window names them, in the order of calc::klassen.
-inline constexpr std::array<std::string_view, 4> klassen_namen = {"Straße", "Enduro", "Motocross", "Straßenrennen"};
+inline constexpr std::array<Beschreibung, 4> klassen_namen = {QT_TRANSLATE_NOOP("Beschreibung", "Straße"), QT_TRANSLATE_NOOP("Beschreibung", "Enduro"), QT_TRANSLATE_NOOP("Beschreibung", "Motocross"), QT_TRANSLATE_NOOP("Beschreibung", "Straßenrennen")};
 // The class of a window's text (its German name), or nothing.
 const calc::KlassenWerte* klasse_aus_text(std::string_view text);
 // The class of a request's name ("mx"), or nothing.
 const calc::KlassenWerte* klasse_aus_name(std::string_view name);
 // The pipe's sections in their order, of a diffuser of three stages: calc's name and the German
 // one, as the window's tables, the sheet and the patterns name them.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> abschnitte = {{
-    {"header", "Krümmer"}, {"diffuser1", "Diffusor 1"}, {"diffuser2", "Diffusor 2"}, {"diffuser3", "Diffusor 3"},
-    {"belly", "Mittelteil"}, {"baffle", "Gegenkonus"}, {"tailpipe", "Endrohr"}}};
+inline constexpr std::array<std::pair<std::string_view, Beschreibung>, 7> abschnitte = {{
+    {"header", QT_TRANSLATE_NOOP("Beschreibung", "Krümmer")}, {"diffuser1", QT_TRANSLATE_NOOP("Beschreibung", "Diffusor 1")}, {"diffuser2", QT_TRANSLATE_NOOP("Beschreibung", "Diffusor 2")}, {"diffuser3", QT_TRANSLATE_NOOP("Beschreibung", "Diffusor 3")},
+    {"belly", QT_TRANSLATE_NOOP("Beschreibung", "Mittelteil")}, {"baffle", QT_TRANSLATE_NOOP("Beschreibung", "Gegenkonus")}, {"tailpipe", QT_TRANSLATE_NOOP("Beschreibung", "Endrohr")}}};
 // A section's German name, for a machine name of calc ("diffuser1" is "Diffusor 1").
 std::string_view abschnitt_name(std::string_view name);
 
@@ -122,87 +114,128 @@ constexpr Art eingabe_art(Eingabe e) {
 // The numbers of a text of Art::zahlen, in their order.
 std::vector<std::string> zahlen_teilen(std::string_view text);
 
-inline constexpr std::string_view klasse_meldung =
-    "Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen";
-inline constexpr std::string_view auspuff_zahl_meldung = "Bitte beim \"Auspuff\" eine Zahl eingeben";
+inline std::string_view klasse_meldung() {
+    return numtext::translate("Beschreibung", "Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen");
+}
+inline std::string_view auspuff_zahl_meldung() {
+    return numtext::translate("Beschreibung", "Bitte beim \"Auspuff\" eine Zahl eingeben");
+}
 
 inline constexpr auto eingaben = std::to_array<EingabeInfo>({
-    {Eingabe::hub, "ein_hub", "ein_hub", "Hub", "mm", motor_meldung, Ablage::felder, false,
-     "Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT."},
-    {Eingabe::bohrung, "ein_bohr", "ein_bohr", "Bohrung", "mm", motor_meldung, Ablage::felder, false,
-     "Der Zylinderdurchmesser. Mit dem effektiven Hub ergibt er den Hubraum."},
-    {Eingabe::pleuel, "ein_pleuel", "ein_pleuel", "Pleuellänge", "mm", motor_meldung, Ablage::felder, false,
-     "Der Abstand der Mitten von Kolbenbolzen und Hubzapfen."},
-    {Eingabe::kolben, "ein_kolben", "ein_kolben", "Kolbenlänge", "mm", motor_meldung, Ablage::felder, true,
-     "Von der Kolbenoberkante bis zur Unterkante des Kolbenhemds, die den Einlass steuert. Leer: ein Motor, dessen Einlass nicht der Kolben steuert (Membran- oder Drehschieber)."},
-    {Eingabe::schraenkung, "ein_schraenkung", "ein_schraenkung", "Schränkung", "mm", motor_meldung, Ablage::felder, false,
-     "Der seitliche Versatz der Zylinderachse gegen die Kurbelwellenmitte. Positiv: zu der Seite, zu der der Hubzapfen nach OT läuft; der Weg nach unten dauert dann länger als eine halbe Umdrehung, UT liegt nach 180°."},
-    {Eingabe::zuendwinkel, "ein_zuendwinkel", "ein_zuendwinkel", "Zündwinkel", "°KW v. OT", motor_meldung, Ablage::felder, false,
-     "Der Zündzeitpunkt in °KW vor OT. Gezeigt werden die Abstände des Kolbens vor OT dazu, ohne und mit Schränkung."},
-    {Eingabe::kolbenstand, "kolbenstand", "kolbenstand", "Kolbenüber-/unterstand", "mm", motor_meldung, Ablage::felder, false,
-     "Wie weit die Kolbenoberkante in OT über (+) oder unter (−) der Zylinderoberkante steht, wie im Hauptfenster. Die Kanten zählen von der Zylinderoberkante; der Kolbenweg bis zur Kante ist Abstand plus Kolbenstand."},
-    {Eingabe::abstand_a, "ein_abstand_a", "ein_abstand_a", "Auslass", "mm", kanten_meldung, Ablage::felder, false,
-     "Von der Zylinderoberkante bis zur oberen Kante des Auslasses, gemessen wie mit dem Tiefenmaß."},
-    {Eingabe::abstand_u, "ein_abstand_u", "ein_abstand_u", "Überströmer", "mm", kanten_meldung, Ablage::felder, false,
-     "Von der Zylinderoberkante bis zur oberen Kante der Überströmer."},
-    {Eingabe::abstand_e, "ein_abstand_e", "ein_abstand_e", "Einlass", "mm", kanten_meldung, Ablage::felder, true,
-     "Von der Zylinderoberkante bis zur unteren Kante des Einlasses, die die Kolbenunterkante freigibt. Leer: kein kolbengesteuerter Einlass."},
-    {Eingabe::drehzahl, "drehzahl", "rpm", "Drehzahl", "1/min", calc::drehzahl_meldung, Ablage::schluessel, true,
-     "Die Drehzahl für den Vorauslass in ms (freiwillig)."},
-    {Eingabe::brennraum, "brennraum", "clearance", "Brennraumvolumen", "cm³", calc::brennraum_meldung, Ablage::schluessel, true,
-     "Das Volumen über dem Kolben in OT, mit dem Spalt eines Unterstands (freiwillig). Mit ihm werden die Verdichtungen gezeigt."},
-    {Eingabe::soll_a, "soll_a", "", "Soll-Steuerzeit Auslass", "°KW",
-     calc::steuerzeit_ziel_meldung(calc::Kanal::auslass), Ablage::keine, true,
-     "Wie lange der Auslass offen sein soll, in °KW mit Schränkung: gezeigt wird die Kante dafür und wie weit die jetzige zu verlegen ist."},
-    {Eingabe::soll_u, "soll_u", "", "Soll-Steuerzeit Überströmer", "°KW",
-     calc::steuerzeit_ziel_meldung(calc::Kanal::ueberstroemer), Ablage::keine, true,
-     "Wie lange die Überströmer offen sein sollen, in °KW mit Schränkung."},
-    {Eingabe::soll_e, "soll_e", "", "Soll-Steuerzeit Einlass", "°KW",
-     calc::steuerzeit_ziel_meldung(calc::Kanal::einlass), Ablage::keine, true,
-     "Wie lange der Einlass offen sein soll, in °KW mit Schränkung (über OT gezählt)."},
-    {Eingabe::zuendabstand, "zuendabstand", "", "ZZP-Abstand", "mm v. OT",
+    {Eingabe::hub, "ein_hub", "ein_hub", QT_TRANSLATE_NOOP("Beschreibung", "Hub"), "mm", motor_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT.")},
+    {Eingabe::bohrung, "ein_bohr", "ein_bohr", QT_TRANSLATE_NOOP("Beschreibung", "Bohrung"), "mm", motor_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Zylinderdurchmesser. Mit dem effektiven Hub ergibt er den Hubraum.")},
+    {Eingabe::pleuel, "ein_pleuel", "ein_pleuel", QT_TRANSLATE_NOOP("Beschreibung", "Pleuellänge"), "mm", motor_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Abstand der Mitten von Kolbenbolzen und Hubzapfen.")},
+    {Eingabe::kolben, "ein_kolben", "ein_kolben", QT_TRANSLATE_NOOP("Beschreibung", "Kolbenlänge"), "mm", motor_meldung, Ablage::felder, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Von der Kolbenoberkante bis zur Unterkante des Kolbenhemds, die den Einlass steuert. Leer: ein Motor, dessen Einlass nicht der Kolben steuert (Membran- oder Drehschieber).")},
+    {Eingabe::schraenkung, "ein_schraenkung", "ein_schraenkung", QT_TRANSLATE_NOOP("Beschreibung", "Schränkung"), "mm", motor_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der seitliche Versatz der Zylinderachse gegen die Kurbelwellenmitte. Positiv: zu der Seite, zu der der Hubzapfen nach OT läuft; der Weg nach unten dauert dann länger als eine halbe Umdrehung, UT liegt nach 180°.")},
+    {Eingabe::zuendwinkel, "ein_zuendwinkel", "ein_zuendwinkel", QT_TRANSLATE_NOOP("Beschreibung", "Zündwinkel"), QT_TRANSLATE_NOOP("Beschreibung", "°KW v. OT"), motor_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Zündzeitpunkt in °KW vor OT. Gezeigt werden die Abstände des Kolbens vor OT dazu, ohne und mit Schränkung.")},
+    {Eingabe::kolbenstand, "kolbenstand", "kolbenstand", QT_TRANSLATE_NOOP("Beschreibung", "Kolbenüber-/unterstand"), "mm", motor_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie weit die Kolbenoberkante in OT über (+) oder unter (−) der Zylinderoberkante steht, wie im Hauptfenster. Die Kanten zählen von der Zylinderoberkante; der Kolbenweg bis zur Kante ist Abstand plus Kolbenstand.")},
+    {Eingabe::abstand_a, "ein_abstand_a", "ein_abstand_a", QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), "mm", kanten_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Von der Zylinderoberkante bis zur oberen Kante des Auslasses, gemessen wie mit dem Tiefenmaß.")},
+    {Eingabe::abstand_u, "ein_abstand_u", "ein_abstand_u", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), "mm", kanten_meldung, Ablage::felder, false,
+     QT_TRANSLATE_NOOP("Beschreibung", "Von der Zylinderoberkante bis zur oberen Kante der Überströmer.")},
+    {Eingabe::abstand_e, "ein_abstand_e", "ein_abstand_e", QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), "mm", kanten_meldung, Ablage::felder, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Von der Zylinderoberkante bis zur unteren Kante des Einlasses, die die Kolbenunterkante freigibt. Leer: kein kolbengesteuerter Einlass.")},
+    {Eingabe::drehzahl, "drehzahl", "rpm", QT_TRANSLATE_NOOP("Beschreibung", "Drehzahl"), QT_TRANSLATE_NOOP("Beschreibung", "1/min"), calc::drehzahl_meldung, Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Drehzahl für den Vorauslass in ms (freiwillig).")},
+    {Eingabe::brennraum, "brennraum", "clearance", QT_TRANSLATE_NOOP("Beschreibung", "Brennraumvolumen"), QT_TRANSLATE_NOOP("Beschreibung", "cm³"), calc::brennraum_meldung, Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Volumen über dem Kolben in OT, mit dem Spalt eines Unterstands (freiwillig). Mit ihm werden die Verdichtungen gezeigt.")},
+    {Eingabe::soll_a, "soll_a", "", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
+     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::auslass); }, Ablage::keine, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Auslass offen sein soll, in °KW mit Schränkung: gezeigt wird die Kante dafür und wie weit die jetzige zu verlegen ist.")},
+    {Eingabe::soll_u, "soll_u", "", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
+     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::ueberstroemer); }, Ablage::keine, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange die Überströmer offen sein sollen, in °KW mit Schränkung.")},
+    {Eingabe::soll_e, "soll_e", "", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
+     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::einlass); }, Ablage::keine, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Einlass offen sein soll, in °KW mit Schränkung (über OT gezählt).")},
+    {Eingabe::zuendabstand, "zuendabstand", "", "ZZP-Abstand", QT_TRANSLATE_NOOP("Beschreibung", "mm v. OT"),
      calc::zuendabstand_meldung, Ablage::keine, true,
-     "Ein Zündzeitpunkt, den ein Handbuch in mm vor OT angibt: gezeigt wird der Zündwinkel dazu."},
-    VARNHOLT_FENSTER(calc::Kanal::auslass, auslass, "exhaust", "Auslass"),
-    VARNHOLT_FENSTER(calc::Kanal::ueberstroemer, ueberstroemer, "transfer", "Überströmer"),
-    VARNHOLT_FENSTER(calc::Kanal::einlass, einlass, "intake", "Einlass"),
-    {Eingabe::sta_ziel, "sta_ziel", "sta_target", "Soll-STA", "ms·mm²/cm³", calc::sta_ziel_meldung, Ablage::schluessel,
+     QT_TRANSLATE_NOOP("Beschreibung", "Ein Zündzeitpunkt, den ein Handbuch in mm vor OT angibt: gezeigt wird der Zündwinkel dazu.")},
+    {Eingabe::auslass_anzahl, "auslass_anzahl", "exhaust.ports", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Fensteranzahl"), "", [] { return fenster_anzahl_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_breite, "auslass_breite", "exhaust.width", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Fensterbreite"), "mm", [] { return fenster_mass_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_abwicklung, "auslass_abwicklung", "exhaust.developed_width", QT_TRANSLATE_NOOP("Beschreibung", "Auslass abgewickelte Breite"), "mm",
+     [] { return fenster_mass_meldung(calc::Kanal::auslass); }, Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_radius, "auslass_radius", "exhaust.radius", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Eckenradius"), "mm", [] { return fenster_mass_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0)."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_hoehe, "auslass_hoehe", "exhaust.height", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Fensterhöhe"), "mm", [] { return fenster_mass_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "
+     "Fenster begrenzt nie."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_anzahl, "ueberstroemer_anzahl", "transfer.ports", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Fensteranzahl"), "", [] { return fenster_anzahl_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_breite, "ueberstroemer_breite", "transfer.width", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Fensterbreite"), "mm", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_abwicklung, "ueberstroemer_abwicklung", "transfer.developed_width", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer abgewickelte Breite"), "mm",
+     [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); }, Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_radius, "ueberstroemer_radius", "transfer.radius", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Eckenradius"), "mm", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0)."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_hoehe, "ueberstroemer_hoehe", "transfer.height", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Fensterhöhe"), "mm", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "
+     "Fenster begrenzt nie."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_anzahl, "einlass_anzahl", "intake.ports", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Fensteranzahl"), "", [] { return fenster_anzahl_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_breite, "einlass_breite", "intake.width", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Fensterbreite"), "mm", [] { return fenster_mass_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_abwicklung, "einlass_abwicklung", "intake.developed_width", QT_TRANSLATE_NOOP("Beschreibung", "Einlass abgewickelte Breite"), "mm",
+     [] { return fenster_mass_meldung(calc::Kanal::einlass); }, Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_radius, "einlass_radius", "intake.radius", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Eckenradius"), "mm", [] { return fenster_mass_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0)."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_hoehe, "einlass_hoehe", "intake.height", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Fensterhöhe"), "mm", [] { return fenster_mass_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "
+     "Fenster begrenzt nie."), Blattseite::zeitquerschnitt},
+    {Eingabe::sta_ziel, "sta_ziel", "sta_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-STA"), QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::sta_ziel_meldung, Ablage::schluessel,
      true,
-     "Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die "
-     "Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll).", Blattseite::zeitquerschnitt},
-    // The tab "Auspuff": the pipe is computed where a class is chosen. The engine file keeps its
+     QT_TRANSLATE_NOOP("Beschreibung", "Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll)."), Blattseite::zeitquerschnitt},
+    // The tab QT_TRANSLATE_NOOP("Beschreibung", "Auspuff"): the pipe is computed where a class is chosen. The engine file keeps its
     // inputs beside the fields under the pipe request's keys, "pipe.class" with the request's
     // names (road, enduro, mx, gp).
-    {Eingabe::auspuffklasse, "auspuffklasse", "pipe.class", "Motorklasse", "", klasse_meldung, Ablage::schluessel, true,
-     "Die Motorklasse, nach der der Resonanzauspuff ausgelegt wird: sie gibt die mittlere Abgastemperatur (Straße "
-     "350 °C, Enduro 500 °C, Motocross 600 °C, Straßenrennen 650 °C) und die Durchmesser als Vielfache des EXD. "
-     "Leer: kein Auspuff.", Blattseite::auspuff},
-    {Eingabe::diffusorstufen, "diffusorstufen", "pipe.stages", "Diffusorstufen", "", auspuff_zahl_meldung,
-     Ablage::schluessel, true, "Wie viele Kegel der Diffusor hat, 2 oder 3 (leer: 2).", Blattseite::auspuff},
-    {Eingabe::anteile, "anteile", "pipe.proportions", "Anteile", "von L_t", auspuff_zahl_meldung, Ablage::schluessel,
+    {Eingabe::auspuffklasse, "auspuffklasse", "pipe.class", QT_TRANSLATE_NOOP("Beschreibung", "Motorklasse"), "", klasse_meldung, Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Motorklasse, nach der der Resonanzauspuff ausgelegt wird: sie gibt die mittlere Abgastemperatur (Straße 350 °C, Enduro 500 °C, Motocross 600 °C, Straßenrennen 650 °C) und die Durchmesser als Vielfache des EXD. Leer: kein Auspuff."), Blattseite::auspuff},
+    {Eingabe::diffusorstufen, "diffusorstufen", "pipe.stages", QT_TRANSLATE_NOOP("Beschreibung", "Diffusorstufen"), "", auspuff_zahl_meldung,
+     Ablage::schluessel, true, QT_TRANSLATE_NOOP("Beschreibung", "Wie viele Kegel der Diffusor hat, 2 oder 3 (leer: 2)."), Blattseite::auspuff},
+    {Eingabe::anteile, "anteile", "pipe.proportions", QT_TRANSLATE_NOOP("Beschreibung", "Anteile"), QT_TRANSLATE_NOOP("Beschreibung", "von L_t"), auspuff_zahl_meldung, Ablage::schluessel,
      true,
-     "Die Längen von Krümmer, Diffusorstufen, Mittelteil und Gegenkonus als Anteile von L_t, durch „;“ oder Leerzeichen "
-     "getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24).", Blattseite::auspuff},
-    {Eingabe::abgastemperatur, "abgastemperatur", "pipe.temperature", "Abgastemperatur", "°C", auspuff_zahl_meldung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Längen von Krümmer, Diffusorstufen, Mittelteil und Gegenkonus als Anteile von L_t, durch „;“ oder Leerzeichen getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24)."), Blattseite::auspuff},
+    {Eingabe::abgastemperatur, "abgastemperatur", "pipe.temperature", QT_TRANSLATE_NOOP("Beschreibung", "Abgastemperatur"), "°C", auspuff_zahl_meldung,
      Ablage::schluessel, true,
-     "Die mittlere Abgastemperatur; a₀ = √(1,4 · 287 · (T + 273,15)) m/s. Leer: die der Motorklasse.", Blattseite::auspuff},
-    {Eingabe::schallgeschwindigkeit, "schallgeschwindigkeit", "pipe.speed_of_sound", "Schallgeschwindigkeit", "m/s",
+     QT_TRANSLATE_NOOP("Beschreibung", "Die mittlere Abgastemperatur; a₀ = √(1,4 · 287 · (T + 273,15)) m/s. Leer: die der Motorklasse."), Blattseite::auspuff},
+    {Eingabe::schallgeschwindigkeit, "schallgeschwindigkeit", "pipe.speed_of_sound", QT_TRANSLATE_NOOP("Beschreibung", "Schallgeschwindigkeit"), "m/s",
      auspuff_zahl_meldung, Ablage::schluessel, true,
-     "Die Schallgeschwindigkeit a₀ im Abgas, statt einer Temperatur. Leer: aus der Temperatur.", Blattseite::auspuff},
-    {Eingabe::auslassflaeche, "auslassflaeche", "pipe.port_area", "Auslassfläche", "mm²", auspuff_zahl_meldung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Schallgeschwindigkeit a₀ im Abgas, statt einer Temperatur. Leer: aus der Temperatur."), Blattseite::auspuff},
+    {Eingabe::auslassflaeche, "auslassflaeche", "pipe.port_area", QT_TRANSLATE_NOOP("Beschreibung", "Auslassfläche"), QT_TRANSLATE_NOOP("Beschreibung", "mm²"), auspuff_zahl_meldung,
      Ablage::schluessel, true,
-     "Die Fläche des Auslasses ganz offen, für EXD = √(4 · A / π). Leer: die volle Fläche der Auslassfenster vom Tab "
-     "„Zeitquerschnitt“ (dort mit Fensterhöhe).", Blattseite::auspuff},
-    {Eingabe::kanallaenge, "kanallaenge", "pipe.port_length", "Kanallänge", "mm", auspuff_zahl_meldung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Fläche des Auslasses ganz offen, für EXD = √(4 · A / π). Leer: die volle Fläche der Auslassfenster vom Tab „Zeitquerschnitt“ (dort mit Fensterhöhe)."), Blattseite::auspuff},
+    {Eingabe::kanallaenge, "kanallaenge", "pipe.port_length", QT_TRANSLATE_NOOP("Beschreibung", "Kanallänge"), "mm", auspuff_zahl_meldung,
      Ablage::schluessel, true,
-     "Die Länge des Auslasskanals im Zylinder, von der Bohrung bis zum Flansch: L_t ab Flansch ist L_t weniger sie "
-     "(freiwillig).", Blattseite::auspuff},
-    {Eingabe::nahtzugabe, "nahtzugabe", "pipe.seam", "Nahtzugabe", "mm", auspuff_zahl_meldung, Ablage::schluessel,
-     true, "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0).", Blattseite::auspuff},
-    {Eingabe::blechdicke, "blechdicke", "pipe.thickness", "Blechdicke", "mm", auspuff_zahl_meldung, Ablage::schluessel,
-     true, "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0).", Blattseite::auspuff},
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Länge des Auslasskanals im Zylinder, von der Bohrung bis zum Flansch: L_t ab Flansch ist L_t weniger sie (freiwillig)."), Blattseite::auspuff},
+    {Eingabe::nahtzugabe, "nahtzugabe", "pipe.seam", QT_TRANSLATE_NOOP("Beschreibung", "Nahtzugabe"), "mm", auspuff_zahl_meldung, Ablage::schluessel,
+     true, QT_TRANSLATE_NOOP("Beschreibung", "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0)."), Blattseite::auspuff},
+    {Eingabe::blechdicke, "blechdicke", "pipe.thickness", QT_TRANSLATE_NOOP("Beschreibung", "Blechdicke"), "mm", auspuff_zahl_meldung, Ablage::schluessel,
+     true, QT_TRANSLATE_NOOP("Beschreibung", "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0)."), Blattseite::auspuff},
 });
-#undef VARNHOLT_FENSTER
 
 // The description of an input; the degree table's range and step, which the window sets itself,
 // and keine have none.
@@ -339,106 +372,119 @@ inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel});
 struct KennzahlInfo {
     Kennzahl id;
     Tafel tafel;
-    std::string_view zeile;    // the row's caption
-    std::string_view spalte;   // the column's caption in a table of several columns
-    std::string_view einheit;
+    Beschreibung zeile;    // the row's caption
+    Beschreibung spalte;   // the column's caption in a table of several columns
+    Beschreibung einheit;
     calc::Muster muster;
     // The inputs it is computed from: it stands whatever any other input holds.
     Eingabemenge braucht;
-    std::string_view erklaerung;  // its definition, for the tooltip and the help
+    Beschreibung erklaerung;  // its definition, for the tooltip and the help
 };
 
-#define VARNHOLT_ZEITQUERSCHNITT(name, zeile, braucht, was)                                                         \
-    {Kennzahl::name##_winkelflaeche, Tafel::zeitquerschnitte, zeile, "Winkelquerschnitt", "mm²·°", calc::Muster::f5_2, \
-     braucht,                                                                                                         \
-     "Der Winkelquerschnitt AA " was ": die offene Fläche aller Fenster über dem Kurbelwinkel integriert, "         \
-     "AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien."},                               \
-    {Kennzahl::name##_sta, Tafel::zeitquerschnitte, zeile, "STA", "ms·mm²/cm³", calc::Muster::f5_3, braucht | sta,   \
-     "Der spezifische Zeitquerschnitt " was " bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; "            \
-     "1 s·cm²/cm³ = 100 000 ms·mm²/cm³."},                                                                            \
-    {Kennzahl::name##_drehzahl_ziel, Tafel::zeitquerschnitte, zeile, "n für Soll-STA", "1/min",                 \
-     calc::Muster::f5_2, braucht | sta_soll,                                                                           \
-     "Die Drehzahl, bei der der spezifische Zeitquerschnitt " was " die Soll-STA ist: N = AA / (6 · V · STA_soll)."}
-
 inline constexpr auto kennzahlen = std::to_array<KennzahlInfo>({
-    {Kennzahl::hub_effektiv, Tafel::kennwerte, "Hub effektiv", "", "mm", calc::Muster::f5_2,
+    {Kennzahl::hub_effektiv, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Hub effektiv"), "", "mm", calc::Muster::f5_2,
      kurbeltrieb,
-     "Der Kolbenweg zwischen den Totpunkten mit Schränkung: √((H/2 + L)² − e²) − √((L − H/2)² − e²), wie im Hauptfenster."},
-    {Kennzahl::hubraum, Tafel::kennwerte, "Hubraum", "", "cm³", calc::Muster::f5_2,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Kolbenweg zwischen den Totpunkten mit Schränkung: √((H/2 + L)² − e²) − √((L − H/2)² − e²), wie im Hauptfenster.")},
+    {Kennzahl::hubraum, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Hubraum"), "", QT_TRANSLATE_NOOP("Beschreibung", "cm³"), calc::Muster::f5_2,
      kurbeltrieb | menge({Eingabe::bohrung}),
-     "π/4 · Bohrung² · effektiver Hub, wie im Hauptfenster."},
-    {Kennzahl::zzp, Tafel::kennwerte, "ZZP ohne Schränkung", "", "mm v. OT", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "π/4 · Bohrung² · effektiver Hub, wie im Hauptfenster.")},
+    {Kennzahl::zzp, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "ZZP ohne Schränkung"), "", QT_TRANSLATE_NOOP("Beschreibung", "mm v. OT"), calc::Muster::f5_3,
      menge({Eingabe::hub, Eingabe::pleuel, Eingabe::zuendwinkel}),
-     "Der Abstand des Kolbens vor OT beim Zündwinkel, ohne Schränkung gerechnet."},
-    {Kennzahl::zzp_ms, Tafel::kennwerte, "ZZP mit Schränkung", "", "mm v. OT", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Abstand des Kolbens vor OT beim Zündwinkel, ohne Schränkung gerechnet.")},
+    {Kennzahl::zzp_ms, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "ZZP mit Schränkung"), "", QT_TRANSLATE_NOOP("Beschreibung", "mm v. OT"), calc::Muster::f5_3,
      kurbeltrieb | menge({Eingabe::zuendwinkel}),
-     "Der Abstand des Kolbens vor OT beim Zündwinkel mit Schränkung: der Kolbenweg bei 360° − Zündwinkel nach OT."},
-    {Kennzahl::ut, Tafel::kennwerte, "UT", "", "°KW n. OT", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Abstand des Kolbens vor OT beim Zündwinkel mit Schränkung: der Kolbenweg bei 360° − Zündwinkel nach OT.")},
+    {Kennzahl::ut, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "UT"), "", QT_TRANSLATE_NOOP("Beschreibung", "°KW n. OT"), calc::Muster::f5_3,
      kurbeltrieb,
-     "Der untere Totpunkt in °KW nach OT in Drehrichtung: nach 180° bei positiver Schränkung."},
-    {Kennzahl::vorauslass, Tafel::kennwerte, "Vorauslass", "", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der untere Totpunkt in °KW nach OT in Drehrichtung: nach 180° bei positiver Schränkung.")},
+    {Kennzahl::vorauslass, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Vorauslass"), "", QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      auslass_kante | ueberstroemer_kante,
-     "Überströmer öffnet weniger Auslass öffnet, in °KW: wie lange der Auslass allein offen ist. Negativ, wenn die Überströmerkante über der Auslasskante liegt."},
-    {Kennzahl::vorauslass_ms, Tafel::kennwerte, "Vorauslass", "", "ms", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Überströmer öffnet weniger Auslass öffnet, in °KW: wie lange der Auslass allein offen ist. Negativ, wenn die Überströmerkante über der Auslasskante liegt.")},
+    {Kennzahl::vorauslass_ms, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Vorauslass"), "", "ms", calc::Muster::f5_3,
      auslass_kante | ueberstroemer_kante | menge({Eingabe::drehzahl}),
-     "Der Vorauslass als Zeit bei der Drehzahl: °KW / (6 · n) s."},
-    {Kennzahl::verdichtung, Tafel::kennwerte, "Verdichtung geometrisch", "", "", calc::Muster::f5_2,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Vorauslass als Zeit bei der Drehzahl: °KW / (6 · n) s.")},
+    {Kennzahl::verdichtung, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Verdichtung geometrisch"), "", "", calc::Muster::f5_2,
      kurbeltrieb | menge({Eingabe::bohrung, Eingabe::brennraum}),
-     "(V_h + V_c) / V_c mit dem Hubraum V_h und dem Brennraumvolumen V_c."},
-    {Kennzahl::verdichtung_effektiv, Tafel::kennwerte, "Verdichtung effektiv", "", "", calc::Muster::f5_2,
+     QT_TRANSLATE_NOOP("Beschreibung", "(V_h + V_c) / V_c mit dem Hubraum V_h und dem Brennraumvolumen V_c.")},
+    {Kennzahl::verdichtung_effektiv, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Verdichtung effektiv"), "", "", calc::Muster::f5_2,
      auslass_kante | ueberstroemer_kante | menge({Eingabe::bohrung, Eingabe::brennraum}),
-     "(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt (der Auslass, oder ein höher liegender Überströmer)."},
-    {Kennzahl::auslass_oeffnet, Tafel::steuerzeiten, "Auslass", "öffnet", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt (der Auslass, oder ein höher liegender Überströmer).")},
+    {Kennzahl::auslass_oeffnet, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "öffnet"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      auslass_kante,
-     "Wo der Auslass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung."},
-    {Kennzahl::auslass_schliesst, Tafel::steuerzeiten, "Auslass", "schließt", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo der Auslass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung.")},
+    {Kennzahl::auslass_schliesst, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "schließt"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      auslass_kante,
-     "Wo der Auslass schließt, in °KW nach OT in Drehrichtung, mit Schränkung."},
-    {Kennzahl::auslass_dauer, Tafel::steuerzeiten, "Auslass", "Dauer", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo der Auslass schließt, in °KW nach OT in Drehrichtung, mit Schränkung.")},
+    {Kennzahl::auslass_dauer, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "Dauer"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      auslass_kante,
-     "Wie lange der Auslass offen ist, in °KW mit Schränkung."},
-    {Kennzahl::ueberstroemer_oeffnet, Tafel::steuerzeiten, "Überströmer", "öffnet", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Auslass offen ist, in °KW mit Schränkung.")},
+    {Kennzahl::ueberstroemer_oeffnet, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "öffnet"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      ueberstroemer_kante,
-     "Wo der Überströmer öffnet, in °KW nach OT in Drehrichtung, mit Schränkung."},
-    {Kennzahl::ueberstroemer_schliesst, Tafel::steuerzeiten, "Überströmer", "schließt", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo der Überströmer öffnet, in °KW nach OT in Drehrichtung, mit Schränkung.")},
+    {Kennzahl::ueberstroemer_schliesst, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "schließt"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      ueberstroemer_kante,
-     "Wo der Überströmer schließt, in °KW nach OT in Drehrichtung, mit Schränkung."},
-    {Kennzahl::ueberstroemer_dauer, Tafel::steuerzeiten, "Überströmer", "Dauer", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo der Überströmer schließt, in °KW nach OT in Drehrichtung, mit Schränkung.")},
+    {Kennzahl::ueberstroemer_dauer, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "Dauer"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      ueberstroemer_kante,
-     "Wie lange der Überströmer offen ist, in °KW mit Schränkung."},
-    {Kennzahl::einlass_oeffnet, Tafel::steuerzeiten, "Einlass", "öffnet", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Überströmer offen ist, in °KW mit Schränkung.")},
+    {Kennzahl::einlass_oeffnet, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "öffnet"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      einlass_kante,
-     "Wo der Einlass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung."},
-    {Kennzahl::einlass_schliesst, Tafel::steuerzeiten, "Einlass", "schließt", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo der Einlass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung.")},
+    {Kennzahl::einlass_schliesst, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "schließt"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      einlass_kante,
-     "Wo der Einlass schließt, in °KW nach OT in Drehrichtung, mit Schränkung."},
-    {Kennzahl::einlass_dauer, Tafel::steuerzeiten, "Einlass", "Dauer", "°KW", calc::Muster::f5_3,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo der Einlass schließt, in °KW nach OT in Drehrichtung, mit Schränkung.")},
+    {Kennzahl::einlass_dauer, Tafel::steuerzeiten, QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "Dauer"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3,
      einlass_kante,
-     "Wie lange der Einlass offen ist, in °KW mit Schränkung (über OT gezählt)."},
-    VARNHOLT_ZEITQUERSCHNITT(auslass, "Auslass", auslass_aa, "des Auslasses"),
-    VARNHOLT_ZEITQUERSCHNITT(ueberstroemer, "Überströmer", ueberstroemer_aa, "der Überströmer"),
-    VARNHOLT_ZEITQUERSCHNITT(einlass, "Einlass", einlass_aa, "des Einlasses (über OT)"),
-    VARNHOLT_ZEITQUERSCHNITT(vorauslass, "Vorauslass", vorauslass_aa,
-                             "des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer)"),
-    {Kennzahl::auslassbreite, Tafel::kennwerte, "Auslassbreite", "", "% Bohrung", calc::Muster::f5_2, auslass_fenster,
-     "Die Sehne eines Auslassfensters in % der Bohrung: danach beurteilt man, ob die Kolbenringe sicher über das "
-     "Fenster laufen."},
-    {Kennzahl::schallgeschwindigkeit, Tafel::auspuff, "Schallgeschwindigkeit a₀", "", "m/s", calc::Muster::f5_1,
-     auspuff, "a₀ = √(1,4 · 287 J/(kg·K) · T) mit T der Abgastemperatur in Kelvin, oder wie eingegeben."},
-    {Kennzahl::auspuff_steuerzeit, Tafel::auspuff, "Steuerzeit Auslass θ", "", "°KW", calc::Muster::f5_3, auspuff,
-     "Wie lange der Auslass offen ist, mit Schränkung: nach ihr wird L_t bemessen."},
-    {Kennzahl::resonanzlaenge, Tafel::auspuff, "L_t ab Kolbenoberkante am Auslass", "", "mm", calc::Muster::f5_1,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Einlass offen ist, in °KW mit Schränkung (über OT gezählt).")},
+    {Kennzahl::auslass_winkelflaeche, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "Winkelquerschnitt"), QT_TRANSLATE_NOOP("Beschreibung", "mm²·°"), calc::Muster::f5_2,
+     auslass_aa,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkelquerschnitt AA des Auslasses: die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.")},
+    {Kennzahl::auslass_sta, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), "STA", QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::Muster::f5_3, auslass_aa | sta,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt des Auslasses bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.")},
+    {Kennzahl::auslass_drehzahl_ziel, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "n für Soll-STA"), QT_TRANSLATE_NOOP("Beschreibung", "1/min"), calc::Muster::f5_2,
+     auslass_aa | sta_soll,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Drehzahl, bei der der spezifische Zeitquerschnitt des Auslasses die Soll-STA ist: N = AA / (6 · V · STA_soll).")},
+    {Kennzahl::ueberstroemer_winkelflaeche, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "Winkelquerschnitt"), QT_TRANSLATE_NOOP("Beschreibung", "mm²·°"), calc::Muster::f5_2,
+     ueberstroemer_aa,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkelquerschnitt AA der Überströmer: die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.")},
+    {Kennzahl::ueberstroemer_sta, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), "STA", QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::Muster::f5_3, ueberstroemer_aa | sta,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt der Überströmer bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.")},
+    {Kennzahl::ueberstroemer_drehzahl_ziel, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "n für Soll-STA"), QT_TRANSLATE_NOOP("Beschreibung", "1/min"), calc::Muster::f5_2,
+     ueberstroemer_aa | sta_soll,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Drehzahl, bei der der spezifische Zeitquerschnitt der Überströmer die Soll-STA ist: N = AA / (6 · V · STA_soll).")},
+    {Kennzahl::einlass_winkelflaeche, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "Winkelquerschnitt"), QT_TRANSLATE_NOOP("Beschreibung", "mm²·°"), calc::Muster::f5_2,
+     einlass_aa,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkelquerschnitt AA des Einlasses (über OT): die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.")},
+    {Kennzahl::einlass_sta, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), "STA", QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::Muster::f5_3, einlass_aa | sta,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt des Einlasses (über OT) bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.")},
+    {Kennzahl::einlass_drehzahl_ziel, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "n für Soll-STA"), QT_TRANSLATE_NOOP("Beschreibung", "1/min"), calc::Muster::f5_2,
+     einlass_aa | sta_soll,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Drehzahl, bei der der spezifische Zeitquerschnitt des Einlasses (über OT) die Soll-STA ist: N = AA / (6 · V · STA_soll).")},
+    {Kennzahl::vorauslass_winkelflaeche, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Vorauslass"), QT_TRANSLATE_NOOP("Beschreibung", "Winkelquerschnitt"), QT_TRANSLATE_NOOP("Beschreibung", "mm²·°"), calc::Muster::f5_2,
+     vorauslass_aa,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkelquerschnitt AA des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer): die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.")},
+    {Kennzahl::vorauslass_sta, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Vorauslass"), "STA", QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::Muster::f5_3, vorauslass_aa | sta,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer) bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.")},
+    {Kennzahl::vorauslass_drehzahl_ziel, Tafel::zeitquerschnitte, QT_TRANSLATE_NOOP("Beschreibung", "Vorauslass"), QT_TRANSLATE_NOOP("Beschreibung", "n für Soll-STA"), QT_TRANSLATE_NOOP("Beschreibung", "1/min"), calc::Muster::f5_2,
+     vorauslass_aa | sta_soll,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Drehzahl, bei der der spezifische Zeitquerschnitt des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer) die Soll-STA ist: N = AA / (6 · V · STA_soll).")},
+    {Kennzahl::auslassbreite, Tafel::kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Auslassbreite"), "", QT_TRANSLATE_NOOP("Beschreibung", "% Bohrung"), calc::Muster::f5_2, auslass_fenster,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Sehne eines Auslassfensters in % der Bohrung: danach beurteilt man, ob die Kolbenringe sicher über das "
+     "Fenster laufen.")},
+    {Kennzahl::schallgeschwindigkeit, Tafel::auspuff, QT_TRANSLATE_NOOP("Beschreibung", "Schallgeschwindigkeit a₀"), "", "m/s", calc::Muster::f5_1,
+     auspuff, QT_TRANSLATE_NOOP("Beschreibung", "a₀ = √(1,4 · 287 J/(kg·K) · T) mit T der Abgastemperatur in Kelvin, oder wie eingegeben.")},
+    {Kennzahl::auspuff_steuerzeit, Tafel::auspuff, QT_TRANSLATE_NOOP("Beschreibung", "Steuerzeit Auslass θ"), "", QT_TRANSLATE_NOOP("Beschreibung", "°KW"), calc::Muster::f5_3, auspuff,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Auslass offen ist, mit Schränkung: nach ihr wird L_t bemessen.")},
+    {Kennzahl::resonanzlaenge, Tafel::auspuff, QT_TRANSLATE_NOOP("Beschreibung", "L_t ab Kolbenoberkante am Auslass"), "", "mm", calc::Muster::f5_1,
      auspuff,
-     "Die Resonanzlänge L_t = a₀ · θ / (12 · N) m, gemessen von der Kolbenoberkante am Auslass (wo der Krümmer mit "
-     "dem Kanal beginnt) bis zum engen Ende des Gegenkonus."},
-    {Kennzahl::flanschlaenge, Tafel::auspuff, "L_t ab Zylinderflansch", "", "mm", calc::Muster::f5_1, auspuff,
-     "L_t weniger der Kanallänge im Zylinder: vom Flansch bis zum engen Ende des Gegenkonus."},
-    {Kennzahl::auslassflaeche, Tafel::auspuff, "Auslassfläche A", "", "mm²", calc::Muster::f5_1, auspuff,
-     "Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe."},
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Resonanzlänge L_t = a₀ · θ / (12 · N) m, gemessen von der Kolbenoberkante am Auslass (wo der Krümmer mit dem Kanal beginnt) bis zum engen Ende des Gegenkonus.")},
+    {Kennzahl::flanschlaenge, Tafel::auspuff, QT_TRANSLATE_NOOP("Beschreibung", "L_t ab Zylinderflansch"), "", "mm", calc::Muster::f5_1, auspuff,
+     QT_TRANSLATE_NOOP("Beschreibung", "L_t weniger der Kanallänge im Zylinder: vom Flansch bis zum engen Ende des Gegenkonus.")},
+    {Kennzahl::auslassflaeche, Tafel::auspuff, QT_TRANSLATE_NOOP("Beschreibung", "Auslassfläche A"), "", QT_TRANSLATE_NOOP("Beschreibung", "mm²"), calc::Muster::f5_1, auspuff,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe.")},
     {Kennzahl::exd, Tafel::auspuff, "EXD", "", "mm", calc::Muster::f5_1, auspuff,
-     "Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm."},
+     QT_TRANSLATE_NOOP("Beschreibung", "Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm.")},
 });
-#undef VARNHOLT_ZEITQUERSCHNITT
 
 inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();
 

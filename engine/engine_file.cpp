@@ -34,34 +34,43 @@ std::string_view kuerzen(std::string_view text, std::size_t n) {
     return text.substr(0, n);
 }
 
-std::string zitat(std::string_view text) { return calc::zitat(text, calc::Anfuehrung::deutsche); }
+// German quotation marks in German, straight ones in English.
+std::string zitat(std::string_view text) {
+    return calc::zitat(text, numtext::sprache() == numtext::Sprache::deutsch ? calc::Anfuehrung::deutsche
+                                                                              : calc::Anfuehrung::gerade);
+}
+
+// A refusal with its values put in.
+[[noreturn]] void ablehnen(std::string_view vorlage, std::initializer_list<std::string_view> werte) {
+    ablehnen(numtext::einsetzen(vorlage, werte));
+}
 
 // A text of the file as the window's text; a failure names the input by its caption.
 std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separators sep) {
     const std::string name(eingabe.caption);
-    if (!wert.is_string()) ablehnen(name + " (" + zitat(eingabe.schluessel) + ") ist kein Text");
+    if (!wert.is_string()) ablehnen(numtext::translate("Motordatei", "%1 (%2) ist kein Text"), {name, zitat(eingabe.schluessel)});
     const std::string& text = wert.get_ref<const std::string&>();
     if (calc::leer(text)) return {};
     if (eingabe_art(eingabe.id) == Art::klasse) {
         const calc::KlassenWerte* k = klasse_aus_name(text);
         if (k == nullptr)
-            ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(text) +
-                     " ist keine Motorklasse (road, enduro, mx oder gp)");
+            ablehnen(numtext::translate("Motordatei", "%1 (%2): %3 ist keine Motorklasse (road, enduro, mx oder gp)"),
+                     {name, zitat(eingabe.schluessel), zitat(text)});
         return std::string(klassen_namen[static_cast<std::size_t>(k - calc::klassen.data())]);
     }
     if (eingabe_art(eingabe.id) == Art::zahlen) {
         std::string zahlen;
         for (const std::string& teil : zahlen_teilen(text)) {
             if (!calc::zahl_lesen(teil, datei_trennzeichen))
-                ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(teil) +
-                         " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+                ablehnen(numtext::translate("Motordatei", "%1 (%2): %3 ist keine Zahl mit Punkt als Dezimaltrennzeichen"),
+                         {name, zitat(eingabe.schluessel), zitat(teil)});
             zahlen += (zahlen.empty() ? "" : "; ") + ersetzen(teil, ".", sep.dezimal.utf8());
         }
         return zahlen;
     }
     if (!calc::zahl_lesen(text, datei_trennzeichen))
-        ablehnen(name + " (" + zitat(eingabe.schluessel) + "): " + zitat(text) +
-                 " ist keine Zahl mit Punkt als Dezimaltrennzeichen");
+        ablehnen(numtext::translate("Motordatei", "%1 (%2): %3 ist keine Zahl mit Punkt als Dezimaltrennzeichen"),
+                 {name, zitat(eingabe.schluessel), zitat(text)});
     return ersetzen(text, ".", sep.dezimal.utf8());
 }
 
@@ -71,19 +80,19 @@ std::string in_datei(const std::string& text, const EingabeInfo& eingabe, calc::
     if (eingabe_art(eingabe.id) == Art::klasse) {
         const std::size_t von = text.find_first_not_of(" \t");
         const calc::KlassenWerte* k = klasse_aus_text(text.substr(von, text.find_last_not_of(" \t") - von + 1));
-        if (k == nullptr) ablehnen(std::string(eingabe.caption) + ": " + zitat(text) + " ist keine Motorklasse");
+        if (k == nullptr) ablehnen(numtext::translate("Motordatei", "%1: %2 ist keine Motorklasse"), {eingabe.caption, zitat(text)});
         return std::string(k->name);
     }
     if (eingabe_art(eingabe.id) == Art::zahlen) {
         // The numbers separated by blanks, each with ".".
         std::string zahlen;
         for (const std::string& teil : zahlen_teilen(text)) {
-            if (!calc::zahl_lesen(teil, sep)) ablehnen(std::string(eingabe.caption) + ": " + zitat(teil) + " ist keine Zahl");
+            if (!calc::zahl_lesen(teil, sep)) ablehnen(numtext::translate("Motordatei", "%1: %2 ist keine Zahl"), {eingabe.caption, zitat(teil)});
             zahlen += (zahlen.empty() ? "" : " ") + ersetzen(teil, sep.dezimal.utf8(), ".");
         }
         return zahlen;
     }
-    if (!calc::zahl_lesen(text, sep)) ablehnen(std::string(eingabe.caption) + ": " + zitat(text) + " ist keine Zahl");
+    if (!calc::zahl_lesen(text, sep)) ablehnen(numtext::translate("Motordatei", "%1: %2 ist keine Zahl"), {eingabe.caption, zitat(text)});
     return ersetzen(text, sep.dezimal.utf8(), ".");
 }
 
@@ -108,7 +117,7 @@ calc::Laengeneinheit einheit_aus_datei(const json& wert) {
 }  // namespace
 
 EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
-    if (inhalt.size() > engine_file_max_bytes) ablehnen("zu groß für eine Motordatei");
+    if (inhalt.size() > engine_file_max_bytes) ablehnen(std::string(numtext::translate("Motordatei", "zu groß für eine Motordatei")));
     // Every object's keys, to refuse a key that appears twice rather than take one of them.
     std::vector<std::set<std::string>> objekte;
     std::optional<std::string> doppelt;
@@ -124,37 +133,37 @@ EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
     try {
         j = json::parse(inhalt.begin(), inhalt.end(), notieren);
     } catch (const json::exception&) {
-        ablehnen("keine Motordatei von Varnholt (kein gültiges JSON)");
+        ablehnen(std::string(numtext::translate("Motordatei", "keine Motordatei von Varnholt (kein gültiges JSON)")));
     }
-    if (!j.is_object() || !j.contains("varnholt")) ablehnen("keine Motordatei von Varnholt");
-    if (doppelt) ablehnen("der Schlüssel " + zitat(*doppelt) + " steht zweimal darin");
+    if (!j.is_object() || !j.contains("varnholt")) ablehnen(std::string(numtext::translate("Motordatei", "keine Motordatei von Varnholt")));
+    if (doppelt) ablehnen(numtext::translate("Motordatei", "der Schlüssel %1 steht zweimal darin"), {zitat(*doppelt)});
     const json& version = j["varnholt"];
     if (!version.is_number_integer() || version.get<long long>() < 1)
-        ablehnen("keine Motordatei von Varnholt (\"varnholt\" ist keine Version)");
+        ablehnen(std::string(numtext::translate("Motordatei", "keine Motordatei von Varnholt (\"varnholt\" ist keine Version)")));
     if (version.get<long long>() > engine_file_version)
-        ablehnen("Version " + std::to_string(version.get<long long>()) +
-                 " einer Motordatei, die erst eine neuere Version von Varnholt liest");
+        ablehnen(numtext::translate("Motordatei", "Version %1 einer Motordatei, die erst eine neuere Version von Varnholt liest"),
+                 {std::to_string(version.get<long long>())});
 
     // Every input empty until the file gives it: the kolbenstand's "0" at start included.
     EngineFile datei{{}, Motor{}};
     for (const auto& [schluessel, wert] : j.items()) {
         if (schluessel == "varnholt") continue;
         if (schluessel == "name") {
-            if (!wert.is_string()) ablehnen("„name“ ist kein Text");
+            if (!wert.is_string()) ablehnen(std::string(numtext::translate("Motordatei", "„name“ ist kein Text")));
             datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
         } else if (schluessel == "unit") {
             datei.einheit = einheit_aus_datei(wert);
         } else if (const EingabeInfo* e = abgelegt(schluessel, Ablage::schluessel)) {
             datei.motor[e->id] = aus_datei(wert, *e, sep);
         } else if (schluessel == "fields") {
-            if (!wert.is_object()) ablehnen("„fields“ ist kein Objekt");
+            if (!wert.is_object()) ablehnen(std::string(numtext::translate("Motordatei", "„fields“ ist kein Objekt")));
             for (const auto& [feld, text] : wert.items()) {
                 const EingabeInfo* f = abgelegt(feld, Ablage::felder);
-                if (f == nullptr) ablehnen("unbekanntes Feld " + zitat(feld));
+                if (f == nullptr) ablehnen(numtext::translate("Motordatei", "unbekanntes Feld %1"), {zitat(feld)});
                 datei.motor[f->id] = aus_datei(text, *f, sep);
             }
         } else {
-            ablehnen("unbekannter Schlüssel " + zitat(schluessel));
+            ablehnen(numtext::translate("Motordatei", "unbekannter Schlüssel %1"), {zitat(schluessel)});
         }
     }
     return datei;
@@ -175,7 +184,7 @@ std::string write_engine_file(const EngineFile& datei, calc::Separators sep) {
     try {
         return j.dump(2) + "\n";
     } catch (const nlohmann::json::exception&) {
-        ablehnen("der Name ist kein gültiger UTF-8-Text");
+        ablehnen(std::string(numtext::translate("Motordatei", "der Name ist kein gültiger UTF-8-Text")));
     }
 }
 

@@ -30,8 +30,8 @@ std::size_t rang(Eingabe e) {
 
 std::string_view caption(Eingabe e) {
     if (const EingabeInfo* i = eingabe_info(e)) return i->caption;
-    if (e == Eingabe::schritt) return "Schritt";
-    if (e == Eingabe::von || e == Eingabe::bis) return "Gradtabelle";
+    if (e == Eingabe::schritt) return numtext::translate("Auswertung", "Schritt");
+    if (e == Eingabe::von || e == Eingabe::bis) return numtext::translate("Auswertung", "Gradtabelle");
     return {};
 }
 
@@ -63,7 +63,7 @@ public:
             if (e != Eingabe::keine) a.fehler.push_back(e);
         a.hinweis = !sortiert.empty() ? meldungen_.at(sortiert.front().second)
                     : !a.warnung.empty() ? a.warnung
-                                         : std::string(calc::hinweis_text);
+                                         : std::string(calc::hinweis_text());
     }
 
 private:
@@ -77,9 +77,10 @@ std::optional<std::string> falsches_komma(std::string_view text, calc::Separator
     const calc::Separators andere = komma ? calc::englisch : calc::deutsch;
     if (sep.dezimal.utf8() != "," && sep.dezimal.utf8() != ".") return std::nullopt;
     if (!calc::zahl_lesen(text, andere)) return std::nullopt;
-    return calc::zitat(text, calc::Anfuehrung::deutsche) + " ist hier keine Zahl: bitte „" +
-           std::string(sep.dezimal.utf8()) +
-           "“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben";
+    const bool deutsch = numtext::sprache() == numtext::Sprache::deutsch;
+    return numtext::einsetzen(
+        numtext::translate("Auswertung", "%1 ist hier keine Zahl: bitte „%2“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben"),
+        {calc::zitat(text, deutsch ? calc::Anfuehrung::deutsche : calc::Anfuehrung::gerade), sep.dezimal.utf8()});
 }
 
 std::string getrimmt(std::string_view text) {
@@ -110,7 +111,7 @@ public:
             }
             if (i.frei && calc::leer(text)) continue;
             if (const auto z = calc::zahl_lesen(text, sep)) zahl_[index(i.id)] = Ext(*z);
-            else fehler.melden(i.id, falsches_komma(text, sep).value_or(std::string(i.meldung)));
+            else fehler.melden(i.id, falsches_komma(text, sep).value_or(std::string(i.meldung())));
         }
     }
     bool leer(Eingabe e) const { return leer_[index(e)]; }
@@ -138,7 +139,7 @@ public:
         const auto z = zahl_[index(e)];
         if (!z) return std::nullopt;
         if (std::isfinite(z->value())) return z;
-        fehler_.melden(e, eingabe_info(e)->meldung);
+        fehler_.melden(e, eingabe_info(e)->meldung());
         return std::nullopt;
     }
 
@@ -173,7 +174,7 @@ void basis(const Zahlen& z, Auswertung& a, Fehlerliste& fehler) {
     const calc::Basiswerte w = calc::basiswerte(z.endlich(Eingabe::hub), z.endlich(Eingabe::pleuel),
                                                 z.endlich(Eingabe::bohrung), z.endlich(Eingabe::schraenkung),
                                                 zuendwinkel);
-    if (w.fehler) fehler.melden(Eingabe::keine, calc::basis_meldung);
+    if (w.fehler) fehler.melden(Eingabe::keine, calc::basis_meldung());
     setzen(a, Kennzahl::hub_effektiv, w.hub_effektiv);
     setzen(a, Kennzahl::hubraum, w.hubraum);
     setzen(a, Kennzahl::zzp, w.zzp);
@@ -203,7 +204,7 @@ void steuerzeiten(const Zahlen& z, const calc::Triebwerk& t, Auswertung& a, Fehl
     const auto K_gelesen = z.endlich(Eingabe::kolben);
     // The piston's length counts for the intake only, which its skirt opens.
     std::optional<Ext> K;
-    if (K_gelesen && !(K_gelesen->value() > 0)) fehler.melden(Eingabe::kolben, calc::laenge_meldung);
+    if (K_gelesen && !(K_gelesen->value() > 0)) fehler.melden(Eingabe::kolben, calc::laenge_meldung());
     else K = K_gelesen;
     std::array<std::optional<Ext>, 3> d;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -241,10 +242,10 @@ void steuerzeiten(const Zahlen& z, const calc::Triebwerk& t, Auswertung& a, Fehl
     if (a.kanaele[0] && a.kanaele[1]) vorauslass = calc::vorauslass(a.kanaele[0]->zeit, a.kanaele[1]->zeit);
     setzen(a, Kennzahl::vorauslass, vorauslass);
     if (vorauslass && *vorauslass < 0)
-        a.warnung = "Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass " + a.text(Kennzahl::vorauslass).substr(
-                        a.text(Kennzahl::vorauslass).find_first_not_of(' ')) +
-                    " °KW): seine Kante liegt über der Auslasskante. Die effektive Verdichtung zählt ab dem Überströmer, "
-                    "der zuletzt schließt.";
+        a.warnung = numtext::einsetzen(numtext::translate("Auswertung", "Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass %1 °KW): "
+                                                                    "seine Kante liegt über der Auslasskante. Die effektive "
+                                                                    "Verdichtung zählt ab dem Überströmer, der zuletzt schließt."),
+                                       {a.text(Kennzahl::vorauslass).substr(a.text(Kennzahl::vorauslass).find_first_not_of(' '))});
     // The speed is checked also where the lead is not known.
     if (const auto n = z.endlich(Eingabe::drehzahl)) try {
             const double ms = calc::vorauslass_ms(vorauslass.value_or(0), *n);
@@ -287,7 +288,7 @@ void gradtabelle(const std::optional<calc::Triebwerk>& t, std::string_view schri
                  Fehlerliste& fehler) {
     const auto s = calc::zahl_lesen(schritt, a.sep);
     if (!s) {
-        fehler.melden(Eingabe::schritt, calc::gradtabelle_meldung);
+        fehler.melden(Eingabe::schritt, calc::gradtabelle_meldung());
         return;
     }
     if (!t) return;
@@ -414,7 +415,7 @@ void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>
                 else if (e.eingabe == Eingabe::sta_ziel && z.sta_ziel) z.sta_ziel.reset();
                 else return std::nullopt;
             } catch (const calc::CalculationFault&) {
-                fehler.melden(Eingabe::keine, calc::basis_meldung);
+                fehler.melden(Eingabe::keine, calc::basis_meldung());
                 return std::nullopt;
             }
         }
@@ -469,7 +470,7 @@ void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>
 // "Zeitquerschnitt" give its area where none is typed.
 void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
     if (zahlen.leer(Eingabe::auspuffklasse)) {
-        a.auspuff_fehler = "Bitte beim Tab „Auspuff“ eine Motorklasse wählen";
+        a.auspuff_fehler = numtext::translate("Auswertung", "Bitte beim Tab „Auspuff“ eine Motorklasse wählen");
         return;
     }
     const auto scheitern = [&](Eingabe e, std::string_view meldung) {
@@ -477,7 +478,7 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
         a.auspuff_fehler = fehler.text(e);
     };
     const calc::KlassenWerte* klasse = zahlen.klasse();
-    if (klasse == nullptr) return scheitern(Eingabe::auspuffklasse, klasse_meldung);
+    if (klasse == nullptr) return scheitern(Eingabe::auspuffklasse, klasse_meldung());
     // A number of the pipe's that does not read has been named by its input already.
     for (const EingabeInfo& i : eingaben)
         if (enthaelt(auspuff_eingaben, i.id) && eingabe_art(i.id) == Art::zahl && !zahlen.leer(i.id) &&
@@ -486,7 +487,7 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
             return;
         }
     if (zahlen.leer(Eingabe::drehzahl)) {
-        a.auspuff_fehler = "Für den Auspuff bitte eine Drehzahl eingeben";
+        a.auspuff_fehler = numtext::translate("Auswertung", "Für den Auspuff bitte eine Drehzahl eingeben");
         return;
     }
     calc::AuspuffEingaben e;
@@ -503,8 +504,8 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
     if (!e.auslassflaeche) {
         if (zahlen.leer(Eingabe::auslass_breite) && zahlen.leer(Eingabe::auslass_abwicklung))
             return scheitern(Eingabe::auslassflaeche,
-                             "Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab \"Zeitquerschnitt\" "
-                             "die Auslassfenster mit ihrer Höhe");
+                             numtext::translate("Auswertung", "Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab "
+                                                              "\"Zeitquerschnitt\" die Auslassfenster mit ihrer Höhe"));
         e.auslass =
             calc::FensterZahlen{zahlen.gegeben(Eingabe::auslass_anzahl), zahlen.gegeben(Eingabe::auslass_breite),
                                 zahlen.gegeben(Eingabe::auslass_abwicklung), zahlen.gegeben(Eingabe::auslass_radius),
@@ -515,7 +516,7 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
     } catch (const calc::TunerFault& f) {
         return scheitern(f.eingabe, f.what());
     } catch (const calc::CalculationFault&) {
-        return scheitern(Eingabe::keine, calc::auspuff_meldung);
+        return scheitern(Eingabe::keine, calc::auspuff_meldung());
     }
     const calc::Auspuff& p = *a.auspuff;
     a.auspuff_texte = calc::auspuff_texte(p, a.sep);
@@ -536,7 +537,7 @@ Schnittteile schnittteile(const calc::Auspuff& rohr) {
         // A cylinder's width holds its flap; the rectangle takes the flap beside it.
         const calc::UmrissErgebnis u = w.form == calc::Form::kegel ? calc::ringsektor(w.r_innen, w.r_aussen, w.winkel, w.naht)
                                                                     : calc::rechteck(w.breite - w.naht, w.laenge, w.naht);
-        if (!u.fehler.empty()) return {{}, name + ": " + u.fehler};
+        if (!u.fehler.empty()) return {{}, numtext::einsetzen(numtext::translate("Auswertung", "%1: %2"), {name, u.fehler})};
         const int teile = static_cast<int>(w.teile);
         for (int k = 1; k <= teile; ++k) out.teile.push_back({u.umriss, name, k, teile});
     }

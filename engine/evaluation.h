@@ -92,7 +92,9 @@ struct Auswertung {
     std::vector<Eingabe> fehler;
 };
 
-inline constexpr std::array<std::string_view, 3> kanal_namen = {"Auslass", "Überströmer", "Einlass"};
+inline constexpr std::array<Beschreibung, 3> kanal_namen = {QT_TRANSLATE_NOOP("Beschreibung", "Auslass"),
+                                                            QT_TRANSLATE_NOOP("Beschreibung", "Überströmer"),
+                                                            QT_TRANSLATE_NOOP("Beschreibung", "Einlass")};
 
 // The parts to cut of a pipe's patterns: each cone's annular sector part by part (with the seam
 // flap), each cylinder's rectangle, labelled with its section's German name and "Teil k von n";

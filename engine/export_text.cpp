@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "numtext/texts.h"
+
 namespace diagramm {
 
 namespace {
@@ -29,7 +31,8 @@ std::string zeilen_text(const std::vector<std::vector<std::string>>& zeilen, std
 std::string_view csv_trenner(calc::Separators sep) { return sep.dezimal.utf8() == std::string_view(",") ? ";" : ","; }
 
 std::string gradtabelle_csv_text(const Auswertung& a, calc::Separators sep) {
-    std::vector<std::vector<std::string>> zeilen{{"°KW", "ohne Schränkung (mm)", "mit Schränkung (mm)"}};
+    std::vector<std::vector<std::string>> zeilen{{std::string(numtext::translate("Export", "°KW")), std::string(numtext::translate("Export", "ohne Schränkung (mm)")),
+                                                   std::string(numtext::translate("Export", "mit Schränkung (mm)"))}};
     for (const calc::GradZeile& zeile : a.gradtabelle.zeilen()) {
         const calc::GradZeileText z = calc::gradzeile_text(zeile, sep);
         zeilen.push_back({ohne_blanks(ohne_minus_null(z.winkel)), ohne_blanks(ohne_minus_null(z.s_0)),
@@ -46,9 +49,9 @@ std::string flaechen_csv_text(const Auswertung& a, calc::Separators sep) {
         da[1] = da[1] || f.ueberstroemer.has_value();
         da[2] = da[2] || f.einlass.has_value();
     }
-    std::vector<std::vector<std::string>> zeilen{{"°KW"}};
+    std::vector<std::vector<std::string>> zeilen{{std::string(numtext::translate("Export", "°KW"))}};
     for (std::size_t k = 0; k < 3; ++k)
-        if (da[k]) zeilen[0].push_back(std::string(kanal_namen[k]) + " (mm²)");
+        if (da[k]) zeilen[0].push_back(numtext::einsetzen(numtext::translate("Export", "%1 (mm²)"), {kanal_namen[k]}));
     for (const calc::OffeneFlaeche& f : a.flaechen) {
         char winkel[32];
         std::snprintf(winkel, sizeof winkel, "%.0f", static_cast<double>(f.winkel));
@@ -74,7 +77,8 @@ std::string eingaben_csv_text(std::string_view name, const Motor& motor, calc::S
         for (const char c : text) zitat += c == '"' ? std::string("\"\"") : std::string(1, c);
         return zitat + '"';
     };
-    std::vector<std::vector<std::string>> zeilen{{"Eingabe", "Wert", "Einheit"}, {"Name", feld(name), ""}};
+    std::vector<std::vector<std::string>> zeilen{{std::string(numtext::translate("Export", "Eingabe")), std::string(numtext::translate("Export", "Wert")), std::string(numtext::translate("Export", "Einheit"))},
+                                                {std::string(numtext::translate("Export", "Name")), feld(name), ""}};
     for (const EingabeInfo& e : eingaben)
         if (e.ablage != Ablage::keine) zeilen.push_back({feld(e.caption), feld(motor[e.id]), feld(e.einheit)});
     return zeilen_text(zeilen, trenner);
@@ -82,9 +86,12 @@ std::string eingaben_csv_text(std::string_view name, const Motor& motor, calc::S
 
 std::string auspuff_csv_text(const Auswertung& a, calc::Separators sep) {
     if (!a.auspuff_texte) return {};
-    std::vector<std::string> kopf{"Abschnitt"};
+    std::vector<std::string> kopf{std::string(numtext::translate("Export", "Abschnitt"))};
     for (const std::string& k : abschnitt_kopf()) kopf.push_back(k);
-    for (const std::string& k : abwicklung_kopf()) kopf.push_back(k == "Länge (mm)" ? "Zuschnitt Länge (mm)" : k);
+    // The blank's length beside the section's: the fifth column of abwicklung_kopf.
+    const std::vector<std::string> abwicklung = abwicklung_kopf();
+    for (std::size_t i = 0; i < abwicklung.size(); ++i)
+        kopf.push_back(i == 4 ? std::string(numtext::translate("Export", "Zuschnitt Länge (mm)")) : abwicklung[i]);
     std::vector<std::vector<std::string>> zeilen{kopf};
     const std::vector<std::vector<std::string>> rohr = abschnitt_zeilen(a);
     const std::vector<std::vector<std::string>> muster = abwicklung_zeilen(a);
@@ -121,11 +128,13 @@ std::vector<Blattzeile> blatt_kennwerte(const Auswertung& a, Tafel tafel) {
 }
 
 std::vector<std::string> abschnitt_kopf() {
-    return {"Länge (mm)", "d ein (mm)", "d aus (mm)", "Kegelwinkel (°)", "Warnung"};
+    return {std::string(numtext::translate("Export", "Länge (mm)")), std::string(numtext::translate("Export", "d ein (mm)")), std::string(numtext::translate("Export", "d aus (mm)")), std::string(numtext::translate("Export", "Kegelwinkel (°)")),
+            std::string(numtext::translate("Export", "Warnung"))};
 }
 
 std::vector<std::string> abwicklung_kopf() {
-    return {"r innen (mm)", "r außen (mm)", "Winkel (°)", "Breite (mm)", "Länge (mm)", "Teile"};
+    return {std::string(numtext::translate("Export", "r innen (mm)")), std::string(numtext::translate("Export", "r außen (mm)")), std::string(numtext::translate("Export", "Winkel (°)")),
+            std::string(numtext::translate("Export", "Breite (mm)")), std::string(numtext::translate("Export", "Länge (mm)")), std::string(numtext::translate("Export", "Teile"))};
 }
 
 std::vector<std::vector<std::string>> abschnitt_zeilen(const Auswertung& a) {
@@ -149,11 +158,9 @@ std::vector<std::vector<std::string>> abwicklung_zeilen(const Auswertung& a) {
 }
 
 std::string_view resonanzlaenge_bezug() {
-    return "L_t wird von der Kolbenoberkante am Auslass gemessen (dort beginnt der Krümmer, der Kanal im Zylinder "
-           "zählt "
-           "zu ihm) bis zum engen Ende des Gegenkonus; ab Zylinderflansch ist es L_t weniger der Kanallänge. Das "
-           "Endrohr "
-           "liegt dahinter.";
+    return numtext::translate(
+        "Export",
+        "L_t wird von der Kolbenoberkante am Auslass gemessen (dort beginnt der Krümmer, der Kanal im Zylinder zählt zu ihm) bis zum engen Ende des Gegenkonus; ab Zylinderflansch ist es L_t weniger der Kanallänge. Das Endrohr liegt dahinter.");
 }
 
 }  // namespace diagramm

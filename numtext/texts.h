@@ -5,10 +5,17 @@
 // reads every numtext::translate call as QCoreApplication::translate: context, then source.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// lupdate reads QT_TRANSLATE_NOOP("Kontext", "Quelltext") as a text translated where it is used;
+// the rooms without Qt mark their tables' texts so too, with Qt's own definition.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace numtext {
 
@@ -32,6 +39,19 @@ std::string_view translate(const char* kontext, const char* quelle);
 // A text with its values put in: %1 to %9 stand for the first to the ninth value, each replaced
 // once and as given (a value that holds "%2" stays as it is); "%%" is a single "%".
 std::string einsetzen(std::string_view vorlage, std::initializer_list<std::string_view> werte);
+
+// A text kept in a table or a constant: its context and source, translated each time it is read,
+// so that it comes out in the language chosen at that moment.
+struct Text {
+    const char* kontext;
+    const char* quelle;
+
+    std::string_view text() const { return translate(kontext, quelle); }
+    operator std::string_view() const { return text(); }
+    const char* data() const { return text().data(); }
+    std::size_t size() const { return text().size(); }
+    constexpr bool empty() const { return *quelle == '\0'; }
+};
 
 namespace detail {
 struct Uebersetzung {

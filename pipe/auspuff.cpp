@@ -6,35 +6,54 @@
 
 #include "pipe/umriss.h"
 #include "tuner/port_events.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
 namespace {
 
-constexpr std::string_view klasse_meldung = "Bitte eine (bekannte) Motorklasse eingeben: road, enduro, mx oder gp";
-constexpr std::string_view stufen_meldung = "Bitte 2 oder 3 Diffusorstufen eingeben";
-constexpr std::string_view anteile_summe_meldung = "Bitte bei \"Anteile\" Anteile eingeben, die zusammen 1 ergeben";
-constexpr std::string_view temperatur_meldung = "Bitte eine (korrekte) Abgastemperatur über -273,15 °C eingeben";
-constexpr std::string_view schall_meldung = "Bitte eine (korrekte) Schallgeschwindigkeit über 0 eingeben";
-constexpr std::string_view temperatur_oder_schall_meldung =
-    "Bitte entweder eine Abgastemperatur oder eine Schallgeschwindigkeit eingeben";
-constexpr std::string_view flaeche_meldung = "Bitte eine (korrekte) Auslassfläche über 0 eingeben";
-constexpr std::string_view fensterhoehe_meldung =
-    "Bitte eine Auslassfläche oder beim \"Auslass\" eine Fensterhöhe eingeben: ohne sie hat das Fenster keine "
-    "volle Fläche";
-constexpr std::string_view kanallaenge_meldung =
-    "Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben";
-constexpr std::string_view naht_meldung =
-    "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben";
-constexpr std::string_view dicke_meldung = "Bitte eine (korrekte) Blechdicke ab 0 eingeben";
+std::string_view klasse_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (bekannte) Motorklasse eingeben: road, enduro, mx oder gp");
+}
+std::string_view stufen_meldung() {
+    return numtext::translate("Auspuff", "Bitte 2 oder 3 Diffusorstufen eingeben");
+}
+std::string_view anteile_summe_meldung() {
+    return numtext::translate("Auspuff", "Bitte bei \"Anteile\" Anteile eingeben, die zusammen 1 ergeben");
+}
+std::string_view temperatur_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (korrekte) Abgastemperatur über -273,15 °C eingeben");
+}
+std::string_view schall_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (korrekte) Schallgeschwindigkeit über 0 eingeben");
+}
+std::string_view temperatur_oder_schall_meldung() {
+    return numtext::translate("Auspuff", "Bitte entweder eine Abgastemperatur oder eine Schallgeschwindigkeit eingeben");
+}
+std::string_view flaeche_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (korrekte) Auslassfläche über 0 eingeben");
+}
+std::string_view fensterhoehe_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine Auslassfläche oder beim \"Auslass\" eine Fensterhöhe eingeben: ohne sie hat das Fenster keine "
+        "volle Fläche");
+}
+std::string_view kanallaenge_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben");
+}
+std::string_view naht_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben");
+}
+std::string_view dicke_meldung() {
+    return numtext::translate("Auspuff", "Bitte eine (korrekte) Blechdicke ab 0 eingeben");
+}
 
 // A pipe that computes but cannot be built: the reason after the pipe's own message.
-std::string bau_meldung(std::string_view grund) { return std::string(auspuff_meldung) + ": " + std::string(grund); }
+std::string bau_meldung(std::string_view grund) { return std::string(auspuff_meldung()) + ": " + std::string(grund); }
 std::string zitat(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string anteile_meldung(std::size_t stufen) {
-    return "Bitte bei \"Anteile\" für " + std::to_string(stufen) + " Stufen " + std::to_string(stufen + 3) +
-           " Anteile über 0 eingeben";
+    return numtext::einsetzen(numtext::translate("Auspuff", "Bitte bei \"Anteile\" für %1 Stufen %2 Anteile über 0 eingeben"),
+                              {std::to_string(stufen), std::to_string(stufen + 3)});
 }
 
 // A number that must be finite where it is given.
@@ -82,21 +101,21 @@ std::vector<Ext> anteile_pruefen(const std::vector<Ext>& anteile, std::size_t st
         summe = summe + p;
     }
     if (!(std::fabs((summe - 1).value()) <= anteile_toleranz))
-        throw TunerFault(anteile_summe_meldung, Eingabe::anteile);
+        throw TunerFault(anteile_summe_meldung(), Eingabe::anteile);
     return out;
 }
 
 // The port's full area: typed, or n windows open to their height.
 Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e, Gelesen& g) {
-    if (const auto A = frei(e.auslassflaeche, flaeche_meldung, Eingabe::auslassflaeche)) {
-        if (!(A->value() > 0)) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
+    if (const auto A = frei(e.auslassflaeche, flaeche_meldung(), Eingabe::auslassflaeche)) {
+        if (!(A->value() > 0)) throw TunerFault(flaeche_meldung(), Eingabe::auslassflaeche);
         return *A;
     }
-    if (!e.auslass) throw TunerFault(flaeche_meldung, Eingabe::auslassflaeche);
-    const Ext B = endlich(felder[Eingabe::bohrung], basis_meldung, Eingabe::bohrung);
-    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    if (!e.auslass) throw TunerFault(flaeche_meldung(), Eingabe::auslassflaeche);
+    const Ext B = endlich(felder[Eingabe::bohrung], basis_meldung(), Eingabe::bohrung);
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
     const Fenster f = fenster_pruefen(Kanal::auslass, *e.auslass, B);
-    if (!f.hoehe) throw TunerFault(fensterhoehe_meldung, Eingabe::auslassflaeche);
+    if (!f.hoehe) throw TunerFault(fensterhoehe_meldung(), Eingabe::auslassflaeche);
     const Ext A = f.anzahl * fensterflaeche(f, *f.hoehe);
     const bool eines_passt = (A / f.anzahl).value() <= auspuff_grenze_mm * auspuff_grenze_mm;
     g.flaeche_gross = f.anzahl.value() > 1 && eines_passt ? Eingabe::auslass_anzahl : Eingabe::auslass_hoehe;
@@ -108,29 +127,29 @@ Ext flaeche_pruefen(const Feldzahlen& felder, const AuspuffEingaben& e, Gelesen&
 
 Gelesen pruefen(const Feldzahlen& felder, const AuspuffEingaben& e) {
     Gelesen g{};
-    g.N = endlich(e.drehzahl, drehzahl_meldung, Eingabe::drehzahl);
-    if (!(g.N.value() > 0)) throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+    g.N = endlich(e.drehzahl, drehzahl_meldung(), Eingabe::drehzahl);
+    if (!(g.N.value() > 0)) throw TunerFault(drehzahl_meldung(), Eingabe::drehzahl);
 
     g.klasse = e.klasse;
-    if (g.klasse == nullptr) throw TunerFault(klasse_meldung, Eingabe::auspuffklasse);
+    if (g.klasse == nullptr) throw TunerFault(klasse_meldung(), Eingabe::auspuffklasse);
 
-    const Ext stufen = endlich(e.stufen, stufen_meldung, Eingabe::diffusorstufen);
-    if (stufen.value() != 2 && stufen.value() != 3) throw TunerFault(stufen_meldung, Eingabe::diffusorstufen);
+    const Ext stufen = endlich(e.stufen, stufen_meldung(), Eingabe::diffusorstufen);
+    if (stufen.value() != 2 && stufen.value() != 3) throw TunerFault(stufen_meldung(), Eingabe::diffusorstufen);
     g.stufen = stufen.value() == 2 ? 2 : 3;
     g.anteile = anteile_pruefen(e.anteile, g.stufen);
 
-    const auto T = frei(e.temperatur, temperatur_meldung, Eingabe::abgastemperatur);
-    const auto a0 = frei(e.schallgeschwindigkeit, schall_meldung, Eingabe::schallgeschwindigkeit);
-    if (T && a0) throw TunerFault(temperatur_oder_schall_meldung, Eingabe::schallgeschwindigkeit);
-    if (a0 && !(a0->value() > 0)) throw TunerFault(schall_meldung, Eingabe::schallgeschwindigkeit);
+    const auto T = frei(e.temperatur, temperatur_meldung(), Eingabe::abgastemperatur);
+    const auto a0 = frei(e.schallgeschwindigkeit, schall_meldung(), Eingabe::schallgeschwindigkeit);
+    if (T && a0) throw TunerFault(temperatur_oder_schall_meldung(), Eingabe::schallgeschwindigkeit);
+    if (a0 && !(a0->value() > 0)) throw TunerFault(schall_meldung(), Eingabe::schallgeschwindigkeit);
     g.a0 = a0 ? *a0 : schallgeschwindigkeit_aus_temperatur(T ? *T : Ext(g.klasse->temperatur));
 
     g.A = flaeche_pruefen(felder, e, g);
-    g.kanallaenge = frei(e.kanallaenge, kanallaenge_meldung, Eingabe::kanallaenge);
-    g.naht = frei(e.nahtzugabe, naht_meldung, Eingabe::nahtzugabe).value_or(Ext(0));
-    if (!(g.naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
-    g.dicke = frei(e.blechdicke, dicke_meldung, Eingabe::blechdicke).value_or(Ext(0));
-    if (!(g.dicke.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
+    g.kanallaenge = frei(e.kanallaenge, kanallaenge_meldung(), Eingabe::kanallaenge);
+    g.naht = frei(e.nahtzugabe, naht_meldung(), Eingabe::nahtzugabe).value_or(Ext(0));
+    if (!(g.naht.value() >= 0)) throw TunerFault(naht_meldung(), Eingabe::nahtzugabe);
+    g.dicke = frei(e.blechdicke, dicke_meldung(), Eingabe::blechdicke).value_or(Ext(0));
+    if (!(g.dicke.value() >= 0)) throw TunerFault(dicke_meldung(), Eingabe::blechdicke);
     return g;
 }
 
@@ -182,7 +201,7 @@ bool zu_gross(const Abwicklung& w) {
 Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     Auspuff out{};
     out.steuerzeit = theta;
-    const std::string zu_lang = bau_meldung("die Resonanzlänge wäre über 10 m");
+    const std::string zu_lang = bau_meldung(numtext::translate("Auspuff", "die Resonanzlänge wäre über 10 m"));
     // A figure beyond the extended range is as far over the limit as one beyond it.
     const auto oder = [](Eingabe eingabe, const std::string& meldung, auto rechnung) {
         try {
@@ -198,11 +217,11 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     const Ext L_t = oder(laengen_eingabe(g, e), zu_lang, [&] { return g.a0 * theta * 1000 / (Ext(12) * g.N); });
     if (!endlich_bis(L_t, auspuff_grenze_mm)) throw TunerFault(zu_lang, laengen_eingabe(g, e));
     if (!endlich_bis(g.dicke, auspuff_grenze_mm))
-        throw TunerFault(bau_meldung("die Blechdicke wäre über 10 m"), Eingabe::blechdicke);
+        throw TunerFault(bau_meldung(numtext::translate("Auspuff", "die Blechdicke wäre über 10 m")), Eingabe::blechdicke);
     if (!endlich_bis(g.naht, auspuff_grenze_mm))
-        throw TunerFault(bau_meldung("die Nahtzugabe wäre über 10 m"), Eingabe::nahtzugabe);
+        throw TunerFault(bau_meldung(numtext::translate("Auspuff", "die Nahtzugabe wäre über 10 m")), Eingabe::nahtzugabe);
     if (!endlich_bis(g.A, auspuff_grenze_mm * auspuff_grenze_mm))
-        throw TunerFault(bau_meldung("die Auslassfläche wäre über 100 m²"), g.flaeche_gross);
+        throw TunerFault(bau_meldung(numtext::translate("Auspuff", "die Auslassfläche wäre über 100 m²")), g.flaeche_gross);
     out.schallgeschwindigkeit = speichern(g.a0);
     out.auslassflaeche = speichern(g.A);
     out.resonanzlaenge = speichern(L_t);
@@ -216,17 +235,18 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
         const std::string name = zitat(abschnitt_namen[g.stufen - 2][i]);
         if (!(l[i].value() >= auspuff_kuerzester_mm)) {
             const bool anteil = !e.anteile.empty() && (kuerzester_anteil * L_t).value() >= auspuff_kuerzester_mm;
-            throw TunerFault(bau_meldung("der Abschnitt " + name + " wäre kürzer als 0,1 mm"),
+            throw TunerFault(bau_meldung(numtext::einsetzen(numtext::translate("Auspuff", "der Abschnitt %1 wäre kürzer als 0,1 mm"), {name})),
                              anteil ? Eingabe::anteile : laengen_eingabe(g, e));
         }
         if (!(l[i].value() >= g.dicke.value()))
-            throw TunerFault(bau_meldung("der Abschnitt " + name + " wäre kürzer als die Blechdicke"),
+            throw TunerFault(bau_meldung(
+                                 numtext::einsetzen(numtext::translate("Auspuff", "der Abschnitt %1 wäre kürzer als die Blechdicke"), {name})),
                              Eingabe::blechdicke);
     }
     if (g.kanallaenge) {
         // The header counts from the piston face: the port lies inside it.
         if (!(g.kanallaenge->value() >= 0 && g.kanallaenge->value() < l[0].value()))
-            throw TunerFault(kanallaenge_meldung, Eingabe::kanallaenge);
+            throw TunerFault(kanallaenge_meldung(), Eingabe::kanallaenge);
         out.flanschlaenge = speichern(L_t - *g.kanallaenge);
     }
 
@@ -236,9 +256,9 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
     const Ext Dt = EXD * g.klasse->k0;
     // The belly is the widest, the tailpipe the narrowest; each at least the table's 0,1 mm.
     if (!endlich_bis(Db, auspuff_grenze_mm))
-        throw TunerFault(bau_meldung("der Durchmesser des Mittelteils wäre über 10 m"), g.flaeche_gross);
+        throw TunerFault(bau_meldung(numtext::translate("Auspuff", "der Durchmesser des Mittelteils wäre über 10 m")), g.flaeche_gross);
     if (!(speichern(Dt) >= auspuff_kuerzester_mm) || !(speichern(EXD) >= auspuff_kuerzester_mm))
-        throw TunerFault(bau_meldung("ein Durchmesser wäre unter 0,1 mm"), g.flaeche_klein);
+        throw TunerFault(bau_meldung(numtext::translate("Auspuff", "ein Durchmesser wäre unter 0,1 mm")), g.flaeche_klein);
 
     // The diffuser's stages on the horn D₁·(D_b/D₁)^(x/L_diff), the last ending on D_b itself.
     Ext L_diff = 0;
@@ -258,12 +278,12 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
         const Ext w = kegelwinkel(D[i - 1], D[i], l[i]);
         const bool ausserhalb = w.value() < diffusor_min || w.value() > diffusor_max;
         out.abschnitte.push_back(
-            abschnitt(namen[i], l[i], D[i - 1], D[i], ausserhalb ? std::optional(diffusor_warnung) : std::nullopt));
+            abschnitt(namen[i], l[i], D[i - 1], D[i], ausserhalb ? std::optional(diffusor_warnung()) : std::nullopt));
     }
     out.abschnitte.push_back(abschnitt(namen[bauch], l[bauch], Db, Db, std::nullopt));
     const bool steil = kegelwinkel(Db, Dt, l[gegenkonus]).value() > gegenkonus_max;
     out.abschnitte.push_back(
-        abschnitt(namen[gegenkonus], l[gegenkonus], Db, Dt, steil ? std::optional(gegenkonus_warnung) : std::nullopt));
+        abschnitt(namen[gegenkonus], l[gegenkonus], Db, Dt, steil ? std::optional(gegenkonus_warnung()) : std::nullopt));
     // The tailpipe is as long as the baffle.
     out.abschnitte.push_back(abschnitt(namen[gegenkonus + 1], l[gegenkonus], Dt, Dt, std::nullopt));
     // A cone whose ends the table writes alike is a cylinder the pattern cannot unroll as a cone:
@@ -273,8 +293,9 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
         if (i == bauch || !gleich_in_tabelle(r.d_ein, r.d_aus)) continue;
         const bool stufe = i >= 1 && i <= g.stufen;
         const bool anteil = stufe && !e.anteile.empty() && !gleich_in_tabelle(D1, Db);
-        throw TunerFault(bau_meldung("der Abschnitt " + zitat(r.name) +
-                                     " ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder"),
+        throw TunerFault(bau_meldung(numtext::einsetzen(
+            numtext::translate("Auspuff", "der Abschnitt %1 ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder"),
+            {zitat(r.name)})),
                          anteil ? Eingabe::anteile : g.flaeche_klein);
     }
 
@@ -304,7 +325,7 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
                                : std::fmax(r.d_ein, r.d_aus) > r.laenge                        ? g.flaeche_gross
                                : !e.anteile.empty()                                             ? Eingabe::anteile
                                                                                                : laengen_eingabe(g, e);
-        throw TunerFault(bau_meldung("das Teil " + zitat(w.name) + " wäre über 10 m groß"), schuld);
+        throw TunerFault(bau_meldung(numtext::einsetzen(numtext::translate("Auspuff", "das Teil %1 wäre über 10 m groß"), {zitat(w.name)})), schuld);
     }
     return out;
 }
@@ -313,11 +334,11 @@ Auspuff rechnen(double theta, const Gelesen& g, const AuspuffEingaben& e) {
 
 Ext schallgeschwindigkeit_aus_temperatur(Ext T) {
     enter_extended_mode();
-    if (!(T.value() > -273.15L)) throw TunerFault(temperatur_meldung, Eingabe::abgastemperatur);
+    if (!(T.value() > -273.15L)) throw TunerFault(temperatur_meldung(), Eingabe::abgastemperatur);
     try {
         return wurzel(Ext(1.4L) * 287 * (T + 273.15L));
     } catch (const CalculationFault&) {
-        throw TunerFault(bau_meldung("die Abgastemperatur ist zu hoch"), Eingabe::abgastemperatur);
+        throw TunerFault(bau_meldung(numtext::translate("Auspuff", "die Abgastemperatur ist zu hoch")), Eingabe::abgastemperatur);
     }
 }
 
@@ -329,11 +350,10 @@ Ext kegelwinkel(Ext d1, Ext d2, Ext l) {
 
 Abwicklung kegel_abwickeln(std::string_view name, Ext d1, Ext d2, Ext l, Ext t, Ext naht) {
     enter_extended_mode();
-    if (!(naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
-    if (!(t.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
+    if (!(naht.value() >= 0)) throw TunerFault(naht_meldung(), Eingabe::nahtzugabe);
+    if (!(t.value() >= 0)) throw TunerFault(dicke_meldung(), Eingabe::blechdicke);
     if (d1.value() == d2.value())
-        throw TunerFault("Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"" + std::string(name) +
-                             "\" ist kein Kegel, seine Enddurchmesser sind gleich",
+        throw TunerFault(numtext::einsetzen(numtext::translate("Auspuff", "Bitte (korrekte) Werte beim \"Auspuff\" eingeben: der Abschnitt \"%1\" ist kein Kegel, seine Enddurchmesser sind gleich"), {name}),
                          Eingabe::keine);
     const bool steigend = d1.value() < d2.value();
     // The mean diameters: the sheet bends about its middle.
@@ -346,7 +366,7 @@ Abwicklung kegel_abwickeln(std::string_view name, Ext d1, Ext d2, Ext l, Ext t, 
     // The seam flap's angle at R₂, its width there measured along the arc; at most half a turn,
     // so that every part with its flap fits in a turn.
     const Ext nahtwinkel = naht / R2 * (Ext(180) / exact_pi);
-    if (!(nahtwinkel.value() <= 180)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
+    if (!(nahtwinkel.value() <= 180)) throw TunerFault(naht_meldung(), Eingabe::nahtzugabe);
     // The fewest equal parts that fit with their flaps: the sector is at most 360°, so at most 2.
     unsigned teile = 1;
     while ((sektor / static_cast<int>(teile) + nahtwinkel).value() > 360) ++teile;
@@ -365,8 +385,8 @@ Abwicklung kegel_abwickeln(std::string_view name, Ext d1, Ext d2, Ext l, Ext t, 
 
 Abwicklung zylinder_abwickeln(std::string_view name, Ext d, Ext l, Ext t, Ext naht) {
     enter_extended_mode();
-    if (!(naht.value() >= 0)) throw TunerFault(naht_meldung, Eingabe::nahtzugabe);
-    if (!(t.value() >= 0)) throw TunerFault(dicke_meldung, Eingabe::blechdicke);
+    if (!(naht.value() >= 0)) throw TunerFault(naht_meldung(), Eingabe::nahtzugabe);
+    if (!(t.value() >= 0)) throw TunerFault(dicke_meldung(), Eingabe::blechdicke);
     const Ext breite = Ext(exact_pi) * (d + t) + naht;
     return {name, Form::zylinder, 0, 0, 0, 1, 0, speichern(breite), speichern(l), speichern(naht), speichern(t)};
 }
@@ -387,7 +407,7 @@ Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& einga
         throw;
     } catch (const CalculationFault&) {
         // The limits leave no figure beyond the extended range; should one be, no input is known.
-        throw TunerFault(auspuff_meldung, Eingabe::keine);
+        throw TunerFault(auspuff_meldung(), Eingabe::keine);
     }
 }
 

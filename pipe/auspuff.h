@@ -73,9 +73,15 @@ inline constexpr long double gegenkonus_max = 18;
 inline constexpr long double auspuff_grenze_mm = 10000;
 inline constexpr long double auspuff_kuerzester_mm = 0.1L;
 
-inline constexpr std::string_view auspuff_meldung = "Bitte (korrekte) Werte beim \"Auspuff\" eingeben";
-inline constexpr std::string_view diffusor_warnung = "Kegelwinkel außerhalb 5° bis 9°";
-inline constexpr std::string_view gegenkonus_warnung = "Kegelwinkel über 18°";
+inline std::string_view auspuff_meldung() {
+    return numtext::translate("Auspuff", "Bitte (korrekte) Werte beim \"Auspuff\" eingeben");
+}
+inline std::string_view diffusor_warnung() {
+    return numtext::translate("Auspuff", "Kegelwinkel außerhalb 5° bis 9°");
+}
+inline std::string_view gegenkonus_warnung() {
+    return numtext::translate("Auspuff", "Kegelwinkel über 18°");
+}
 
 // The class of a request's name ("mx"), or nothing.
 const KlassenWerte* klasse_nach_name(std::string_view name);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "numtext/texts.h"
+
 namespace calc {
 
 namespace {
@@ -36,18 +38,18 @@ Punkt drehen(Punkt p, double c, double s) { return {c * p.x - s * p.y, s * p.x +
 
 UmrissErgebnis ringsektor(double r_innen, double r_aussen, double winkel, double naht) {
     if (!std::isfinite(r_innen) || !std::isfinite(r_aussen) || !(r_innen > 0) || !(r_aussen > r_innen))
-        return {{}, "Die Radien der Abwicklung müssen über 0 liegen, der innere unter dem äußeren"};
+        return {{}, std::string(numtext::translate("Abwicklung", "Die Radien der Abwicklung müssen über 0 liegen, der innere unter dem äußeren"))};
     if (!std::isfinite(winkel) || !(winkel > 0) || winkel > 360)
-        return {{}, "Der Winkel der Abwicklung muss über 0° und höchstens 360° sein"};
-    if (!std::isfinite(naht) || naht < 0) return {{}, "Die Nahtzugabe darf nicht unter 0 liegen"};
-    if (!(naht < r_innen)) return {{}, "Die Nahtzugabe muss kleiner als der innere Radius sein"};
+        return {{}, std::string(numtext::translate("Abwicklung", "Der Winkel der Abwicklung muss über 0° und höchstens 360° sein"))};
+    if (!std::isfinite(naht) || naht < 0) return {{}, std::string(numtext::translate("Abwicklung", "Die Nahtzugabe darf nicht unter 0 liegen"))};
+    if (!(naht < r_innen)) return {{}, std::string(numtext::translate("Abwicklung", "Die Nahtzugabe muss kleiner als der innere Radius sein"))};
     // The flap runs below the edge at 0°; at the inner radius it reaches furthest round.
     const double alpha_innen = std::asin(naht / r_innen), alpha_aussen = std::asin(naht / r_aussen);
     const double w = winkel * grad;
     if (w + alpha_innen > 2 * pi + 1e-12)
         return {{},
-                "Mit der Nahtzugabe überdeckt das Teil sich selbst: bitte in mehr Teile teilen oder die "
-                "Zugabe verringern"};
+                std::string(numtext::translate("Abwicklung", "Mit der Nahtzugabe überdeckt das Teil sich selbst: bitte in mehr Teile teilen oder die "
+                "Zugabe verringern"))};
 
     Umriss u;
     // The flap's outer edge at y = −naht, from the inner arc to the outer one: the seam side.
@@ -67,8 +69,8 @@ UmrissErgebnis ringsektor(double r_innen, double r_aussen, double winkel, double
 
 UmrissErgebnis rechteck(double breite, double laenge, double naht) {
     if (!std::isfinite(breite) || !std::isfinite(laenge) || !(breite > 0) || !(laenge > 0))
-        return {{}, "Breite und Länge der Abwicklung müssen über 0 liegen"};
-    if (!std::isfinite(naht) || naht < 0) return {{}, "Die Nahtzugabe darf nicht unter 0 liegen"};
+        return {{}, std::string(numtext::translate("Abwicklung", "Breite und Länge der Abwicklung müssen über 0 liegen"))};
+    if (!std::isfinite(naht) || naht < 0) return {{}, std::string(numtext::translate("Abwicklung", "Die Nahtzugabe darf nicht unter 0 liegen"))};
     Umriss u;
     u.ecken = {{-naht, laenge, 0}, {-naht, 0, 0}, {breite, 0, 0}, {breite, laenge, 0}};
     u.naht = 0;

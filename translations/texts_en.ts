@@ -1,4 +1,1146 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Abwicklung</name>
+    <message>
+        <source>Die Radien der Abwicklung müssen über 0 liegen, der innere unter dem äußeren</source>
+        <translation>The radii of the development must be above 0, the inner one below the outer one</translation>
+    </message>
+    <message>
+        <source>Der Winkel der Abwicklung muss über 0° und höchstens 360° sein</source>
+        <translation>The angle of the development must be above 0° and at most 360°</translation>
+    </message>
+    <message>
+        <source>Die Nahtzugabe darf nicht unter 0 liegen</source>
+        <translation>The seam allowance must not be below 0</translation>
+    </message>
+    <message>
+        <source>Die Nahtzugabe muss kleiner als der innere Radius sein</source>
+        <translation>The seam allowance must be smaller than the inner radius</translation>
+    </message>
+    <message>
+        <source>Mit der Nahtzugabe überdeckt das Teil sich selbst: bitte in mehr Teile teilen oder die Zugabe verringern</source>
+        <translation>With the seam allowance the part overlaps itself: please split it into more parts or reduce the allowance</translation>
+    </message>
+    <message>
+        <source>Breite und Länge der Abwicklung müssen über 0 liegen</source>
+        <translation>Width and length of the development must be above 0</translation>
+    </message>
+</context>
+<context>
+    <name>Auspuff</name>
+    <message>
+        <source>Bitte eine (bekannte) Motorklasse eingeben: road, enduro, mx oder gp</source>
+        <translation>Please enter a (known) engine class: road, enduro, mx or gp</translation>
+    </message>
+    <message>
+        <source>Bitte 2 oder 3 Diffusorstufen eingeben</source>
+        <translation>Please enter 2 or 3 diffuser stages</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Anteile&quot; Anteile eingeben, die zusammen 1 ergeben</source>
+        <translation>Please enter proportions at "Proportions" that add up to 1</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Abgastemperatur über -273,15 °C eingeben</source>
+        <translation>Please enter a (valid) exhaust gas temperature above -273.15 °C</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Schallgeschwindigkeit über 0 eingeben</source>
+        <translation>Please enter a (valid) speed of sound above 0</translation>
+    </message>
+    <message>
+        <source>Bitte entweder eine Abgastemperatur oder eine Schallgeschwindigkeit eingeben</source>
+        <translation>Please enter either an exhaust gas temperature or a speed of sound</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Auslassfläche über 0 eingeben</source>
+        <translation>Please enter a (valid) exhaust port area above 0</translation>
+    </message>
+    <message>
+        <source>Bitte eine Auslassfläche oder beim &quot;Auslass&quot; eine Fensterhöhe eingeben: ohne sie hat das Fenster keine volle Fläche</source>
+        <translation>Please enter an exhaust port area, or a window height at "Exhaust": without it the window has no full area</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Kanallänge von 0 bis unter die Länge des Krümmers eingeben</source>
+        <translation>Please enter a (valid) exhaust duct length from 0 up to below the header's length</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Nahtzugabe von 0 bis π mal dem Außenradius jedes Kegelzuschnitts eingeben</source>
+        <translation>Please enter a (valid) seam allowance from 0 up to π times the outer radius of every cone blank</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Blechdicke ab 0 eingeben</source>
+        <translation>Please enter a (valid) sheet thickness from 0</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Anteile&quot; für %1 Stufen %2 Anteile über 0 eingeben</source>
+        <translation>Please enter %2 proportions above 0 for %1 stages at "Proportions"</translation>
+    </message>
+    <message>
+        <source>die Resonanzlänge wäre über 10 m</source>
+        <translation>the tuned length would be over 10 m</translation>
+    </message>
+    <message>
+        <source>die Blechdicke wäre über 10 m</source>
+        <translation>the sheet thickness would be over 10 m</translation>
+    </message>
+    <message>
+        <source>die Nahtzugabe wäre über 10 m</source>
+        <translation>the seam allowance would be over 10 m</translation>
+    </message>
+    <message>
+        <source>die Auslassfläche wäre über 100 m²</source>
+        <translation>the exhaust port area would be over 100 m²</translation>
+    </message>
+    <message>
+        <source>der Abschnitt %1 wäre kürzer als 0,1 mm</source>
+        <translation>the section %1 would be shorter than 0.1 mm</translation>
+    </message>
+    <message>
+        <source>der Abschnitt %1 wäre kürzer als die Blechdicke</source>
+        <translation>the section %1 would be shorter than the sheet thickness</translation>
+    </message>
+    <message>
+        <source>der Durchmesser des Mittelteils wäre über 10 m</source>
+        <translation>the belly's diameter would be over 10 m</translation>
+    </message>
+    <message>
+        <source>ein Durchmesser wäre unter 0,1 mm</source>
+        <translation>a diameter would be under 0.1 mm</translation>
+    </message>
+    <message>
+        <source>der Abschnitt %1 ist kein Kegel, seine Enddurchmesser sind auf 0,1 mm gleich: ein Zylinder</source>
+        <translation>the section %1 is no cone, its end diameters are equal to 0.1 mm: a cylinder</translation>
+    </message>
+    <message>
+        <source>das Teil %1 wäre über 10 m groß</source>
+        <translation>the part %1 would be over 10 m in size</translation>
+    </message>
+    <message>
+        <source>die Abgastemperatur ist zu hoch</source>
+        <translation>the exhaust gas temperature is too high</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte beim &quot;Auspuff&quot; eingeben: der Abschnitt &quot;%1&quot; ist kein Kegel, seine Enddurchmesser sind gleich</source>
+        <translation>Please enter (valid) values at "Pipe": the section "%1" is no cone, its end diameters are equal</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte beim &quot;Auspuff&quot; eingeben</source>
+        <translation>Please enter (valid) values at "Pipe"</translation>
+    </message>
+    <message>
+        <source>Kegelwinkel außerhalb 5° bis 9°</source>
+        <translation>cone angle outside 5° to 9°</translation>
+    </message>
+    <message>
+        <source>Kegelwinkel über 18°</source>
+        <translation>cone angle over 18°</translation>
+    </message>
+</context>
+<context>
+    <name>Auswertung</name>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Gradtabelle</source>
+        <translation>Degree table</translation>
+    </message>
+    <message>
+        <source>%1 ist hier keine Zahl: bitte „%2“ als Dezimaltrennzeichen eingeben, wie es die Ländereinstellungen vorgeben</source>
+        <translation>%1 is no number here: please enter "%2" as the decimal separator, as the regional settings have it</translation>
+    </message>
+    <message>
+        <source>Achtung: der Überströmer öffnet vor dem Auslass (Vorauslass %1 °KW): seine Kante liegt über der Auslasskante. Die effektive Verdichtung zählt ab dem Überströmer, der zuletzt schließt.</source>
+        <translation>Warning: the transfer opens before the exhaust (blowdown %1 °CA): its edge lies above the exhaust edge. The trapped compression counts from the transfer, which closes last.</translation>
+    </message>
+    <message>
+        <source>Bitte beim Tab „Auspuff“ eine Motorklasse wählen</source>
+        <translation>Please choose an engine class on the tab "Pipe"</translation>
+    </message>
+    <message>
+        <source>Für den Auspuff bitte eine Drehzahl eingeben</source>
+        <translation>Please enter an engine speed for the pipe</translation>
+    </message>
+    <message>
+        <source>Auslassfläche: Bitte eine Auslassfläche eingeben, oder beim Tab &quot;Zeitquerschnitt&quot; die Auslassfenster mit ihrer Höhe</source>
+        <translation>Exhaust port area: Please enter an exhaust port area, or the exhaust windows with their height on the tab "Time-area"</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Beschreibung</name>
+    <message>
+        <source>&quot;Basiseingaben&quot;</source>
+        <translation>"Basic inputs"</translation>
+    </message>
+    <message>
+        <source>&quot;Motor&quot;</source>
+        <translation>"Engine"</translation>
+    </message>
+    <message>
+        <source>&quot;Abstand von OT in SZ&quot;</source>
+        <translation>"Distance BTDC to timing"</translation>
+    </message>
+    <message>
+        <source>&quot;Abstand der Kanten vor OT&quot;</source>
+        <translation>"Edge distances BTDC"</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Motor&quot; eingeben</source>
+        <translation>Please enter (valid) values at "Engine"</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Abstand der Kanten vor OT&quot; eingeben</source>
+        <translation>Please enter (valid) values at "Edge distances BTDC"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Auslass&quot; eine ganze Anzahl Fenster ab 1 eingeben</source>
+        <translation>Please enter a whole number of windows from 1 at "Exhaust"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Überströmer&quot; eine ganze Anzahl Fenster ab 1 eingeben</source>
+        <translation>Please enter a whole number of windows from 1 at "Transfer"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Einlass&quot; eine ganze Anzahl Fenster ab 1 eingeben</source>
+        <translation>Please enter a whole number of windows from 1 at "Intake"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Auslass&quot; (korrekte) Fenstermaße eingeben</source>
+        <translation>Please enter (valid) window dimensions at "Exhaust"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Überströmer&quot; (korrekte) Fenstermaße eingeben</source>
+        <translation>Please enter (valid) window dimensions at "Transfer"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Einlass&quot; (korrekte) Fenstermaße eingeben</source>
+        <translation>Please enter (valid) window dimensions at "Intake"</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Road</translation>
+    </message>
+    <message>
+        <source>Enduro</source>
+        <translation>Enduro</translation>
+    </message>
+    <message>
+        <source>Motocross</source>
+        <translation>Motocross</translation>
+    </message>
+    <message>
+        <source>Straßenrennen</source>
+        <translation>Road racing</translation>
+    </message>
+    <message>
+        <source>Krümmer</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Diffusor 1</source>
+        <translation>Diffuser 1</translation>
+    </message>
+    <message>
+        <source>Diffusor 2</source>
+        <translation>Diffuser 2</translation>
+    </message>
+    <message>
+        <source>Diffusor 3</source>
+        <translation>Diffuser 3</translation>
+    </message>
+    <message>
+        <source>Mittelteil</source>
+        <translation>Belly</translation>
+    </message>
+    <message>
+        <source>Gegenkonus</source>
+        <translation>Baffle</translation>
+    </message>
+    <message>
+        <source>Endrohr</source>
+        <translation>Stinger</translation>
+    </message>
+    <message>
+        <source>Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen</source>
+        <translation>Engine class: Please choose Road, Enduro, Motocross or Road racing</translation>
+    </message>
+    <message>
+        <source>Bitte beim &quot;Auspuff&quot; eine Zahl eingeben</source>
+        <translation>Please enter a number at "Pipe"</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>Der Hub der Kurbelwelle: zweimal der Kurbelradius. Ohne Schränkung der Kolbenweg von OT nach UT.</source>
+        <translation>The crankshaft's stroke: twice the crank radius. Without offset the piston travel from TDC to BDC.</translation>
+    </message>
+    <message>
+        <source>Bohrung</source>
+        <translation>Bore</translation>
+    </message>
+    <message>
+        <source>Der Zylinderdurchmesser. Mit dem effektiven Hub ergibt er den Hubraum.</source>
+        <translation>The cylinder's diameter. With the effective stroke it gives the displacement.</translation>
+    </message>
+    <message>
+        <source>Pleuellänge</source>
+        <translation>Con-rod length</translation>
+    </message>
+    <message>
+        <source>Der Abstand der Mitten von Kolbenbolzen und Hubzapfen.</source>
+        <translation>The distance between the centres of wristpin and crankpin.</translation>
+    </message>
+    <message>
+        <source>Kolbenlänge</source>
+        <translation>Piston length</translation>
+    </message>
+    <message>
+        <source>Von der Kolbenoberkante bis zur Unterkante des Kolbenhemds, die den Einlass steuert. Leer: ein Motor, dessen Einlass nicht der Kolben steuert (Membran- oder Drehschieber).</source>
+        <translation>From the piston crown to the skirt's lower edge, which times the intake. Empty: an engine whose intake the piston does not time (reed or rotary valve).</translation>
+    </message>
+    <message>
+        <source>Schränkung</source>
+        <translation>Cylinder offset</translation>
+    </message>
+    <message>
+        <source>Der seitliche Versatz der Zylinderachse gegen die Kurbelwellenmitte. Positiv: zu der Seite, zu der der Hubzapfen nach OT läuft; der Weg nach unten dauert dann länger als eine halbe Umdrehung, UT liegt nach 180°.</source>
+        <translation>The sideways offset of the cylinder axis from the crankshaft centre. Positive: towards the side the crankpin moves to after TDC; the way down then takes longer than half a turn, BDC lies after 180°.</translation>
+    </message>
+    <message>
+        <source>Zündwinkel</source>
+        <translation>Ignition angle</translation>
+    </message>
+    <message>
+        <source>°KW v. OT</source>
+        <translation>°CA BTDC</translation>
+    </message>
+    <message>
+        <source>Der Zündzeitpunkt in °KW vor OT. Gezeigt werden die Abstände des Kolbens vor OT dazu, ohne und mit Schränkung.</source>
+        <translation>The ignition timing in °CA BTDC. Shown are the piston's distances BTDC for it, without and with offset.</translation>
+    </message>
+    <message>
+        <source>Kolbenüber-/unterstand</source>
+        <translation>Piston above/below deck</translation>
+    </message>
+    <message>
+        <source>Wie weit die Kolbenoberkante in OT über (+) oder unter (−) der Zylinderoberkante steht, wie im Hauptfenster. Die Kanten zählen von der Zylinderoberkante; der Kolbenweg bis zur Kante ist Abstand plus Kolbenstand.</source>
+        <translation>How far the piston crown stands above (+) or below (−) the cylinder top at TDC, as in the main window. The edges count from the cylinder top; the piston travel to an edge is the distance plus the piston's stand.</translation>
+    </message>
+    <message>
+        <source>Auslass</source>
+        <translation>Exhaust</translation>
+    </message>
+    <message>
+        <source>Von der Zylinderoberkante bis zur oberen Kante des Auslasses, gemessen wie mit dem Tiefenmaß.</source>
+        <translation>From the cylinder top to the upper edge of the exhaust port, measured as with a depth gauge.</translation>
+    </message>
+    <message>
+        <source>Überströmer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Von der Zylinderoberkante bis zur oberen Kante der Überströmer.</source>
+        <translation>From the cylinder top to the upper edge of the transfer ports.</translation>
+    </message>
+    <message>
+        <source>Einlass</source>
+        <translation>Intake</translation>
+    </message>
+    <message>
+        <source>Von der Zylinderoberkante bis zur unteren Kante des Einlasses, die die Kolbenunterkante freigibt. Leer: kein kolbengesteuerter Einlass.</source>
+        <translation>From the cylinder top to the lower edge of the intake port, which the piston skirt uncovers. Empty: no piston-port intake.</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>Die Drehzahl für den Vorauslass in ms (freiwillig).</source>
+        <translation>The engine speed for the blowdown in ms (optional).</translation>
+    </message>
+    <message>
+        <source>Brennraumvolumen</source>
+        <translation>Combustion chamber volume</translation>
+    </message>
+    <message>
+        <source>cm³</source>
+        <translation>cm³</translation>
+    </message>
+    <message>
+        <source>Das Volumen über dem Kolben in OT, mit dem Spalt eines Unterstands (freiwillig). Mit ihm werden die Verdichtungen gezeigt.</source>
+        <translation>The volume above the piston at TDC, with the gap of a piston below deck (optional). With it the compression ratios are shown.</translation>
+    </message>
+    <message>
+        <source>Soll-Steuerzeit Auslass</source>
+        <translation>Target timing exhaust</translation>
+    </message>
+    <message>
+        <source>°KW</source>
+        <translation>°CA</translation>
+    </message>
+    <message>
+        <source>Wie lange der Auslass offen sein soll, in °KW mit Schränkung: gezeigt wird die Kante dafür und wie weit die jetzige zu verlegen ist.</source>
+        <translation>How long the exhaust is to be open, in °CA with offset: shown are the edge for it and how far the present one has to move.</translation>
+    </message>
+    <message>
+        <source>Soll-Steuerzeit Überströmer</source>
+        <translation>Target timing transfer</translation>
+    </message>
+    <message>
+        <source>Wie lange die Überströmer offen sein sollen, in °KW mit Schränkung.</source>
+        <translation>How long the transfers are to be open, in °CA with offset.</translation>
+    </message>
+    <message>
+        <source>Soll-Steuerzeit Einlass</source>
+        <translation>Target timing intake</translation>
+    </message>
+    <message>
+        <source>Wie lange der Einlass offen sein soll, in °KW mit Schränkung (über OT gezählt).</source>
+        <translation>How long the intake is to be open, in °CA with offset (counted across TDC).</translation>
+    </message>
+    <message>
+        <source>mm v. OT</source>
+        <translation>mm BTDC</translation>
+    </message>
+    <message>
+        <source>Ein Zündzeitpunkt, den ein Handbuch in mm vor OT angibt: gezeigt wird der Zündwinkel dazu.</source>
+        <translation>An ignition timing that a manual gives in mm BTDC: shown is the ignition angle for it.</translation>
+    </message>
+    <message>
+        <source>Auslass Fensteranzahl</source>
+        <translation>Exhaust number of windows</translation>
+    </message>
+    <message>
+        <source>Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen.</source>
+        <translation>How many equal windows the port has (empty: 1). The angle-areas count them all together.</translation>
+    </message>
+    <message>
+        <source>Auslass Fensterbreite</source>
+        <translation>Exhaust window width</translation>
+    </message>
+    <message>
+        <source>Die Breite eines Fensters als Sehne, gerade quer durch die Bohrung gemessen (projiziert), bis zur Bohrung. Leer lassen, wo die abgewickelte Breite gegeben ist; ohne beide wird der Kanal nicht gerechnet.</source>
+        <translation>The width of a window as a chord, measured straight across the bore (projected), up to the bore. Leave it empty where the developed width is given; without both the port is not computed.</translation>
+    </message>
+    <message>
+        <source>Auslass abgewickelte Breite</source>
+        <translation>Exhaust developed width</translation>
+    </message>
+    <message>
+        <source>Die Breite eines Fensters entlang der Zylinderwand (wie auf einer Abwicklung gemessen), statt der Sehne: w = B·sin(w_abgew/B), bis zum halben Bohrungsumfang.</source>
+        <translation>The width of a window along the cylinder wall (as measured on a development), instead of the chord: w = B·sin(w_dev/B), up to half the bore's circumference.</translation>
+    </message>
+    <message>
+        <source>Auslass Eckenradius</source>
+        <translation>Exhaust corner radius</translation>
+    </message>
+    <message>
+        <source>Der Radius der beiden Ecken an der steuernden Kante des Fensters, von 0 bis zur halben Breite (leer: 0).</source>
+        <translation>The radius of the two corners at the window's timing edge, from 0 up to half the width (empty: 0).</translation>
+    </message>
+    <message>
+        <source>Auslass Fensterhöhe</source>
+        <translation>Exhaust window height</translation>
+    </message>
+    <message>
+        <source>Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das Fenster begrenzt nie.</source>
+        <translation>The window's height from the timing edge to the other one, above 0: it opens no further. Empty: the window never limits.</translation>
+    </message>
+    <message>
+        <source>Überströmer Fensteranzahl</source>
+        <translation>Transfer number of windows</translation>
+    </message>
+    <message>
+        <source>Überströmer Fensterbreite</source>
+        <translation>Transfer window width</translation>
+    </message>
+    <message>
+        <source>Überströmer abgewickelte Breite</source>
+        <translation>Transfer developed width</translation>
+    </message>
+    <message>
+        <source>Überströmer Eckenradius</source>
+        <translation>Transfer corner radius</translation>
+    </message>
+    <message>
+        <source>Überströmer Fensterhöhe</source>
+        <translation>Transfer window height</translation>
+    </message>
+    <message>
+        <source>Einlass Fensteranzahl</source>
+        <translation>Intake number of windows</translation>
+    </message>
+    <message>
+        <source>Einlass Fensterbreite</source>
+        <translation>Intake window width</translation>
+    </message>
+    <message>
+        <source>Einlass abgewickelte Breite</source>
+        <translation>Intake developed width</translation>
+    </message>
+    <message>
+        <source>Einlass Eckenradius</source>
+        <translation>Intake corner radius</translation>
+    </message>
+    <message>
+        <source>Einlass Fensterhöhe</source>
+        <translation>Intake window height</translation>
+    </message>
+    <message>
+        <source>Soll-STA</source>
+        <translation>Target STA</translation>
+    </message>
+    <message>
+        <source>ms·mm²/cm³</source>
+        <translation>ms·mm²/cm³</translation>
+    </message>
+    <message>
+        <source>Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll).</source>
+        <translation>A specific time-area the port is to reach (optional): shown is, for each port, the engine speed at which it has it, N = AA / (6 · V · STA_target).</translation>
+    </message>
+    <message>
+        <source>Motorklasse</source>
+        <translation>Engine class</translation>
+    </message>
+    <message>
+        <source>Die Motorklasse, nach der der Resonanzauspuff ausgelegt wird: sie gibt die mittlere Abgastemperatur (Straße 350 °C, Enduro 500 °C, Motocross 600 °C, Straßenrennen 650 °C) und die Durchmesser als Vielfache des EXD. Leer: kein Auspuff.</source>
+        <translation>The engine class the expansion chamber is designed for: it gives the mean exhaust gas temperature (road 350 °C, enduro 500 °C, motocross 600 °C, road racing 650 °C) and the diameters as multiples of the EXD. Empty: no pipe.</translation>
+    </message>
+    <message>
+        <source>Diffusorstufen</source>
+        <translation>Diffuser stages</translation>
+    </message>
+    <message>
+        <source>Wie viele Kegel der Diffusor hat, 2 oder 3 (leer: 2).</source>
+        <translation>How many cones the diffuser has, 2 or 3 (empty: 2).</translation>
+    </message>
+    <message>
+        <source>Anteile</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>von L_t</source>
+        <translation>of L_t</translation>
+    </message>
+    <message>
+        <source>Die Längen von Krümmer, Diffusorstufen, Mittelteil und Gegenkonus als Anteile von L_t, durch „;“ oder Leerzeichen getrennt, zusammen 1. Leer: die veröffentlichten (2 Stufen 0,10; 0,41; 0,14; 0,11; 0,24).</source>
+        <translation>The lengths of header, diffuser stages, belly and baffle as proportions of L_t, separated by ";" or blanks, together 1. Empty: the published ones (2 stages 0.10; 0.41; 0.14; 0.11; 0.24).</translation>
+    </message>
+    <message>
+        <source>Abgastemperatur</source>
+        <translation>Exhaust gas temperature</translation>
+    </message>
+    <message>
+        <source>Die mittlere Abgastemperatur; a₀ = √(1,4 · 287 · (T + 273,15)) m/s. Leer: die der Motorklasse.</source>
+        <translation>The mean exhaust gas temperature; a₀ = √(1.4 · 287 · (T + 273.15)) m/s. Empty: that of the engine class.</translation>
+    </message>
+    <message>
+        <source>Schallgeschwindigkeit</source>
+        <translation>Speed of sound</translation>
+    </message>
+    <message>
+        <source>Die Schallgeschwindigkeit a₀ im Abgas, statt einer Temperatur. Leer: aus der Temperatur.</source>
+        <translation>The speed of sound a₀ in the exhaust gas, instead of a temperature. Empty: from the temperature.</translation>
+    </message>
+    <message>
+        <source>Auslassfläche</source>
+        <translation>Exhaust port area</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>mm²</translation>
+    </message>
+    <message>
+        <source>Die Fläche des Auslasses ganz offen, für EXD = √(4 · A / π). Leer: die volle Fläche der Auslassfenster vom Tab „Zeitquerschnitt“ (dort mit Fensterhöhe).</source>
+        <translation>The area of the exhaust port fully open, for EXD = √(4 · A / π). Empty: the full area of the exhaust windows of the tab "Time-area" (there with window height).</translation>
+    </message>
+    <message>
+        <source>Kanallänge</source>
+        <translation>Exhaust duct length</translation>
+    </message>
+    <message>
+        <source>Die Länge des Auslasskanals im Zylinder, von der Bohrung bis zum Flansch: L_t ab Flansch ist L_t weniger sie (freiwillig).</source>
+        <translation>The length of the exhaust duct in the cylinder, from the bore to the flange: L_t from the flange is L_t less it (optional).</translation>
+    </message>
+    <message>
+        <source>Nahtzugabe</source>
+        <translation>Seam allowance</translation>
+    </message>
+    <message>
+        <source>Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0).</source>
+        <translation>The allowance for the seam at one straight edge of every blank (empty: 0).</translation>
+    </message>
+    <message>
+        <source>Blechdicke</source>
+        <translation>Sheet thickness</translation>
+    </message>
+    <message>
+        <source>Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0).</source>
+        <translation>The thickness of the sheet: the mean diameter is developed, d + t (empty: 0).</translation>
+    </message>
+    <message>
+        <source>Hub effektiv</source>
+        <translation>Effective stroke</translation>
+    </message>
+    <message>
+        <source>Der Kolbenweg zwischen den Totpunkten mit Schränkung: √((H/2 + L)² − e²) − √((L − H/2)² − e²), wie im Hauptfenster.</source>
+        <translation>The piston travel between the dead centres with offset: √((H/2 + L)² − e²) − √((L − H/2)² − e²), as in the main window.</translation>
+    </message>
+    <message>
+        <source>Hubraum</source>
+        <translation>Displacement</translation>
+    </message>
+    <message>
+        <source>π/4 · Bohrung² · effektiver Hub, wie im Hauptfenster.</source>
+        <translation>π/4 · bore² · effective stroke, as in the main window.</translation>
+    </message>
+    <message>
+        <source>ZZP ohne Schränkung</source>
+        <translation>Ignition timing without offset</translation>
+    </message>
+    <message>
+        <source>Der Abstand des Kolbens vor OT beim Zündwinkel, ohne Schränkung gerechnet.</source>
+        <translation>The piston's distance BTDC at the ignition angle, computed without offset.</translation>
+    </message>
+    <message>
+        <source>ZZP mit Schränkung</source>
+        <translation>Ignition timing with offset</translation>
+    </message>
+    <message>
+        <source>Der Abstand des Kolbens vor OT beim Zündwinkel mit Schränkung: der Kolbenweg bei 360° − Zündwinkel nach OT.</source>
+        <translation>The piston's distance BTDC at the ignition angle with offset: the piston travel at 360° − ignition angle ATDC.</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>BDC</translation>
+    </message>
+    <message>
+        <source>°KW n. OT</source>
+        <translation>°CA ATDC</translation>
+    </message>
+    <message>
+        <source>Der untere Totpunkt in °KW nach OT in Drehrichtung: nach 180° bei positiver Schränkung.</source>
+        <translation>Bottom dead centre in °CA ATDC in the direction of rotation: after 180° with positive offset.</translation>
+    </message>
+    <message>
+        <source>Vorauslass</source>
+        <translation>Blowdown</translation>
+    </message>
+    <message>
+        <source>Überströmer öffnet weniger Auslass öffnet, in °KW: wie lange der Auslass allein offen ist. Negativ, wenn die Überströmerkante über der Auslasskante liegt.</source>
+        <translation>Transfer opens less exhaust opens, in °CA: how long the exhaust alone is open. Negative where the transfer edge lies above the exhaust edge.</translation>
+    </message>
+    <message>
+        <source>Der Vorauslass als Zeit bei der Drehzahl: °KW / (6 · n) s.</source>
+        <translation>The blowdown as a time at the engine speed: °CA / (6 · n) s.</translation>
+    </message>
+    <message>
+        <source>Verdichtung geometrisch</source>
+        <translation>Geometric compression ratio</translation>
+    </message>
+    <message>
+        <source>(V_h + V_c) / V_c mit dem Hubraum V_h und dem Brennraumvolumen V_c.</source>
+        <translation>(V_h + V_c) / V_c with the displacement V_h and the combustion chamber volume V_c.</translation>
+    </message>
+    <message>
+        <source>Verdichtung effektiv</source>
+        <translation>Trapped compression ratio</translation>
+    </message>
+    <message>
+        <source>(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt (der Auslass, oder ein höher liegender Überströmer).</source>
+        <translation>(V_t + V_c) / V_c: V_t is the volume from TDC to the edge of the port that closes last (the exhaust, or a transfer lying higher).</translation>
+    </message>
+    <message>
+        <source>öffnet</source>
+        <translation>opens</translation>
+    </message>
+    <message>
+        <source>Wo der Auslass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung.</source>
+        <translation>Where the exhaust opens, in °CA ATDC in the direction of rotation, with offset.</translation>
+    </message>
+    <message>
+        <source>schließt</source>
+        <translation>closes</translation>
+    </message>
+    <message>
+        <source>Wo der Auslass schließt, in °KW nach OT in Drehrichtung, mit Schränkung.</source>
+        <translation>Where the exhaust closes, in °CA ATDC in the direction of rotation, with offset.</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source>Wie lange der Auslass offen ist, in °KW mit Schränkung.</source>
+        <translation>How long the exhaust is open, in °CA with offset.</translation>
+    </message>
+    <message>
+        <source>Wo der Überströmer öffnet, in °KW nach OT in Drehrichtung, mit Schränkung.</source>
+        <translation>Where the transfer opens, in °CA ATDC in the direction of rotation, with offset.</translation>
+    </message>
+    <message>
+        <source>Wo der Überströmer schließt, in °KW nach OT in Drehrichtung, mit Schränkung.</source>
+        <translation>Where the transfer closes, in °CA ATDC in the direction of rotation, with offset.</translation>
+    </message>
+    <message>
+        <source>Wie lange der Überströmer offen ist, in °KW mit Schränkung.</source>
+        <translation>How long the transfer is open, in °CA with offset.</translation>
+    </message>
+    <message>
+        <source>Wo der Einlass öffnet, in °KW nach OT in Drehrichtung, mit Schränkung.</source>
+        <translation>Where the intake opens, in °CA ATDC in the direction of rotation, with offset.</translation>
+    </message>
+    <message>
+        <source>Wo der Einlass schließt, in °KW nach OT in Drehrichtung, mit Schränkung.</source>
+        <translation>Where the intake closes, in °CA ATDC in the direction of rotation, with offset.</translation>
+    </message>
+    <message>
+        <source>Wie lange der Einlass offen ist, in °KW mit Schränkung (über OT gezählt).</source>
+        <translation>How long the intake is open, in °CA with offset (counted across TDC).</translation>
+    </message>
+    <message>
+        <source>Winkelquerschnitt</source>
+        <translation>Angle-area</translation>
+    </message>
+    <message>
+        <source>mm²·°</source>
+        <translation>mm²·°</translation>
+    </message>
+    <message>
+        <source>Der Winkelquerschnitt AA des Auslasses: die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.</source>
+        <translation>The angle-area AA of the exhaust: the open area of all windows integrated over the crank angle, AA = n · ∫ a(y(φ)) dφ, with the piston travel with offset and the corner radii.</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt des Auslasses bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</source>
+        <translation>The specific time-area of the exhaust at the engine speed: STA = AA / (6 · N · V), V the displacement; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</translation>
+    </message>
+    <message>
+        <source>n für Soll-STA</source>
+        <translation>rpm for target STA</translation>
+    </message>
+    <message>
+        <source>Die Drehzahl, bei der der spezifische Zeitquerschnitt des Auslasses die Soll-STA ist: N = AA / (6 · V · STA_soll).</source>
+        <translation>The engine speed at which the specific time-area of the exhaust is the target STA: N = AA / (6 · V · STA_target).</translation>
+    </message>
+    <message>
+        <source>Der Winkelquerschnitt AA der Überströmer: die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.</source>
+        <translation>The angle-area AA of the transfers: the open area of all windows integrated over the crank angle, AA = n · ∫ a(y(φ)) dφ, with the piston travel with offset and the corner radii.</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt der Überströmer bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</source>
+        <translation>The specific time-area of the transfers at the engine speed: STA = AA / (6 · N · V), V the displacement; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</translation>
+    </message>
+    <message>
+        <source>Die Drehzahl, bei der der spezifische Zeitquerschnitt der Überströmer die Soll-STA ist: N = AA / (6 · V · STA_soll).</source>
+        <translation>The engine speed at which the specific time-area of the transfers is the target STA: N = AA / (6 · V · STA_target).</translation>
+    </message>
+    <message>
+        <source>Der Winkelquerschnitt AA des Einlasses (über OT): die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.</source>
+        <translation>The angle-area AA of the intake (across TDC): the open area of all windows integrated over the crank angle, AA = n · ∫ a(y(φ)) dφ, with the piston travel with offset and the corner radii.</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt des Einlasses (über OT) bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</source>
+        <translation>The specific time-area of the intake (across TDC) at the engine speed: STA = AA / (6 · N · V), V the displacement; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</translation>
+    </message>
+    <message>
+        <source>Die Drehzahl, bei der der spezifische Zeitquerschnitt des Einlasses (über OT) die Soll-STA ist: N = AA / (6 · V · STA_soll).</source>
+        <translation>The engine speed at which the specific time-area of the intake (across TDC) is the target STA: N = AA / (6 · V · STA_target).</translation>
+    </message>
+    <message>
+        <source>Der Winkelquerschnitt AA des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer): die offene Fläche aller Fenster über dem Kurbelwinkel integriert, AA = n · ∫ a(y(φ)) dφ, mit dem Kolbenweg mit Schränkung und den Eckenradien.</source>
+        <translation>The angle-area AA of the blowdown (the exhaust from its opening to the transfers' opening): the open area of all windows integrated over the crank angle, AA = n · ∫ a(y(φ)) dφ, with the piston travel with offset and the corner radii.</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer) bei der Drehzahl: STA = AA / (6 · N · V), V der Hubraum; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</source>
+        <translation>The specific time-area of the blowdown (the exhaust from its opening to the transfers' opening) at the engine speed: STA = AA / (6 · N · V), V the displacement; 1 s·cm²/cm³ = 100 000 ms·mm²/cm³.</translation>
+    </message>
+    <message>
+        <source>Die Drehzahl, bei der der spezifische Zeitquerschnitt des Vorauslasses (der Auslass vom Öffnen bis zum Öffnen der Überströmer) die Soll-STA ist: N = AA / (6 · V · STA_soll).</source>
+        <translation>The engine speed at which the specific time-area of the blowdown (the exhaust from its opening to the transfers' opening) is the target STA: N = AA / (6 · V · STA_target).</translation>
+    </message>
+    <message>
+        <source>Auslassbreite</source>
+        <translation>Exhaust width</translation>
+    </message>
+    <message>
+        <source>% Bohrung</source>
+        <translation>% bore</translation>
+    </message>
+    <message>
+        <source>Die Sehne eines Auslassfensters in % der Bohrung: danach beurteilt man, ob die Kolbenringe sicher über das Fenster laufen.</source>
+        <translation>The chord of an exhaust window in % of the bore: by it one judges whether the piston rings pass the window safely.</translation>
+    </message>
+    <message>
+        <source>Schallgeschwindigkeit a₀</source>
+        <translation>Speed of sound a₀</translation>
+    </message>
+    <message>
+        <source>a₀ = √(1,4 · 287 J/(kg·K) · T) mit T der Abgastemperatur in Kelvin, oder wie eingegeben.</source>
+        <translation>a₀ = √(1.4 · 287 J/(kg·K) · T) with T the exhaust gas temperature in kelvin, or as entered.</translation>
+    </message>
+    <message>
+        <source>Steuerzeit Auslass θ</source>
+        <translation>Exhaust timing θ</translation>
+    </message>
+    <message>
+        <source>Wie lange der Auslass offen ist, mit Schränkung: nach ihr wird L_t bemessen.</source>
+        <translation>How long the exhaust is open, with offset: L_t is sized by it.</translation>
+    </message>
+    <message>
+        <source>L_t ab Kolbenoberkante am Auslass</source>
+        <translation>L_t from the piston crown at the exhaust port</translation>
+    </message>
+    <message>
+        <source>Die Resonanzlänge L_t = a₀ · θ / (12 · N) m, gemessen von der Kolbenoberkante am Auslass (wo der Krümmer mit dem Kanal beginnt) bis zum engen Ende des Gegenkonus.</source>
+        <translation>The tuned length L_t = a₀ · θ / (12 · N) m, measured from the piston crown at the exhaust port (where the header begins with the duct) to the narrow end of the baffle.</translation>
+    </message>
+    <message>
+        <source>L_t ab Zylinderflansch</source>
+        <translation>L_t from the cylinder flange</translation>
+    </message>
+    <message>
+        <source>L_t weniger der Kanallänge im Zylinder: vom Flansch bis zum engen Ende des Gegenkonus.</source>
+        <translation>L_t less the duct length in the cylinder: from the flange to the narrow end of the baffle.</translation>
+    </message>
+    <message>
+        <source>Auslassfläche A</source>
+        <translation>Exhaust port area A</translation>
+    </message>
+    <message>
+        <source>Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe.</source>
+        <translation>The area of the exhaust port fully open: as entered, or that of the exhaust windows up to their height.</translation>
+    </message>
+    <message>
+        <source>Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm.</source>
+        <translation>The exhaust port's equivalent diameter, √(4 · A / π): the header begins with it.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>°KW</source>
+        <translation>°CA</translation>
+    </message>
+    <message>
+        <source>ohne Schränkung (mm)</source>
+        <translation>without offset (mm)</translation>
+    </message>
+    <message>
+        <source>mit Schränkung (mm)</source>
+        <translation>with offset (mm)</translation>
+    </message>
+    <message>
+        <source>%1 (mm²)</source>
+        <translation>%1 (mm²)</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Zuschnitt Länge (mm)</source>
+        <translation>Blank length (mm)</translation>
+    </message>
+    <message>
+        <source>Länge (mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>d ein (mm)</source>
+        <translation>d in (mm)</translation>
+    </message>
+    <message>
+        <source>d aus (mm)</source>
+        <translation>d out (mm)</translation>
+    </message>
+    <message>
+        <source>Kegelwinkel (°)</source>
+        <translation>Cone angle (°)</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>r innen (mm)</source>
+        <translation>r inner (mm)</translation>
+    </message>
+    <message>
+        <source>r außen (mm)</source>
+        <translation>r outer (mm)</translation>
+    </message>
+    <message>
+        <source>Winkel (°)</source>
+        <translation>Angle (°)</translation>
+    </message>
+    <message>
+        <source>Breite (mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>Teile</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>L_t wird von der Kolbenoberkante am Auslass gemessen (dort beginnt der Krümmer, der Kanal im Zylinder zählt zu ihm) bis zum engen Ende des Gegenkonus; ab Zylinderflansch ist es L_t weniger der Kanallänge. Das Endrohr liegt dahinter.</source>
+        <translation>L_t is measured from the piston crown at the exhaust port (the header begins there; the duct in the cylinder counts as part of it) to the narrow end of the baffle; from the cylinder flange it is L_t less the duct length. The stinger lies beyond.</translation>
+    </message>
+</context>
+<context>
+    <name>Gradtabelle</name>
+    <message>
+        <source>Bitte bei &quot;Gradtabelle&quot; eine Schrittweite über 0 eingeben</source>
+        <translation>Please enter a step above 0 at "Degree table"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Gradtabelle&quot; ein Ende nicht vor dem Anfang eingeben</source>
+        <translation>Please enter an end not before the start at "Degree table"</translation>
+    </message>
+    <message>
+        <source>Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben</source>
+        <translation>The degree table has at most 7201 rows: please enter a larger step</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Gradtabelle&quot; eingeben</source>
+        <translation>Please enter (valid) values at "Degree table"</translation>
+    </message>
+</context>
+<context>
+    <name>Motordatei</name>
+    <message>
+        <source>%1 (%2) ist kein Text</source>
+        <translation>%1 (%2) is not a text</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 ist keine Motorklasse (road, enduro, mx oder gp)</source>
+        <translation>%1 (%2): %3 is no engine class (road, enduro, mx or gp)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 ist keine Zahl mit Punkt als Dezimaltrennzeichen</source>
+        <translation>%1 (%2): %3 is no number with a point as the decimal separator</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist keine Motorklasse</source>
+        <translation>%1: %2 is no engine class</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist keine Zahl</source>
+        <translation>%1: %2 is no number</translation>
+    </message>
+    <message>
+        <source>zu groß für eine Motordatei</source>
+        <translation>too large for an engine file</translation>
+    </message>
+    <message>
+        <source>keine Motordatei von Varnholt (kein gültiges JSON)</source>
+        <translation>not an engine file of Varnholt (no valid JSON)</translation>
+    </message>
+    <message>
+        <source>keine Motordatei von Varnholt</source>
+        <translation>not an engine file of Varnholt</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 steht zweimal darin</source>
+        <translation>the key %1 appears twice in it</translation>
+    </message>
+    <message>
+        <source>keine Motordatei von Varnholt (&quot;varnholt&quot; ist keine Version)</source>
+        <translation>not an engine file of Varnholt ("varnholt" is no version)</translation>
+    </message>
+    <message>
+        <source>Version %1 einer Motordatei, die erst eine neuere Version von Varnholt liest</source>
+        <translation>version %1 of an engine file, which only a newer version of Varnholt reads</translation>
+    </message>
+    <message>
+        <source>„name“ ist kein Text</source>
+        <translation>"name" is not a text</translation>
+    </message>
+    <message>
+        <source>„fields“ ist kein Objekt</source>
+        <translation>"fields" is not an object</translation>
+    </message>
+    <message>
+        <source>unbekanntes Feld %1</source>
+        <translation>unknown field %1</translation>
+    </message>
+    <message>
+        <source>unbekannter Schlüssel %1</source>
+        <translation>unknown key %1</translation>
+    </message>
+    <message>
+        <source>der Name ist kein gültiger UTF-8-Text</source>
+        <translation>the name is no valid UTF-8 text</translation>
+    </message>
+</context>
+<context>
+    <name>Rechnung</name>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Basiseingaben&quot; eingeben</source>
+        <translation>Please enter (valid) values at "Basic inputs"</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Abstand von OT in SZ&quot; eingeben.</source>
+        <translation>Please enter (valid) values at "Distance BTDC to timing".</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte &quot;Steuerzeiten in Abstand vor OT&quot; eingeben</source>
+        <translation>Please enter (valid) values at "Timing to distance BTDC"</translation>
+    </message>
+</context>
+<context>
+    <name>Tuner</name>
+    <message>
+        <source>Bitte einen (korrekten) Abstand vor OT zwischen 0 und dem Hub eingeben</source>
+        <translation>Please enter a (valid) distance BTDC between 0 and the stroke</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Auslass&quot; eingeben: die Kante liegt unter dem Kolben in UT, der Auslass öffnet nie</source>
+        <translation>Please enter (valid) values at "Exhaust": the edge lies below the piston at BDC, the exhaust never opens</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Auslass&quot; eingeben: die Kante liegt über dem Kolben in OT, der Auslass schließt nie</source>
+        <translation>Please enter (valid) values at "Exhaust": the edge lies above the piston at TDC, the exhaust never closes</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Überströmer&quot; eingeben: die Kante liegt unter dem Kolben in UT, der Überströmer öffnet nie</source>
+        <translation>Please enter (valid) values at "Transfer": the edge lies below the piston at BDC, the transfer never opens</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Überströmer&quot; eingeben: die Kante liegt über dem Kolben in OT, der Überströmer schließt nie</source>
+        <translation>Please enter (valid) values at "Transfer": the edge lies above the piston at TDC, the transfer never closes</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Einlass&quot; eingeben: der Kolbenschaft gibt die Kante nie frei, der Einlass öffnet nie</source>
+        <translation>Please enter (valid) values at "Intake": the piston skirt never uncovers the edge, the intake never opens</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Einlass&quot; eingeben: der Kolbenschaft deckt die Kante nie ab, der Einlass schließt nie</source>
+        <translation>Please enter (valid) values at "Intake": the piston skirt never covers the edge, the intake never closes</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Drehzahl über 0 eingeben</source>
+        <translation>Please enter a (valid) engine speed above 0</translation>
+    </message>
+    <message>
+        <source>Bitte ein (korrektes) Brennraumvolumen über 0 eingeben</source>
+        <translation>Please enter a (valid) combustion chamber volume above 0</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Auslass&quot; eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb</source>
+        <translation>Please enter another timing at "Exhaust": no edge gives it with this crank train</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Überströmer&quot; eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb</source>
+        <translation>Please enter another timing at "Transfer": no edge gives it with this crank train</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Einlass&quot; eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb</source>
+        <translation>Please enter another timing at "Intake": no edge gives it with this crank train</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Auslass&quot; eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben</source>
+        <translation>Please enter a (valid) timing above 0 and below 360 °CA at "Exhaust"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Überströmer&quot; eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben</source>
+        <translation>Please enter a (valid) timing above 0 and below 360 °CA at "Transfer"</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;Einlass&quot; eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben</source>
+        <translation>Please enter a (valid) timing above 0 and below 360 °CA at "Intake"</translation>
+    </message>
+    <message>
+        <source>Bitte eine Länge über 0 eingeben</source>
+        <translation>Please enter a length above 0</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Basiseingaben&quot; eingeben: die Pleuellänge ist für diesen Hub zu lang</source>
+        <translation>Please enter (valid) values at "Basic inputs": the con-rod length is too long for this stroke</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte bei &quot;Basiseingaben&quot; eingeben: die Pleuellänge ist für Hub und Schränkung zu kurz, die Kurbel dreht nicht durch</source>
+        <translation>Please enter (valid) values at "Basic inputs": the con-rod length is too short for stroke and offset, the crank cannot turn over</translation>
+    </message>
+</context>
+<context>
+    <name>Zeitquerschnitt</name>
+    <message>
+        <source>Auslass</source>
+        <translation>Exhaust</translation>
+    </message>
+    <message>
+        <source>Überströmer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Einlass</source>
+        <translation>Intake</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;%1&quot; %2 eingeben</source>
+        <translation>Please enter %2 at "%1"</translation>
+    </message>
+    <message>
+        <source>eine ganze Anzahl Fenster ab 1</source>
+        <translation>a whole number of windows from 1</translation>
+    </message>
+    <message>
+        <source>eine (korrekte) Fensterbreite über 0 bis zur Bohrung</source>
+        <translation>a (valid) window width above 0 up to the bore</translation>
+    </message>
+    <message>
+        <source>eine (korrekte) abgewickelte Breite über 0 bis zum halben Bohrungsumfang</source>
+        <translation>a (valid) developed width above 0 up to half the bore's circumference</translation>
+    </message>
+    <message>
+        <source>entweder eine Fensterbreite oder eine abgewickelte Breite</source>
+        <translation>either a window width or a developed width</translation>
+    </message>
+    <message>
+        <source>einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite</source>
+        <translation>a (valid) corner radius from 0 up to half the window width</translation>
+    </message>
+    <message>
+        <source>eine (korrekte) Fensterhöhe über 0</source>
+        <translation>a (valid) window height above 0</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Soll-STA über 0 eingeben</source>
+        <translation>Please enter a (valid) target STA above 0</translation>
+    </message>
+</context>
 </TS>

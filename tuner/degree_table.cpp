@@ -6,15 +6,21 @@
 #include "calc/field_io.h"
 #include "calc/kurbeltrieb.h"
 #include "tuner/port_events.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
 namespace {
 
-constexpr std::string_view schritt_meldung = "Bitte bei \"Gradtabelle\" eine Schrittweite über 0 eingeben";
-constexpr std::string_view ende_meldung = "Bitte bei \"Gradtabelle\" ein Ende nicht vor dem Anfang eingeben";
-constexpr std::string_view zeilen_meldung =
-    "Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben";
+std::string_view schritt_meldung() {
+    return numtext::translate("Gradtabelle", "Bitte bei \"Gradtabelle\" eine Schrittweite über 0 eingeben");
+}
+std::string_view ende_meldung() {
+    return numtext::translate("Gradtabelle", "Bitte bei \"Gradtabelle\" ein Ende nicht vor dem Anfang eingeben");
+}
+std::string_view zeilen_meldung() {
+    return numtext::translate("Gradtabelle", "Die Gradtabelle hat höchstens 7201 Zeilen: bitte eine größere Schrittweite eingeben");
+}
 
 // Room for the last angle: it counts when it lies within a relative 1e-9 of the step on the grid.
 constexpr long double auf_dem_raster = 1e-9L;
@@ -26,15 +32,15 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
     const long double v = von.value();
     const long double b = bis.value();
     const long double s = schritt.value();
-    if (!std::isfinite(v)) throw TunerFault(gradtabelle_meldung, Eingabe::von);
-    if (!std::isfinite(b)) throw TunerFault(gradtabelle_meldung, Eingabe::bis);
-    if (!std::isfinite(s) || !(s > 0)) throw TunerFault(schritt_meldung, Eingabe::schritt);
-    if (b < v) throw TunerFault(ende_meldung, Eingabe::bis);
+    if (!std::isfinite(v)) throw TunerFault(gradtabelle_meldung(), Eingabe::von);
+    if (!std::isfinite(b)) throw TunerFault(gradtabelle_meldung(), Eingabe::bis);
+    if (!std::isfinite(s) || !(s > 0)) throw TunerFault(schritt_meldung(), Eingabe::schritt);
+    if (b < v) throw TunerFault(ende_meldung(), Eingabe::bis);
 
     // The number of steps from von to bis; an infinite quotient (a tiny step) is too many too.
     const long double schritte = (b - v) / s;
     if (!(schritte < static_cast<long double>(gradtabelle_max_zeilen - 1) + 1 - auf_dem_raster)) {
-        throw TunerFault(zeilen_meldung, Eingabe::schritt);
+        throw TunerFault(zeilen_meldung(), Eingabe::schritt);
     }
     const auto zeilen = static_cast<std::size_t>(std::floor(schritte + auf_dem_raster)) + 1;
 
@@ -46,7 +52,7 @@ std::vector<double> gradtabelle_winkel(Ext von, Ext bis, Ext schritt) {
             winkel.push_back(speichern(von + Ext(static_cast<long double>(i)) * schritt));
         }
     } catch (const CalculationFault&) {
-        throw TunerFault(gradtabelle_meldung, Eingabe::von);  // beyond the double range
+        throw TunerFault(gradtabelle_meldung(), Eingabe::von);  // beyond the double range
     }
     return winkel;
 }
@@ -78,7 +84,7 @@ Ext beta_pruefen(Ext H, Ext L, Ext e) {
         hub_effektiv(H, L, e);
         return beta_winkel(H, L, e);
     } catch (const CalculationFault&) {
-        throw TunerFault(basis_meldung, Eingabe::keine);
+        throw TunerFault(basis_meldung(), Eingabe::keine);
     }
 }
 
@@ -106,13 +112,13 @@ Gelesen pruefen(const Feldzahlen& felder, const std::optional<Ext>& von, const s
         if (!z) throw TunerFault(meldung, name);
         return *z;
     };
-    const Ext L = zahl(felder[Eingabe::pleuel], basis_meldung, Eingabe::pleuel);
-    const Ext H = zahl(felder[Eingabe::hub], basis_meldung, Eingabe::hub);
-    const Ext e = zahl(felder[Eingabe::schraenkung], basis_meldung, Eingabe::schraenkung);
+    const Ext L = zahl(felder[Eingabe::pleuel], basis_meldung(), Eingabe::pleuel);
+    const Ext H = zahl(felder[Eingabe::hub], basis_meldung(), Eingabe::hub);
+    const Ext e = zahl(felder[Eingabe::schraenkung], basis_meldung(), Eingabe::schraenkung);
     (void)triebwerk_pruefen(H, L, e);
-    const Ext v = zahl(von, gradtabelle_meldung, Eingabe::von);
-    const Ext b = zahl(bis, gradtabelle_meldung, Eingabe::bis);
-    const Ext s = zahl(schritt, gradtabelle_meldung, Eingabe::schritt);
+    const Ext v = zahl(von, gradtabelle_meldung(), Eingabe::von);
+    const Ext b = zahl(bis, gradtabelle_meldung(), Eingabe::bis);
+    const Ext s = zahl(schritt, gradtabelle_meldung(), Eingabe::schritt);
     return {H, L, e, gradtabelle_winkel(v, b, s)};
 }
 
@@ -126,7 +132,7 @@ std::vector<GradZeile> gradtabelle(Ext H, Ext L, Ext e, const std::vector<double
     try {
         for (const double phi : winkel) zeilen.push_back(zeile(H, L, e, beta, phi));
     } catch (const CalculationFault&) {
-        throw TunerFault(basis_meldung, Eingabe::keine);
+        throw TunerFault(basis_meldung(), Eingabe::keine);
     }
     return zeilen;
 }

@@ -15,12 +15,15 @@
 #include "calc/fields.h"
 #include "numtext/number_text.h"
 #include "tuner/laengen.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
 inline constexpr std::size_t gradtabelle_max_zeilen = 7201;  // 0.05° over a whole turn
 
-inline constexpr std::string_view gradtabelle_meldung = "Bitte (korrekte) Werte bei \"Gradtabelle\" eingeben";
+inline std::string_view gradtabelle_meldung() {
+    return numtext::translate("Gradtabelle", "Bitte (korrekte) Werte bei \"Gradtabelle\" eingeben");
+}
 
 // A crank angle (°KW) as the tuner's figures take it: beyond a whole turn either way, the exact
 // remainder modulo 360 with its sign, computed in extended precision before any trigonometry, so

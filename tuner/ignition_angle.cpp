@@ -9,7 +9,7 @@ Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand) {
     enter_extended_mode();
     const long double s = abstand.value();
     const double h_eff = hub_effektiv_pruefen(t);
-    if (!(s >= 0 && s <= h_eff && s <= t.H.value())) throw TunerFault(zuendabstand_meldung, Eingabe::zuendabstand);
+    if (!(s >= 0 && s <= h_eff && s <= t.H.value())) throw TunerFault(zuendabstand_meldung(), Eingabe::zuendabstand);
 
     return kurbeltrieb_schritt([&] {
         const Ext beta = beta_winkel(t.H, t.L, t.e);
@@ -27,7 +27,7 @@ Zuendwinkel zuendwinkel_fuer_abstand(const Triebwerk& t, Ext abstand) {
 Zuendwinkel zuendwinkel_fuer_abstand(const Feldzahlen& felder, const std::optional<Ext>& abstand) {
     enter_extended_mode();
     const Triebwerk t = triebwerk_pruefen(felder);
-    const Ext s = endlich(abstand, zuendabstand_meldung, Eingabe::zuendabstand);
+    const Ext s = endlich(abstand, zuendabstand_meldung(), Eingabe::zuendabstand);
     return zuendwinkel_fuer_abstand(t, s);
 }
 

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "tuner/port_events.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
-inline constexpr std::string_view zuendabstand_meldung =
-    "Bitte einen (korrekten) Abstand vor OT zwischen 0 und dem Hub eingeben";
+inline std::string_view zuendabstand_meldung() {
+    return numtext::translate("Tuner", "Bitte einen (korrekten) Abstand vor OT zwischen 0 und dem Hub eingeben");
+}
 
 struct Zuendwinkel {
     double mit;   // °KW before TDC with the offset: aus_zzp_ms gives the distance there

@@ -23,24 +23,24 @@ KanalText kanal_text(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
         return {Eingabe::abstand_a,
-                "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt unter dem Kolben in UT, "
-                "der Auslass öffnet nie",
-                "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt über dem Kolben in OT, "
-                "der Auslass schließt nie"};
+                numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt unter dem Kolben in UT, "
+                "der Auslass öffnet nie"),
+                numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Auslass\" eingeben: die Kante liegt über dem Kolben in OT, "
+                "der Auslass schließt nie")};
     case Kanal::ueberstroemer:
         return {Eingabe::abstand_u,
-                "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt unter dem Kolben in UT, "
-                "der Überströmer öffnet nie",
-                "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt über dem Kolben in OT, "
-                "der Überströmer schließt nie"};
+                numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt unter dem Kolben in UT, "
+                "der Überströmer öffnet nie"),
+                numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Überströmer\" eingeben: die Kante liegt über dem Kolben in OT, "
+                "der Überströmer schließt nie")};
     case Kanal::einlass:
         break;
     }
     return {Eingabe::abstand_e,
-            "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft gibt die Kante nie frei, "
-            "der Einlass öffnet nie",
-            "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft deckt die Kante nie ab, "
-            "der Einlass schließt nie"};
+            numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft gibt die Kante nie frei, "
+            "der Einlass öffnet nie"),
+            numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Einlass\" eingeben: der Kolbenschaft deckt die Kante nie ab, "
+            "der Einlass schließt nie")};
 }
 
 // The piston's travel at phi °KW after TDC, with beta computed once for the bisection.
@@ -58,35 +58,35 @@ Ext feld(const Feldzahlen& felder, Eingabe e, std::string_view meldung) { return
 
 // A distance before TDC turned into the travel from TDC: d + k, stored.
 double weg_pruefen(const Feldzahlen& felder, Eingabe abstand) {
-    const Ext d = feld(felder, abstand, abstand_meldung);
-    const Ext k = feld(felder, Eingabe::kolbenstand, abstand_meldung);
+    const Ext d = feld(felder, abstand, abstand_meldung());
+    const Ext k = feld(felder, Eingabe::kolbenstand, abstand_meldung());
     return static_cast<double>(kantenweg(Kanal::auslass, d, k, 0).value());
 }
 
 void kurbel_pruefen(Ext H, Ext L, Ext e) {
     enter_extended_mode();
     const long double h = H.value(), l = L.value(), s = e.value();
-    if (!std::isfinite(h)) throw TunerFault(basis_meldung, Eingabe::hub);
-    if (!std::isfinite(l)) throw TunerFault(basis_meldung, Eingabe::pleuel);
-    if (!std::isfinite(s)) throw TunerFault(basis_meldung, Eingabe::schraenkung);
+    if (!std::isfinite(h)) throw TunerFault(basis_meldung(), Eingabe::hub);
+    if (!std::isfinite(l)) throw TunerFault(basis_meldung(), Eingabe::pleuel);
+    if (!std::isfinite(s)) throw TunerFault(basis_meldung(), Eingabe::schraenkung);
     // The crank pin's side distance from the axis reaches H/2 + |e|, where the rod must still
     // span it; both sums as the travel and the effective stroke round them, so that their roots
     // keep an operand >= 0.
     const long double seite = s < 0 ? -s : s;
-    if (!(l >= h / 2 + seite && l - h / 2 >= seite)) throw TunerFault(pleuel_zu_kurz_meldung, Eingabe::pleuel);
+    if (!(l >= h / 2 + seite && l - h / 2 >= seite)) throw TunerFault(pleuel_zu_kurz_meldung(), Eingabe::pleuel);
 }
 
 Triebwerk triebwerk_pruefen(Ext H, Ext L, Ext e) {
-    if (!(H.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::hub);
-    if (!(L.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::pleuel);
+    if (!(H.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::hub);
+    if (!(L.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::pleuel);
     kurbel_pruefen(H, L, e);
     return {H, L, e};
 }
 
 Triebwerk triebwerk_pruefen(const Feldzahlen& felder) {
-    const Ext L = feld(felder, Eingabe::pleuel, basis_meldung);
-    const Ext H = feld(felder, Eingabe::hub, basis_meldung);
-    const Ext e = feld(felder, Eingabe::schraenkung, basis_meldung);
+    const Ext L = feld(felder, Eingabe::pleuel, basis_meldung());
+    const Ext H = feld(felder, Eingabe::hub, basis_meldung());
+    const Ext e = feld(felder, Eingabe::schraenkung, basis_meldung());
     return triebwerk_pruefen(H, L, e);
 }
 
@@ -100,9 +100,9 @@ Ext kantenweg(Kanal kanal, Ext d, Ext k, Ext K) {
             throw TunerFault(meldung, eingabe);
         }
     };
-    const double x = gespeichert(d + k, abstand_meldung, abstand_eingabe(kanal));
+    const double x = gespeichert(d + k, abstand_meldung(), abstand_eingabe(kanal));
     // The skirt's lower edge reaches the intake port one piston length lower.
-    return kanal == Kanal::einlass ? Ext(x) - Ext(gespeichert(K, basis_meldung, Eingabe::kolben)) : Ext(x);
+    return kanal == Kanal::einlass ? Ext(x) - Ext(gespeichert(K, basis_meldung(), Eingabe::kolben)) : Ext(x);
 }
 
 Eingabe abstand_eingabe(Kanal kanal) { return kanal_text(kanal).abstand; }
@@ -110,7 +110,7 @@ Eingabe abstand_eingabe(Kanal kanal) { return kanal_text(kanal).abstand; }
 double hub_effektiv_pruefen(const Triebwerk& t) {
     const double h_eff = kurbeltrieb_schritt([&] { return hub_effektiv(t.H, t.L, t.e); });
     // Positive lengths that the arithmetic cannot tell apart: the stroke is lost beside the rod.
-    if (!(h_eff > 0)) throw TunerFault(pleuel_zu_lang_meldung, Eingabe::pleuel);
+    if (!(h_eff > 0)) throw TunerFault(pleuel_zu_lang_meldung(), Eingabe::pleuel);
     return h_eff;
 }
 
@@ -161,12 +161,12 @@ Steuerzeit steuerzeit_berechnen(Kanal kanal, const Triebwerk& t, double h_eff, d
 
 Steuerzeiten steuerzeiten_berechnen(const Feldzahlen& felder) {
     const Triebwerk t = triebwerk_pruefen(felder);
-    const Ext K = feld(felder, Eingabe::kolben, basis_meldung);
-    if (!(K.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::kolben);
+    const Ext K = feld(felder, Eingabe::kolben, basis_meldung());
+    if (!(K.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::kolben);
     const double x_A = weg_pruefen(felder, Eingabe::abstand_a);
     const double x_U = weg_pruefen(felder, Eingabe::abstand_u);
-    const Ext d_E = feld(felder, Eingabe::abstand_e, abstand_meldung);
-    const Ext x_E = kantenweg(Kanal::einlass, d_E, feld(felder, Eingabe::kolbenstand, abstand_meldung), K);
+    const Ext d_E = feld(felder, Eingabe::abstand_e, abstand_meldung());
+    const Ext x_E = kantenweg(Kanal::einlass, d_E, feld(felder, Eingabe::kolbenstand, abstand_meldung()), K);
 
     const double h_eff = hub_effektiv_pruefen(t);
     const double ut = kurbeltrieb_schritt([&] { return ut_winkel(t); });
@@ -186,42 +186,42 @@ double vorauslass(const Steuerzeit& auslass, const Steuerzeit& ueberstroemer) {
 
 double vorauslass_ms(double vorauslass, Ext n) {
     enter_extended_mode();
-    if (!(n.value() > 0)) throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+    if (!(n.value() > 0)) throw TunerFault(drehzahl_meldung(), Eingabe::drehzahl);
     // n turns a minute are 6·n °KW a second; a speed so small that the time overflows is the
     // speed's fault.
     try {
         return speichern(Ext(vorauslass) / (Ext(6) * n) * 1000);
     } catch (const CalculationFault&) {
-        throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+        throw TunerFault(drehzahl_meldung(), Eingabe::drehzahl);
     }
 }
 
 std::optional<double> vorauslass_ms(double vorauslass, const std::optional<Ext>& drehzahl) {
     if (!drehzahl) return std::nullopt;
-    return vorauslass_ms(vorauslass, endlich(drehzahl, drehzahl_meldung, Eingabe::drehzahl));
+    return vorauslass_ms(vorauslass, endlich(drehzahl, drehzahl_meldung(), Eingabe::drehzahl));
 }
 
 namespace {
 
 // The swept volume of the effective stroke and the one swept from TDC to the travel x.
 Ext hubvolumen_pruefen(Ext h, Ext B) {
-    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
     // A volume beyond the double range is the bore's: the travel is a stroke's.
     try {
         return Ext(hubvolumen(pi_wert_basis, h, B));
     } catch (const CalculationFault&) {
-        throw TunerFault(basis_meldung, Eingabe::bohrung);
+        throw TunerFault(basis_meldung(), Eingabe::bohrung);
     }
 }
 
 // (V + V_c) / V_c; a clearance so small beside the swept volume that the ratio overflows is the
 // clearance's fault.
 double verdichtung_aus(Ext V, Ext V_c) {
-    if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung, Eingabe::brennraum);
+    if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung(), Eingabe::brennraum);
     try {
         return speichern((V + V_c) / V_c);
     } catch (const CalculationFault&) {
-        throw TunerFault(brennraum_meldung, Eingabe::brennraum);
+        throw TunerFault(brennraum_meldung(), Eingabe::brennraum);
     }
 }
 
@@ -246,15 +246,15 @@ std::optional<Verdichtung> verdichtung(const Feldzahlen& felder, const std::opti
     if (!brennraum) return std::nullopt;
     enter_extended_mode();
     const Triebwerk t = triebwerk_pruefen(felder);
-    const Ext B = feld(felder, Eingabe::bohrung, basis_meldung);
-    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    const Ext B = feld(felder, Eingabe::bohrung, basis_meldung());
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
     const double x_A = weg_pruefen(felder, Eingabe::abstand_a);
     // Trapped from where the last of exhaust and transfer closes: a transfer edge that lies above
     // the exhaust edge (and below TDC) closes after it.
     const double x_U = weg_pruefen(felder, Eingabe::abstand_u);
     const double x_zu = x_U > 0 && x_U < x_A ? x_U : x_A;
-    const Ext V_c = endlich(brennraum, brennraum_meldung, Eingabe::brennraum);
-    if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung, Eingabe::brennraum);
+    const Ext V_c = endlich(brennraum, brennraum_meldung(), Eingabe::brennraum);
+    if (!(V_c.value() > 0)) throw TunerFault(brennraum_meldung(), Eingabe::brennraum);
 
     const double h_eff = hub_effektiv_pruefen(t);
     // The exhaust edge is checked first: a clearance that fails the trapped ratio fails both.

@@ -20,13 +20,18 @@
 #include "tuner/tuner_fault.h"
 #include "calc/fields.h"
 #include "numtext/number_text.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
 enum class Kanal { auslass, ueberstroemer, einlass };
 
-inline constexpr std::string_view drehzahl_meldung = "Bitte eine (korrekte) Drehzahl über 0 eingeben";
-inline constexpr std::string_view brennraum_meldung = "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben";
+inline std::string_view drehzahl_meldung() {
+    return numtext::translate("Tuner", "Bitte eine (korrekte) Drehzahl über 0 eingeben");
+}
+inline std::string_view brennraum_meldung() {
+    return numtext::translate("Tuner", "Bitte ein (korrektes) Brennraumvolumen über 0 eingeben");
+}
 
 struct Steuerzeit {
     double oeffnet;    // °KW after TDC
@@ -73,7 +78,7 @@ auto kurbeltrieb_schritt(Schritt schritt) {
     } catch (const TunerFault&) {
         throw;
     } catch (const CalculationFault&) {
-        throw TunerFault(basis_meldung, Eingabe::keine);
+        throw TunerFault(basis_meldung(), Eingabe::keine);
     }
 }
 

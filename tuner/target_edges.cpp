@@ -20,23 +20,16 @@ Eingabe ziel_eingabe(Kanal kanal) {
     return Eingabe::soll_e;
 }
 
-constexpr std::string_view unerreichbar_auslass =
-    "Bitte bei \"Auslass\" eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb";
-constexpr std::string_view unerreichbar_ueberstroemer =
-    "Bitte bei \"Überströmer\" eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb";
-constexpr std::string_view unerreichbar_einlass =
-    "Bitte bei \"Einlass\" eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb";
-
 std::string_view unerreichbar(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
-        return unerreichbar_auslass;
+        return numtext::translate("Tuner", "Bitte bei \"Auslass\" eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb");
     case Kanal::ueberstroemer:
-        return unerreichbar_ueberstroemer;
+        return numtext::translate("Tuner", "Bitte bei \"Überströmer\" eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb");
     case Kanal::einlass:
         break;
     }
-    return unerreichbar_einlass;
+    return numtext::translate("Tuner", "Bitte bei \"Einlass\" eine andere Steuerzeit eingeben: keine Kante gibt sie mit diesem Kurbeltrieb");
 }
 
 }  // namespace
@@ -83,8 +76,8 @@ double kante_fuer_steuerzeit(Kanal kanal, const Triebwerk& t, Ext k, Ext K, Ext 
 double kante_fuer_steuerzeit(const Feldzahlen& felder, Kanal kanal, const std::optional<Ext>& dauer) {
     enter_extended_mode();
     const Triebwerk t = triebwerk_pruefen(felder);
-    const Ext k = endlich(felder[Eingabe::kolbenstand], abstand_meldung, Eingabe::kolbenstand);
-    const Ext K = kanal == Kanal::einlass ? endlich(felder[Eingabe::kolben], basis_meldung, Eingabe::kolben) : Ext(0);
+    const Ext k = endlich(felder[Eingabe::kolbenstand], abstand_meldung(), Eingabe::kolbenstand);
+    const Ext K = kanal == Kanal::einlass ? endlich(felder[Eingabe::kolben], basis_meldung(), Eingabe::kolben) : Ext(0);
     const Ext t_ziel = endlich(dauer, steuerzeit_ziel_meldung(kanal), ziel_eingabe(kanal));
     return kante_fuer_steuerzeit(kanal, t, k, K, t_ziel);
 }

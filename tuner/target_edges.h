@@ -19,13 +19,13 @@ namespace calc {
 constexpr std::string_view steuerzeit_ziel_meldung(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
-        return "Bitte bei \"Auslass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
+        return numtext::translate("Tuner", "Bitte bei \"Auslass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben");
     case Kanal::ueberstroemer:
-        return "Bitte bei \"Überströmer\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
+        return numtext::translate("Tuner", "Bitte bei \"Überströmer\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben");
     case Kanal::einlass:
         break;
     }
-    return "Bitte bei \"Einlass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben";
+    return numtext::translate("Tuner", "Bitte bei \"Einlass\" eine (korrekte) Steuerzeit über 0 und unter 360 °KW eingeben");
 }
 
 // The travel below TDC (mm, unstored) at which the crown (exhaust, transfer) or the skirt's lower

@@ -25,13 +25,13 @@ using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 21>;
 std::string_view kanal_name(Kanal kanal) {
     switch (kanal) {
     case Kanal::auslass:
-        return "Auslass";
+        return numtext::translate("Zeitquerschnitt", "Auslass");
     case Kanal::ueberstroemer:
-        return "Überströmer";
+        return numtext::translate("Zeitquerschnitt", "Überströmer");
     case Kanal::einlass:
         break;
     }
-    return "Einlass";
+    return numtext::translate("Zeitquerschnitt", "Einlass");
 }
 
 // The input of a port kind's window.
@@ -43,7 +43,8 @@ Eingabe eingabe(Kanal kanal, Fensterangabe angabe) {
 }
 
 [[noreturn]] void fenster_fehler(Kanal kanal, std::string_view was, Fensterangabe key) {
-    throw TunerFault("Bitte bei \"" + std::string(kanal_name(kanal)) + "\" " + std::string(was) + " eingeben",
+    throw TunerFault(numtext::einsetzen(numtext::translate("Zeitquerschnitt", "Bitte bei \"%1\" %2 eingeben"),
+                                        {kanal_name(kanal), was}),
                      eingabe(kanal, key));
 }
 
@@ -249,8 +250,8 @@ constexpr Kanal kanaele[] = {Kanal::auslass, Kanal::ueberstroemer, Kanal::einlas
 constexpr Eingabe kante[] = {Eingabe::abstand_a, Eingabe::abstand_u, Eingabe::abstand_e};
 
 Ext bohrung_pruefen(const Feldzahlen& felder) {
-    const Ext B = endlich(felder[Eingabe::bohrung], basis_meldung, Eingabe::bohrung);
-    if (!(B.value() > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    const Ext B = endlich(felder[Eingabe::bohrung], basis_meldung(), Eingabe::bohrung);
+    if (!(B.value() > 0)) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
     return B;
 }
 
@@ -273,8 +274,8 @@ Gelesen lesen(const Feldzahlen& felder, const ZeitquerschnittEingaben& e, bool m
     for (std::size_t i = 0; i < 3; ++i)
         if (fenster[i] || (i == 1 && vorauslass)) x[i] = Ext(weg_pruefen(felder, kante[i]));
     if (fenster[2]) {
-        const double K = speichern(endlich(felder[Eingabe::kolben], basis_meldung, Eingabe::kolben));
-        if (!(K > 0)) throw TunerFault(laenge_meldung, Eingabe::kolben);
+        const double K = speichern(endlich(felder[Eingabe::kolben], basis_meldung(), Eingabe::kolben));
+        if (!(K > 0)) throw TunerFault(laenge_meldung(), Eingabe::kolben);
         // The skirt's lower edge reaches the intake port one piston length lower.
         x[2] = *x[2] - K;
     }
@@ -285,7 +286,7 @@ Gelesen lesen(const Feldzahlen& felder, const ZeitquerschnittEingaben& e, bool m
 Gelesen lesen_zahlen(const ZeitquerschnittZahlen& z, bool mit_vorauslass) {
     enter_extended_mode();
     if (!(z.bohrung.value() > 0) || !std::isfinite(z.bohrung.value()))
-        throw TunerFault(laenge_meldung, Eingabe::bohrung);
+        throw TunerFault(laenge_meldung(), Eingabe::bohrung);
     std::optional<Fenster> fenster[3];
     for (std::size_t i = 0; i < 3; ++i)
         if (z.fenster[i]) fenster[i] = fenster_pruefen(kanaele[i], *z.fenster[i], z.bohrung);
@@ -329,13 +330,12 @@ void ueber_null_pruefen(const std::optional<Ext>& z, std::string_view meldung, E
 
 Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& z, Ext B) {
     enter_extended_mode();
-    constexpr std::string_view anzahl_was = "eine ganze Anzahl Fenster ab 1";
-    constexpr std::string_view breite_was = "eine (korrekte) Fensterbreite über 0 bis zur Bohrung";
-    constexpr std::string_view abwicklung_was =
-        "eine (korrekte) abgewickelte Breite über 0 bis zum halben Bohrungsumfang";
-    constexpr std::string_view eine_breite_was = "entweder eine Fensterbreite oder eine abgewickelte Breite";
-    constexpr std::string_view radius_was = "einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite";
-    constexpr std::string_view hoehe_was = "eine (korrekte) Fensterhöhe über 0";
+    const std::string_view anzahl_was = numtext::translate("Zeitquerschnitt", "eine ganze Anzahl Fenster ab 1");
+    const std::string_view breite_was = numtext::translate("Zeitquerschnitt", "eine (korrekte) Fensterbreite über 0 bis zur Bohrung");
+    const std::string_view abwicklung_was = numtext::translate("Zeitquerschnitt", "eine (korrekte) abgewickelte Breite über 0 bis zum halben Bohrungsumfang");
+    const std::string_view eine_breite_was = numtext::translate("Zeitquerschnitt", "entweder eine Fensterbreite oder eine abgewickelte Breite");
+    const std::string_view radius_was = numtext::translate("Zeitquerschnitt", "einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite");
+    const std::string_view hoehe_was = numtext::translate("Zeitquerschnitt", "eine (korrekte) Fensterhöhe über 0");
     // A number that is not finite (a text that did not read: a NaN) fails as one out of range.
     const auto endlich = [](const Ext x) { return std::isfinite(x.value()); };
 
@@ -395,19 +395,19 @@ namespace {
 
 // The figures of what is read: the speed and the target checked after the edges.
 Zeitquerschnitte berechnen(const Gelesen& g, const std::optional<Ext>& N, const std::optional<Ext>& sta_ziel) {
-    ueber_null_pruefen(N, drehzahl_meldung, Eingabe::drehzahl);
-    ueber_null_pruefen(sta_ziel, sta_ziel_meldung, Eingabe::sta_ziel);
+    ueber_null_pruefen(N, drehzahl_meldung(), Eingabe::drehzahl);
+    ueber_null_pruefen(sta_ziel, sta_ziel_meldung(), Eingabe::sta_ziel);
     const Kurbel& k = g.kurbel;
     // A displacement beyond the double range is the bore's: the effective stroke is a stroke's.
     const double V = [&] {
         try {
             return hubvolumen(pi_wert_basis, k.h_eff, g.B);
         } catch (const CalculationFault&) {
-            throw TunerFault(basis_meldung, Eingabe::bohrung);
+            throw TunerFault(basis_meldung(), Eingabe::bohrung);
         }
     }();
     // A bore so small that the displacement vanishes in the arithmetic.
-    if (!(V > 0)) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    if (!(V > 0)) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
 
     const auto ergebnis = [&](Ext aa) {
         Zeitquerschnitt z{kurbeltrieb_schritt([&] { return speichern(aa); }), std::nullopt, std::nullopt};
@@ -417,7 +417,7 @@ Zeitquerschnitte berechnen(const Gelesen& g, const std::optional<Ext>& N, const 
             try {
                 z.sta = speichern(aa / (Ext(6) * *N * V) * 1000);
             } catch (const CalculationFault&) {
-                throw TunerFault(drehzahl_meldung, Eingabe::drehzahl);
+                throw TunerFault(drehzahl_meldung(), Eingabe::drehzahl);
             }
         }
         if (sta_ziel) {
@@ -425,7 +425,7 @@ Zeitquerschnitte berechnen(const Gelesen& g, const std::optional<Ext>& N, const 
             try {
                 z.drehzahl_ziel = speichern(aa * 1000 / (Ext(6) * V * *sta_ziel));
             } catch (const CalculationFault&) {
-                throw TunerFault(sta_ziel_meldung, Eingabe::sta_ziel);
+                throw TunerFault(sta_ziel_meldung(), Eingabe::sta_ziel);
             }
         }
         return z;
@@ -515,7 +515,7 @@ double auslassbreite_prozent(const Feldzahlen& felder, const FensterZahlen& ausl
 
 double auslassbreite_prozent(const FensterZahlen& auslass, Ext B) {
     enter_extended_mode();
-    if (!(B.value() > 0) || !std::isfinite(B.value())) throw TunerFault(laenge_meldung, Eingabe::bohrung);
+    if (!(B.value() > 0) || !std::isfinite(B.value())) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
     const Fenster f = fenster_pruefen(Kanal::auslass, auslass, B);
     return kurbeltrieb_schritt([&] { return speichern(f.breite / B * 100); });
 }

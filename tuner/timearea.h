@@ -34,6 +34,7 @@
 #include "calc/fields.h"
 #include "numtext/number_text.h"
 #include "tuner/port_events.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
@@ -85,7 +86,9 @@ struct ZeitquerschnittEingaben {
     bool vorauslass = true;
 };
 
-inline constexpr std::string_view sta_ziel_meldung = "Bitte eine (korrekte) Soll-STA über 0 eingeben";
+inline std::string_view sta_ziel_meldung() {
+    return numtext::translate("Zeitquerschnitt", "Bitte eine (korrekte) Soll-STA über 0 eingeben");
+}
 
 struct Zeitquerschnitt {
     double winkelflaeche;       // AA, mm²·°

@@ -11,19 +11,24 @@
 
 #include "numtext/extended.h"
 #include "calc/fields.h"
+#include "numtext/texts.h"
 
 namespace calc {
 
 // A stroke, rod, piston length or bore that is not above 0: the base calculation takes some such
 // engines by its formulas, the tuner's figures refuse them, naming the input.
-inline constexpr std::string_view laenge_meldung = "Bitte eine Länge über 0 eingeben";
+inline std::string_view laenge_meldung() {
+    return numtext::translate("Tuner", "Bitte eine Länge über 0 eingeben");
+}
 // A rod so much longer than the stroke that the effective stroke vanishes in the arithmetic.
-inline constexpr std::string_view pleuel_zu_lang_meldung =
-    "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für diesen Hub zu lang";
+inline std::string_view pleuel_zu_lang_meldung() {
+    return numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für diesen Hub zu lang");
+}
 // A rod shorter than half the stroke and the offset: the crank cannot turn, and no travel exists.
-inline constexpr std::string_view pleuel_zu_kurz_meldung =
-    "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für Hub und Schränkung zu kurz, "
-    "die Kurbel dreht nicht durch";
+inline std::string_view pleuel_zu_kurz_meldung() {
+    return numtext::translate("Tuner", "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben: die Pleuellänge ist für Hub und Schränkung zu kurz, "
+        "die Kurbel dreht nicht durch");
+}
 
 // The inputs of the tuner's figures: the ten engine fields of the main window, and the inputs
 // beside them. A failure names one of them; the callers name them in their own words (a

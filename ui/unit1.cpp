@@ -89,7 +89,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::ausfuehren(calc::Command befehl) {
     ergebnisse_.run(befehl);
     // A failed calculation's message is news, also when it is the same as before.
-    if (calc::calculation_of(befehl) != nullptr && felder_.text(calc::Field::hinweis) != calc::hinweis_text)
+    if (calc::calculation_of(befehl) != nullptr && !calc::ist_hinweis_text(felder_.text(calc::Field::hinweis)))
         ui::announce(hinweis);
 }
 

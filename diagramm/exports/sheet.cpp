@@ -243,7 +243,7 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
                      blatt_kennwerte(a, Tafel::kennwerte));
     y = tafel_malen(p, 0, y, links, a, Tafel::steuerzeiten,
                     QCoreApplication::translate("Blatt", "Steuerzeiten mit Schränkung (°KW)"));
-    if (a.hinweis != calc::hinweis_text) {
+    if (!calc::ist_hinweis_text(a.hinweis)) {
         schrift(p, 26, true);
         p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap, q(a.hinweis));
         y += 80;

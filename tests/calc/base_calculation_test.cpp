@@ -10,7 +10,7 @@ using calc::Field;
 
 namespace {
 
-constexpr std::string_view msg = calc::basis_meldung;
+const std::string_view msg = calc::basis_meldung();
 
 // Without an offset the ignition point with offset is the one without, over a sweep of ignition
 // angles; with an offset of 2 mm the two differ (the effective stroke grows).
@@ -22,7 +22,7 @@ TEST(BaseCalculation, WithoutOffsetBothIgnitionPointsAgree) {
                                                       {Field::ein_schraenkung, "0"},
                                                       {Field::ein_zuendwinkel, std::to_string(z)}});
         calc::basis_berechnen(f, calc::deutsch);
-        ASSERT_EQ(f.text(Field::hinweis), calc::hinweis_text) << z;
+        ASSERT_EQ(f.text(Field::hinweis), calc::hinweis_text()) << z;
         EXPECT_EQ(f.text(Field::aus_zzp_ms), f.text(Field::aus_zzp)) << z;
         EXPECT_EQ(f.text(Field::aus_hub_effektiv), "44,00") << z;
     }
@@ -45,7 +45,7 @@ TEST(BaseCalculation, SuccessAfterFailureRestoresHinweis) {
     ASSERT_EQ(f.text(Field::hinweis), msg);
     f.set_text(Field::ein_schraenkung, "2");
     calc::basis_berechnen(f, calc::deutsch);
-    EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text);
+    EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text());
     EXPECT_EQ(f.text(Field::aus_zzp_ms), "1,504");
 }
 

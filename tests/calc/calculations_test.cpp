@@ -57,7 +57,7 @@ TEST(Calculations, TheTableIsWhatTheCalculationsReadAndWrite) {
         calc::MemoryFields fields = every_input_filled();
         Journal journal(fields);
         c.command(journal, calc::deutsch);
-        ASSERT_EQ(fields.text(Field::hinweis), calc::hinweis_text) << c.handler;
+        ASSERT_EQ(fields.text(Field::hinweis), calc::hinweis_text()) << c.handler;
 
         const std::vector<Field> inputs = calc::inputs_of(c);
         EXPECT_EQ(journal.reads, std::set<Field>(inputs.begin(), inputs.end())) << c.handler;
@@ -94,7 +94,7 @@ TEST(Calculations, EachOutputNamesTheInputsItIsComputedFrom) {
             calc::MemoryFields changed = every_input_filled();
             changed.set_text(input, other.at(input));
             c.command(changed, calc::deutsch);
-            ASSERT_EQ(changed.text(Field::hinweis), calc::hinweis_text) << name(input);
+            ASSERT_EQ(changed.text(Field::hinweis), calc::hinweis_text()) << name(input);
             for (const calc::Output& o : c.outputs) {
                 const bool listed = std::find(o.inputs.begin(), o.inputs.end(), input) != o.inputs.end();
                 EXPECT_EQ(changed.text(o.field) != base.text(o.field), listed)

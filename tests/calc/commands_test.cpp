@@ -67,9 +67,9 @@ TEST(Commands, PresetsComputeUnderBothSettings) {
             click(f, preset, sep);
             click(f, "button_SZ_BeispielClick", sep);
             click(f, "button_HubraumClick", sep);
-            EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text) << preset;
+            EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text()) << preset;
             click(f, "button_SZ_berechnenClick", sep);
-            EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text) << preset;
+            EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text()) << preset;
         }
     }
 }

@@ -26,7 +26,7 @@ TEST(DistancesToTimings, PistonStandShiftsTheDistances) {
                                           {Field::ein_abstand_e, e}})
             f.set_text(field, text);
         calc::abstand_in_steuerzeiten(f, calc::deutsch);
-        EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text) << k;
+        EXPECT_EQ(f.text(Field::hinweis), calc::hinweis_text()) << k;
         return std::vector<std::string>{f.text(Field::aus_sz_a), f.text(Field::aus_sz_u), f.text(Field::aus_sz_e)};
     };
     const auto base = timings("0", "26", "35", "69");

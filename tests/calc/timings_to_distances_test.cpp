@@ -52,7 +52,7 @@ TEST(TimingsToDistances, ColumnsWrittenFieldByField) {
                                                   {Field::ein_SZ_U, "120"},
                                                   {Field::ein_SZ_E, "150"}});
     calc::steuerzeiten_in_abstand(f, calc::deutsch);
-    ASSERT_EQ(f.text(Field::hinweis), calc::hinweis_text);
+    ASSERT_EQ(f.text(Field::hinweis), calc::hinweis_text());
     EXPECT_EQ(f.text(Field::aus_abstand_a_ms), f.text(Field::aus_abstand_a));
     EXPECT_EQ(f.text(Field::aus_abstand_u_ms), f.text(Field::aus_abstand_u));
     EXPECT_EQ(f.text(Field::aus_abstand_e_ms), f.text(Field::aus_abstand_e));

@@ -68,7 +68,7 @@ TEST(DegreeTable, EveryRowIsTheBaseCalculationAtItsAngleBeforeTdc) {
         for (const calc::GradZeile& row : rows) {
             fields.set_text(Field::ein_zuendwinkel, exact_text(-row.winkel));
             calc::basis_berechnen(fields, calc::englisch);
-            ASSERT_EQ(fields.text(Field::hinweis), calc::hinweis_text) << engine.H << " " << row.winkel;
+            ASSERT_EQ(fields.text(Field::hinweis), calc::hinweis_text()) << engine.H << " " << row.winkel;
             ASSERT_EQ(calc::zahl_schreiben(row.s_e, calc::Muster::f5_3, calc::englisch),
                       fields.text(Field::aus_zzp_ms)) << engine.H << " " << engine.e << " at " << row.winkel;
             // The stored value too, by the base calculation's own steps (its beta computed anew).
