@@ -11,6 +11,7 @@
 #include "tuner/tuner_fault.h"
 #include "batch/request.h"
 #include "engine/description.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
@@ -33,6 +34,10 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
                " may come with \"fields\").");
     if (r.pattern != nullptr && r.of(Kind::write) == nullptr) refuse("Only a \"write\" request takes a \"pattern\".");
     if (r.clicks != nullptr && (!fields || kind != nullptr)) refuse("Only a \"fields\" request takes \"clicks\".");
+    if (r.unit != nullptr && (kind == nullptr || !kind->with_fields))
+        refuse(std::string(numtext::translate("Laengeneinheit",
+                                              "Only a \"table\", \"ports\", \"edges\", \"ignition\", \"timearea\" or "
+                                              "\"pipe\" request takes a \"unit\".")));
 
     const calc::Separators sep = request_separators(r, defaults);
     switch (kind != nullptr ? kind->kind : Kind::fields) {

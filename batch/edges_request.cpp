@@ -34,12 +34,13 @@ answer_json answer_edges(const Request& request, calc::Separators sep) {
             refuse("Unknown key " + cite(it.key()) + " in \"edges\": it takes \"exhaust\", \"transfer\" and \"intake\".");
         dauer[i] = string_value(*it, ports[i].key);
     }
-    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::Laengeneinheit einheit = request_unit(request);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep, einheit);
     answer_json out = answer_json::object();
     for (std::size_t i = 0; i < 3; ++i) {
         if (!dauer[i]) continue;
         const double d = calc::kante_fuer_steuerzeit(felder, ports[i].kanal, number(*dauer[i], sep));
-        out[ports[i].key] = calc::zahl_schreiben(d, calc::Muster::f5_3, sep);
+        out[ports[i].key] = calc::laenge_schreiben(d, calc::Muster::f5_3, einheit, sep);
     }
     return {{"edges", std::move(out)}};
 }

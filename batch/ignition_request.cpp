@@ -17,8 +17,9 @@ answer_json answer_ignition(const Request& request, calc::Separators sep) {
         abstand = &string_value(*it, "distance");
     }
     if (abstand == nullptr) refuse(R"("ignition" needs "distance", the distance before TDC in mm.)");
-    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
-    const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(felder, number(*abstand, sep));
+    const calc::Laengeneinheit einheit = request_unit(request);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep, einheit);
+    const calc::Zuendwinkel z = calc::zuendwinkel_fuer_abstand(felder, length(*abstand, sep, einheit));
     return {{"ignition",
              {{"angle", calc::zahl_schreiben(z.mit, calc::Muster::f5_3, sep)},
               {"angle_without_offset", calc::zahl_schreiben(z.ohne, calc::Muster::f5_3, sep)}}}};

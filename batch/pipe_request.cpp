@@ -51,9 +51,10 @@ PipeTexts pipe_texts(const json& pipe) {
 }
 
 answer_json answer_pipe(const Request& request, calc::Separators sep) {
-    const calc::AuspuffEingaben eingaben = pipe_numbers(pipe_texts(*request.of(Kind::pipe)), sep);
-    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
-    const calc::AuspuffTexte t = calc::auspuff_texte(felder, sep, eingaben);
+    const calc::Laengeneinheit einheit = request_unit(request);
+    const calc::AuspuffEingaben eingaben = pipe_numbers(pipe_texts(*request.of(Kind::pipe)), sep, einheit);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep, einheit);
+    const calc::AuspuffTexte t = calc::auspuff_texte(felder, sep, eingaben, einheit);
     answer_json out = {{"speed_of_sound", t.schallgeschwindigkeit}, {"tuned_length", t.resonanzlaenge}};
     if (t.flanschlaenge) out["flange_length"] = *t.flanschlaenge;
     out["duration"] = t.steuerzeit;

@@ -32,7 +32,7 @@ PortsTexts ports_texts(const json& ports) {
 
 answer_json answer_ports(const Request& request, calc::Separators sep) {
     const PortsTexts zusatz = ports_texts(*request.of(Kind::ports));
-    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep, request_unit(request));
     const calc::SteuerdiagrammTexte t = calc::steuerdiagramm_texte(felder, sep, given_number(zusatz.drehzahl, sep),
                                                                    given_number(zusatz.brennraum, sep));
     answer_json out = {{"bdc", t.ut},

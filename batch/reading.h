@@ -13,19 +13,26 @@
 #include "numtext/extended.h"
 #include "numtext/number_text.h"
 #include "pipe/auspuff.h"
+#include "tuner/laengen.h"
 #include "tuner/timearea.h"
 #include "tuner/tuner_fault.h"
 
 namespace batch {
 
-// The ten engine fields' numbers: nothing where a field's text is not a number.
-calc::Feldzahlen field_numbers(const calc::FieldHolder& fields, calc::Separators sep);
+// The ten engine fields' numbers: nothing where a field's text is not a number. The lengths are
+// read in the unit (the bench requests' "unit"), as millimetres; the ignition angle in degrees.
+calc::Feldzahlen field_numbers(const calc::FieldHolder& fields, calc::Separators sep,
+                               calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 // A text that is asked for: nothing where it is not a number.
 std::optional<calc::Ext> number(std::string_view text, calc::Separators sep);
 
 // A text that may be left out: nothing where it is blank, a NaN where it is not a number.
 std::optional<calc::Ext> given_number(std::string_view text, calc::Separators sep);
+
+// The same for a length in the unit, as millimetres.
+std::optional<calc::Ext> length(std::string_view text, calc::Separators sep, calc::Laengeneinheit einheit);
+std::optional<calc::Ext> given_length(std::string_view text, calc::Separators sep, calc::Laengeneinheit einheit);
 
 // A ports request's texts; a blank text is one not given.
 struct PortsTexts {
@@ -41,7 +48,8 @@ struct WindowTexts {
     std::string radius;      // "radius" at the timing edge's corners (mm); blank: 0
     std::string hoehe;       // "height" (mm); blank: the window never limits
 };
-calc::FensterZahlen window_numbers(const WindowTexts& texte, calc::Separators sep);
+calc::FensterZahlen window_numbers(const WindowTexts& texte, calc::Separators sep,
+                                   calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 // A timearea request's texts; a blank text is one not given.
 struct TimeareaTexts {
@@ -52,7 +60,8 @@ struct TimeareaTexts {
     std::string sta_ziel;
     bool vorauslass = true;
 };
-calc::ZeitquerschnittEingaben timearea_numbers(const TimeareaTexts& texte, calc::Separators sep);
+calc::ZeitquerschnittEingaben timearea_numbers(const TimeareaTexts& texte, calc::Separators sep,
+                                               calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 // A pipe request's texts; a blank text is one not given, where the pipe lets it be.
 struct PipeTexts {
@@ -68,6 +77,8 @@ struct PipeTexts {
     std::string nahtzugabe;              // "seam" (mm); blank: 0
     std::string blechdicke;              // "thickness" (mm); blank: 0
 };
-calc::AuspuffEingaben pipe_numbers(const PipeTexts& texte, calc::Separators sep);
+// The lengths in the unit; the port area in mm² whatever the unit.
+calc::AuspuffEingaben pipe_numbers(const PipeTexts& texte, calc::Separators sep,
+                                   calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 }  // namespace batch

@@ -47,6 +47,7 @@ struct Request {
     const json* clicks = nullptr;
     const json* decimal = nullptr;
     const json* thousands = nullptr;
+    const json* unit = nullptr;
 
     const json* of(Kind k) const { return kind[static_cast<std::size_t>(k)]; }
 };
@@ -56,6 +57,10 @@ Request request_keys(const json& object);
 
 // The separators of a request: "decimal" and "thousands" where given, else the defaults.
 calc::Separators request_separators(const Request& request, calc::Separators defaults);
+
+// The unit of a bench request's lengths, read and written: "unit" ("mm" or "in") where given,
+// else millimetres. Its keys stay the same in either.
+calc::Laengeneinheit request_unit(const Request& request);
 
 // The most clicks one "fields" request runs. Each click costs a few microseconds once the field
 // texts are read (each at most once), so that no line, whatever it holds, keeps the next one

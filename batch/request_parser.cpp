@@ -119,6 +119,7 @@ Request request_keys(const json& object) {
                             : key == "clicks"    ? &r.clicks
                             : key == "decimal"   ? &r.decimal
                             : key == "thousands" ? &r.thousands
+                            : key == "unit"      ? &r.unit
                                                  : nullptr;
         for (const KindInfo& k : kinds)
             if (key == k.key) slot = &r.kind[static_cast<std::size_t>(k.kind)];

@@ -55,7 +55,8 @@ private:
 
 answer_json answer_table(const Request& request, calc::Separators sep) {
     const Bereich bereich = table_range(*request.of(Kind::table));
-    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::Laengeneinheit einheit = request_unit(request);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep, einheit);
     const auto zeilen =
         calc::gradtabelle(felder, number(bereich.von, sep), number(bereich.bis, sep), number(bereich.schritt, sep));
     const WrittenSize written(sep);
@@ -63,7 +64,7 @@ answer_json answer_table(const Request& request, calc::Separators sep) {
     std::size_t size = 12;
     answer_json rows = answer_json::array();
     for (const calc::GradZeile& zeile : zeilen) {
-        const calc::GradZeileText text = calc::gradzeile_text(zeile, sep);
+        const calc::GradZeileText text = calc::gradzeile_text(zeile, sep, einheit);
         size += (rows.empty() ? 4 : 5) + written(text.winkel) + written(text.s_0) + written(text.s_e);
         if (size > max_table_answer)
             refuse("The table's answer would be longer than " + std::to_string(max_table_answer) +

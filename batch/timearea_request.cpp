@@ -65,8 +65,10 @@ WindowTexts port_windows(const json& port, const std::string& name) {
 }
 
 answer_json answer_timearea(const Request& request, calc::Separators sep) {
-    const calc::ZeitquerschnittEingaben eingaben = timearea_numbers(timearea_texts(*request.of(Kind::timearea)), sep);
-    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep);
+    const calc::Laengeneinheit einheit = request_unit(request);
+    const calc::ZeitquerschnittEingaben eingaben =
+        timearea_numbers(timearea_texts(*request.of(Kind::timearea)), sep, einheit);
+    const calc::Feldzahlen felder = field_numbers(given_fields(request.of(Kind::fields)), sep, einheit);
     const calc::ZeitquerschnitteTexte t = calc::zeitquerschnitt_texte(felder, sep, eingaben);
     answer_json out = answer_json::object();
     add(out, "exhaust", t.auslass);

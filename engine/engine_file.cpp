@@ -103,6 +103,17 @@ const EingabeInfo* abgelegt(std::string_view schluessel, Ablage ablage) {
     return nullptr;
 }
 
+// The unit the lengths are shown in: "mm" or "in".
+calc::Laengeneinheit einheit_aus_datei(const json& wert) {
+    if (!wert.is_string()) ablehnen(std::string(numtext::translate("Laengeneinheit", "„unit“ ist kein Text")));
+    const std::string& text = wert.get_ref<const std::string&>();
+    const std::optional<calc::Laengeneinheit> einheit = calc::einheit_nach_name(text);
+    if (!einheit)
+        ablehnen(numtext::einsetzen(numtext::translate("Laengeneinheit", "„unit“ ist %1 statt „mm“ oder „in“"),
+                                    {zitat(text)}));
+    return *einheit;
+}
+
 }  // namespace
 
 EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
@@ -140,6 +151,8 @@ EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
         if (schluessel == "name") {
             if (!wert.is_string()) ablehnen(std::string(numtext::translate("Motordatei", "„name“ ist kein Text")));
             datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
+        } else if (schluessel == "unit") {
+            datei.einheit = einheit_aus_datei(wert);
         } else if (const EingabeInfo* e = abgelegt(schluessel, Ablage::schluessel)) {
             datei.motor[e->id] = aus_datei(wert, *e, sep);
         } else if (schluessel == "fields") {
@@ -160,6 +173,8 @@ std::string write_engine_file(const EngineFile& datei, calc::Separators sep) {
     nlohmann::ordered_json j;
     j["varnholt"] = engine_file_version;
     j["name"] = datei.name;
+    // Only where it is not millimetres, so that such a file stays as earlier versions wrote it.
+    if (datei.einheit != calc::Laengeneinheit::mm) j["unit"] = calc::einheit_name(datei.einheit);
     nlohmann::ordered_json felder = nlohmann::ordered_json::object();
     for (const EingabeInfo& e : eingaben)
         if (e.ablage == Ablage::felder) felder[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);

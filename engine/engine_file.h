@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/evaluation.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
@@ -29,9 +30,12 @@ struct EngineFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The lengths stay in millimetres whatever unit the window shows them in; the unit shown is kept
+// beside them ("unit": "in"), and a file without it shows millimetres.
 struct EngineFile {
     std::string name;
     Motor motor;
+    calc::Laengeneinheit einheit = calc::Laengeneinheit::mm;
 };
 
 // Reads a file's bytes. Inputs the file leaves out are empty; a name longer than 255 bytes is cut

@@ -51,12 +51,14 @@ std::optional<long double> zahl_lesen(std::string_view text, Separators sep);
 // from the ends. An input that may stay empty is not given where its text is blank.
 bool leer(std::string_view text);
 
-enum class Muster { f5_1, f5_2, f5_3 };  // the patterns "%5.1f", "%5.2f" and "%5.3f"
+// The patterns "%5.1f", "%5.2f", "%5.3f" and "%5.4f"; the last for lengths in inches, one decimal
+// more than the millimetres' three.
+enum class Muster { f5_1, f5_2, f5_3, f5_4 };
 
 // "%5.2f" and "%5.3f", the patterns a write request takes.
 std::optional<Muster> muster_nach_name(std::string_view name);
 
-// Writes a double with 1 ("%5.1f"), 2 ("%5.2f") or 3 ("%5.3f") decimals and the decimal separator D, at
+// Writes a double with 1 ("%5.1f"), 2 ("%5.2f"), 3 ("%5.3f") or 4 ("%5.4f") decimals and the decimal separator D, at
 // least 5 characters wide (blanks in front). The digits are the exact expansion rounded to 21
 // significant digits (ties to even; zeros made by a carry dropped), then rounded to the
 // pattern's decimals with ties away from zero, and raised as well when the first dropped digit

@@ -136,7 +136,7 @@ std::string zahl_schreiben(double wert, Muster muster, Separators sep) {
     const std::string_view d = sep.dezimal.utf8();
     const bool negative = std::signbit(wert);
     const Digits k = kept_digits(std::fabs(wert));
-    const int p = muster == Muster::f5_1 ? 1 : muster == Muster::f5_2 ? 2 : 3;
+    const int p = static_cast<int>(muster) + 1;
 
     // Integer digits and p decimals as one run, filled from the kept digits, then rounded.
     const int int_len = std::max(k.point, 1);

@@ -411,18 +411,20 @@ Auspuff auspuff_berechnen(const Feldzahlen& felder, const AuspuffEingaben& einga
     }
 }
 
-AuspuffTexte auspuff_texte(const Feldzahlen& felder, Separators sep, const AuspuffEingaben& eingaben) {
-    return auspuff_texte(auspuff_berechnen(felder, eingaben), sep);
+AuspuffTexte auspuff_texte(const Feldzahlen& felder, Separators sep, const AuspuffEingaben& eingaben,
+                           Laengeneinheit einheit) {
+    return auspuff_texte(auspuff_berechnen(felder, eingaben), sep, einheit);
 }
 
-AuspuffTexte auspuff_texte(const Auspuff& a, Separators sep) {
-    const auto mm = [&](double wert) { return zahl_schreiben(wert, Muster::f5_1, sep); };
+AuspuffTexte auspuff_texte(const Auspuff& a, Separators sep, Laengeneinheit einheit) {
+    const auto mm = [&](double wert) { return laenge_schreiben(wert, Muster::f5_1, einheit, sep); };
+    const auto zahl = [&](double wert) { return zahl_schreiben(wert, Muster::f5_1, sep); };
     const auto grad = [&](double wert) { return zahl_schreiben(wert, Muster::f5_2, sep); };
     AuspuffTexte out{zahl_schreiben(a.steuerzeit, Muster::f5_3, sep),
-                     mm(a.schallgeschwindigkeit),
+                     zahl(a.schallgeschwindigkeit),
                      mm(a.resonanzlaenge),
                      std::nullopt,
-                     mm(a.auslassflaeche),
+                     zahl(a.auslassflaeche),
                      {},
                      {}};
     if (a.flanschlaenge) out.flanschlaenge = mm(*a.flanschlaenge);

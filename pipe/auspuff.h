@@ -27,6 +27,7 @@
 #include "tuner/tuner_fault.h"
 #include "calc/fields.h"
 #include "numtext/number_text.h"
+#include "tuner/laengen.h"
 #include "tuner/timearea.h"
 
 namespace calc {
@@ -197,8 +198,10 @@ struct AuspuffTexte {
     std::vector<RohrabschnittText> abschnitte;
     std::vector<AbwicklungText> abwicklungen;
 };
-AuspuffTexte auspuff_texte(const Feldzahlen& felder, Separators sep, const AuspuffEingaben& eingaben);
+// Lengths and diameters in the unit ("%5.1f" in mm, "%5.2f" in inches); the area stays mm².
+AuspuffTexte auspuff_texte(const Feldzahlen& felder, Separators sep, const AuspuffEingaben& eingaben,
+                           Laengeneinheit einheit = Laengeneinheit::mm);
 // The texts of a pipe computed.
-AuspuffTexte auspuff_texte(const Auspuff& auspuff, Separators sep);
+AuspuffTexte auspuff_texte(const Auspuff& auspuff, Separators sep, Laengeneinheit einheit = Laengeneinheit::mm);
 
 }  // namespace calc

@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -32,17 +33,17 @@ namespace {
 
 // Why a file that is there is no regular one.
 QString keine_datei(const QString& datei) {
-    if (QFileInfo(datei).isDir()) return QStringLiteral("das ist ein Ordner");
+    if (QFileInfo(datei).isDir()) return QCoreApplication::translate("Dateien", "das ist ein Ordner");
 #ifdef Q_OS_UNIX
     struct stat st {};
     if (::stat(QFile::encodeName(datei).constData(), &st) == 0) {
-        if (S_ISFIFO(st.st_mode)) return QStringLiteral("das ist keine gewöhnliche Datei, sondern eine FIFO");
+        if (S_ISFIFO(st.st_mode)) return QCoreApplication::translate("Dateien", "das ist keine gewöhnliche Datei, sondern eine FIFO");
         if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-            return QStringLiteral("das ist keine gewöhnliche Datei, sondern ein Gerät");
-        if (S_ISSOCK(st.st_mode)) return QStringLiteral("das ist keine gewöhnliche Datei, sondern ein Socket");
+            return QCoreApplication::translate("Dateien", "das ist keine gewöhnliche Datei, sondern ein Gerät");
+        if (S_ISSOCK(st.st_mode)) return QCoreApplication::translate("Dateien", "das ist keine gewöhnliche Datei, sondern ein Socket");
     }
 #endif
-    return QStringLiteral("das ist keine gewöhnliche Datei");
+    return QCoreApplication::translate("Dateien", "das ist keine gewöhnliche Datei");
 }
 
 // A target that is there must be a regular file (or a link to one): anything else is never
@@ -106,7 +107,7 @@ const std::string_view not_unicode = "is not valid UTF-16";
 const std::string_view not_unicode = "is not valid UTF-8";
 #endif
 
-const QString name_not_unicode = QStringLiteral("sein Name ist kein gültiges UTF-8");
+QString name_not_unicode() { return QCoreApplication::translate("Dateien", "sein Name ist kein gültiges UTF-8"); }
 
 std::vector<std::string> program_arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
     std::vector<std::string> args;
@@ -190,7 +191,7 @@ QString undecodable_on_path([[maybe_unused]] const QString& pfad) {
 }
 
 QString not_written(const QString& datei, const QString& grund) {
-    return QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
+    return QCoreApplication::translate("Dateien", "„%1“ kann nicht geschrieben werden: %2").arg(QFileInfo(datei).fileName(), grund);
 }
 
 QString schreiben(const std::vector<OutputFile>& ausgaben) {
@@ -201,7 +202,7 @@ QString schreiben(const std::vector<OutputFile>& ausgaben) {
     const auto aufgeben = [&](QString fehler) {
         for (auto& f : dateien) f->cancelWriting();
         dateien.clear();
-        if (ausgaben.size() > 1) fehler += QStringLiteral(" (keine der Dateien ist geschrieben)");
+        if (ausgaben.size() > 1) fehler += QCoreApplication::translate("Dateien", " (keine der Dateien ist geschrieben)");
         return fehler;
     };
     for (const OutputFile& a : ausgaben) {
@@ -220,8 +221,8 @@ QString schreiben(const std::vector<OutputFile>& ausgaben) {
             QString fehler = not_written(ausgaben[i].datei, f.errorString());
             for (std::size_t j = i + 1; j < dateien.size(); ++j) dateien[j]->cancelWriting();
             if (!geschrieben.isEmpty())
-                fehler += QStringLiteral(" (schon geschrieben: %1)").arg(geschrieben.join(QStringLiteral(", ")));
-            else if (ausgaben.size() > 1) fehler += QStringLiteral(" (keine der Dateien ist geschrieben)");
+                fehler += QCoreApplication::translate("Dateien", " (schon geschrieben: %1)").arg(geschrieben.join(QStringLiteral(", ")));
+            else if (ausgaben.size() > 1) fehler += QCoreApplication::translate("Dateien", " (keine der Dateien ist geschrieben)");
             return fehler;
         }
         geschrieben << QFileInfo(ausgaben[i].datei).fileName();
@@ -245,7 +246,7 @@ qint64 CheckedDevice::writeData(const char* daten, qint64 n) {
             // flushing the rest again fails with the system's (a full disk, say).
             if (auto* datei = qobject_cast<QFileDevice*>(&ziel_)) datei->flush();
             fehler_ = ziel_.errorString();
-            if (fehler_.isEmpty()) fehler_ = QStringLiteral("Schreibfehler");
+            if (fehler_.isEmpty()) fehler_ = QCoreApplication::translate("Dateien", "Schreibfehler");
             setErrorString(fehler_);
             return -1;
         }
@@ -303,7 +304,7 @@ QString dateiname(const QString& name, const QString& endung) {
         if (bytes > platz) break;
         stamm += zeichen;
     }
-    if (stamm.trimmed().isEmpty()) stamm = QStringLiteral("Motor");
+    if (stamm.trimmed().isEmpty()) stamm = QCoreApplication::translate("Dateien", "Motor");
     return stamm + endung;
 }
 
@@ -325,7 +326,7 @@ QString save_engine_file(const QString& datei, const EngineFile& motor, calc::Se
     try {
         inhalt = QByteArray::fromStdString(write_engine_file(motor, sep));
     } catch (const EngineFileError& e) {
-        return QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what()));
+        return QCoreApplication::translate("Dateien", "Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what()));
     }
     return schreiben({{datei, [&](QIODevice& ziel) { return bytes_schreiben(ziel, inhalt); }}});
 }

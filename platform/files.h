@@ -89,12 +89,14 @@ extern const std::string_view not_unicode;
 // (visible_argument), or an empty text; always empty on Windows, whose names are UTF-16.
 QString undecodable_on_path(const QString& pfad);
 
-// Why such a file is refused in the window: „rep\xFE.csv“ kann nicht ...: <this>.
-extern const QString name_not_unicode;
+// Why such a file is refused in the window: „rep\xFE.csv“ kann nicht ...: <this>, in the
+// language of the moment.
+QString name_not_unicode();
 
 // The file name offered for an engine's name and an ending such as ".json": characters a file
 // name cannot hold (control characters such as NUL, / \ : * ? " < > |) become "_", and the name
-// is cut at a character so that it fits 255 bytes with its ending; "Motor" for an empty name.
+// is cut at a character so that it fits 255 bytes with its ending; "Motor" ("Engine" in English)
+// for an empty name.
 QString dateiname(const QString& name, const QString& endung);
 
 }  // namespace diagramm

@@ -45,7 +45,7 @@ QString schreiben(QFile& datei, const std::string& inhalt) {
 // Reads a regular file, at most one byte more than an engine file may have: the engine file's
 // reader refuses a larger one. The reason of a failure, or an empty text.
 QString lesen(const QString& pfad, std::string& inhalt) {
-    if (!QFileInfo(pfad).isFile()) return QStringLiteral("keine Datei");
+    if (!QFileInfo(pfad).isFile()) return QCoreApplication::translate("Uebergabe", "keine Datei");
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return datei.errorString();
     const QByteArray bytes = datei.read(static_cast<qint64>(diagramm::engine_file_max_bytes) + 1);
@@ -91,10 +91,14 @@ bool uebergabe_name(const QString& name) {
 
 }  // namespace
 
+std::string hauptfenster_name() {
+    return QCoreApplication::translate("Uebergabe", "Motor aus dem Hauptfenster").toStdString();
+}
+
 std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felder) {
     for (std::size_t i = 0; i < motor_felder.size(); ++i)
-        if (felder.text(motor_felder[i]) != taken.texte[i]) return std::string(hauptfenster_name);
-    return taken.name.empty() ? std::string(hauptfenster_name) : taken.name;
+        if (felder.text(motor_felder[i]) != taken.texte[i]) return hauptfenster_name();
+    return taken.name.empty() ? hauptfenster_name() : taken.name;
 }
 
 std::string engine_file(const calc::FieldHolder& felder, calc::Separators sep, std::string_view name) {
@@ -180,13 +184,13 @@ QString start_with_engine(const QString& program, const std::string& inhalt) {
     // Made readable by the user alone, under a name no other file has; removed unless handed over.
     QTemporaryFile datei(QDir(ordner).filePath(QStringLiteral("varnholt-motor-XXXXXX.json")));
     if (!datei.open())
-        return QStringLiteral("„%1“ kann nicht angelegt werden: %2")
+        return QCoreApplication::translate("Uebergabe", "„%1“ kann nicht angelegt werden: %2")
             .arg(QDir::toNativeSeparators(ordner), datei.errorString());
     if (const QString fehler = schreiben(datei, inhalt); !fehler.isEmpty())
-        return QStringLiteral("„%1“ kann nicht geschrieben werden: %2")
+        return QCoreApplication::translate("Uebergabe", "„%1“ kann nicht geschrieben werden: %2")
             .arg(QDir::toNativeSeparators(datei.fileName()), fehler);
     if (!handoff_place().start(program, {QStringLiteral("--handover"), QFileInfo(datei.fileName()).fileName()}))
-        return QStringLiteral("„%1“ lässt sich nicht starten").arg(QDir::toNativeSeparators(program_beside(program)));
+        return QCoreApplication::translate("Uebergabe", "„%1“ lässt sich nicht starten").arg(QDir::toNativeSeparators(program_beside(program)));
     datei.setAutoRemove(false);
     return {};
 }
@@ -194,7 +198,7 @@ QString start_with_engine(const QString& program, const std::string& inhalt) {
 HandedFile take_handover(const QString& name) {
     HandedFile datei;
     if (!uebergabe_name(name)) {
-        datei.fehler = QStringLiteral("„%1“ ist kein übergebener Motor").arg(name);
+        datei.fehler = QCoreApplication::translate("Uebergabe", "„%1“ ist kein übergebener Motor").arg(name);
         return datei;
     }
     for (const QString& ordner : {handoff_place().folder, QDir::tempPath()}) {
@@ -205,7 +209,7 @@ HandedFile take_handover(const QString& name) {
         QFile::remove(pfad);
         return datei;
     }
-    datei.fehler = QStringLiteral("„%1“ ist nicht mehr da").arg(name);
+    datei.fehler = QCoreApplication::translate("Uebergabe", "„%1“ ist nicht mehr da").arg(name);
     return datei;
 }
 
@@ -229,10 +233,10 @@ QString to_steuerdiagramm(const calc::FieldHolder& felder, calc::Separators sep,
     try {
         inhalt = engine_file(felder, sep, engine_name(taken, felder));
     } catch (const HandoffError& e) {
-        return QStringLiteral("Steuerdiagramm nicht geöffnet: %1").arg(QString::fromUtf8(e.what()));
+        return QCoreApplication::translate("Uebergabe", "Steuerdiagramm nicht geöffnet: %1").arg(QString::fromUtf8(e.what()));
     }
     if (const QString fehler = start_with_engine(QStringLiteral("varnholt-diagramm"), inhalt); !fehler.isEmpty())
-        return QStringLiteral("Steuerdiagramm nicht geöffnet: %1").arg(fehler);
+        return QCoreApplication::translate("Uebergabe", "Steuerdiagramm nicht geöffnet: %1").arg(fehler);
     return {};
 }
 
@@ -240,11 +244,11 @@ QString to_main_window(const std::string& inhalt) {
     const QString ordner = handoff_place().folder;
     if (!ordner.isEmpty() && hauptfenster_laeuft(ordner)) {
         if (const QString fehler = einwerfen(QDir(ordner).filePath(mailbox_name), inhalt); !fehler.isEmpty())
-            return QStringLiteral("Der Motor kann nicht an das Hauptfenster übergeben werden: %1").arg(fehler);
+            return QCoreApplication::translate("Uebergabe", "Der Motor kann nicht an das Hauptfenster übergeben werden: %1").arg(fehler);
         return {};
     }
     if (const QString fehler = start_with_engine(QStringLiteral("varnholt"), inhalt); !fehler.isEmpty())
-        return QStringLiteral("Das Hauptfenster kann nicht geöffnet werden: %1").arg(fehler);
+        return QCoreApplication::translate("Uebergabe", "Das Hauptfenster kann nicht geöffnet werden: %1").arg(fehler);
     return {};
 }
 

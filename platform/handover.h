@@ -36,10 +36,11 @@ inline constexpr std::array<calc::Field, 10> motor_felder{
     calc::Field::ein_schraenkung, calc::Field::ein_zuendwinkel, calc::Field::kolbenstand, calc::Field::ein_abstand_a,
     calc::Field::ein_abstand_u,   calc::Field::ein_abstand_e};
 
-// The name an engine from the main window goes under, unless it is one the window took unchanged.
-inline constexpr std::string_view hauptfenster_name = "Motor aus dem Hauptfenster";
+// The name an engine from the main window goes under, unless it is one the window took unchanged:
+// "Motor aus dem Hauptfenster", in the language of the moment.
+std::string hauptfenster_name();
 
-// Why an engine cannot be handed over or taken, in German.
+// Why an engine cannot be handed over or taken, in the language of the moment.
 struct HandoffError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -51,7 +52,7 @@ struct TakenEngine {
 };
 
 // The name to hand the fields over under: the taken engine's while every field still holds its
-// text, else hauptfenster_name.
+// text, else hauptfenster_name().
 std::string engine_name(const TakenEngine& taken, const calc::FieldHolder& felder);
 
 // The engine file of the fields, whose texts are in the separators sep, as the Steuerdiagramm

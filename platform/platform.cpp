@@ -145,6 +145,10 @@ void formular_vervollstaendigen(QWidget* form, FontSize size) {
         }
     }
     // Sized after every font is final.
+    size_labels_to_text(form);
+}
+
+void size_labels_to_text(QWidget* form) {
     for (QLabel* label : form->findChildren<QLabel*>())
         if (!label->text().isEmpty()) label->resize(text_size(label));
 }

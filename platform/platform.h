@@ -46,4 +46,8 @@ void formular_vervollstaendigen(QWidget* form, FontSize size = FontSize::arial_1
 // The size of a label's text in its font: the size a label that sizes itself takes.
 QSize text_size(const QLabel* label);
 
+// Gives every label of the form with text the size of its text: at the form's start, and again
+// when its texts change language.
+void size_labels_to_text(QWidget* form);
+
 }  // namespace ui

@@ -2,777 +2,875 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>DiagrammWindow</name>
+    <name>DegreeTableModel</name>
     <message>
-        <source>Varnholt Steuerdiagramm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>:/varnholt/kolben.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eingaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name des Motors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Name des Motors: im Fenstertitel, in der Motordatei, auf dem Blatt und der Gradscheibe, und als Vorschlag für die Dateinamen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Hub</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hub</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Bohrung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bohrung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Pleuellänge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pleuellänge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Kolbenlänge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kolbenlänge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Schränkung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schränkung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Zündwinkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zündwinkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>°KW v. OT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kolbenüber-/&amp;unterstand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kolbenüber-/unterstand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZZP-Abstand v. &amp;OT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ein Zündzeitpunkt, den das Handbuch in mm vor OT angibt: der Zündwinkel dazu wird darunter gezeigt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zündzeitpunkt als Abstand vor OT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm v. OT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zündwinkel für den Abstand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abstand der Kanten vor OT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Auslass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abstand vor OT Auslass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Überström&amp;er</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abstand vor OT Überströmer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E&amp;inlass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abstand vor OT Einlass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kanten für Soll-Steuerzeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Steuerzeit, die ein Kanal mit Schränkung haben soll: gezeigt wird der Abstand seiner Kante vor OT wie bei „Abstand der Kanten vor OT“ (Einlass mit Kolbenlänge, alle abzüglich Kolbenüber-/unterstand) und wie weit die Kante dafür höher (zum OT hin) oder tiefer muss.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auslass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll-Steuerzeit Auslass</source>
-        <translation type="unfinished"></translation>
+        <source>Kurbelwinkel nach OT in Drehrichtung. Das Hauptfenster zeigt dieselben Abstände vor OT als ZZP ohne Schränkung für diesen Zündwinkel und als ZZP mit Schränkung für den Zündwinkel 360° weniger diesem Winkel.</source>
+        <translation>Crank angle ATDC in the direction of rotation. The main window shows the same distances BTDC as the ignition timing without offset for this ignition angle, and as the ignition timing with offset for the ignition angle 360° minus this angle.</translation>
     </message>
     <message>
         <source>°KW</source>
-        <translation type="unfinished"></translation>
+        <translation>°CA</translation>
+    </message>
+    <message>
+        <source>ohne Schränkung
+mm vor OT</source>
+        <translation>without offset
+mm BTDC</translation>
+    </message>
+    <message>
+        <source>mit Schränkung
+mm vor OT</source>
+        <translation>with offset
+mm BTDC</translation>
+    </message>
+</context>
+<context>
+    <name>DiagrammWindow</name>
+    <message>
+        <source>Varnholt Steuerdiagramm</source>
+        <translation>Varnholt port-timing diagram</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Name des Motors</source>
+        <translation>Engine name</translation>
+    </message>
+    <message>
+        <source>Der Name des Motors: im Fenstertitel, in der Motordatei, auf dem Blatt und der Gradscheibe, und als Vorschlag für die Dateinamen.</source>
+        <translation>The name of the engine: in the window title, in the engine file, on the sheet and the degree wheel, and as the suggestion for file names.</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <translation>&amp;Stroke</translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>&amp;Bohrung</source>
+        <translation>B&amp;ore</translation>
+    </message>
+    <message>
+        <source>Bohrung</source>
+        <translation>Bore</translation>
+    </message>
+    <message>
+        <source>&amp;Pleuellänge</source>
+        <translation>&amp;Con-rod length</translation>
+    </message>
+    <message>
+        <source>Pleuellänge</source>
+        <translation>Con-rod length</translation>
+    </message>
+    <message>
+        <source>&amp;Kolbenlänge</source>
+        <translation>&amp;Piston length</translation>
+    </message>
+    <message>
+        <source>Kolbenlänge</source>
+        <translation>Piston length</translation>
+    </message>
+    <message>
+        <source>&amp;Schränkung</source>
+        <translation>Cylinder o&amp;ffset</translation>
+    </message>
+    <message>
+        <source>Schränkung</source>
+        <translation>Cylinder offset</translation>
+    </message>
+    <message>
+        <source>&amp;Zündwinkel</source>
+        <translation>I&amp;gnition angle</translation>
+    </message>
+    <message>
+        <source>Zündwinkel</source>
+        <translation>Ignition angle</translation>
+    </message>
+    <message>
+        <source>°KW v. OT</source>
+        <translation>°CA BTDC</translation>
+    </message>
+    <message>
+        <source>Kolbenüber-/&amp;unterstand</source>
+        <translation>Piston above/below dec&amp;k</translation>
+    </message>
+    <message>
+        <source>Kolbenüber-/unterstand</source>
+        <translation>Piston above/below deck</translation>
+    </message>
+    <message>
+        <source>ZZP-Abstand v. &amp;OT</source>
+        <translation>Ignition in &amp;mm BTDC</translation>
+    </message>
+    <message>
+        <source>Ein Zündzeitpunkt, den das Handbuch in mm vor OT angibt: der Zündwinkel dazu wird darunter gezeigt.</source>
+        <translation>An ignition timing that the workshop manual gives in mm BTDC: its ignition angle is shown below.</translation>
+    </message>
+    <message>
+        <source>Zündzeitpunkt als Abstand vor OT</source>
+        <translation>Ignition timing as a distance BTDC</translation>
+    </message>
+    <message>
+        <source>mm v. OT</source>
+        <translation>mm BTDC</translation>
+    </message>
+    <message>
+        <source>Zündwinkel für den Abstand</source>
+        <translation>Ignition angle for the distance</translation>
+    </message>
+    <message>
+        <source>Abstand der Kanten vor OT</source>
+        <translation>Edge distances BTDC</translation>
+    </message>
+    <message>
+        <source>&amp;Auslass</source>
+        <translation>E&amp;xhaust</translation>
+    </message>
+    <message>
+        <source>Abstand vor OT Auslass</source>
+        <translation>Distance BTDC exhaust</translation>
+    </message>
+    <message>
+        <source>Überström&amp;er</source>
+        <translation>&amp;Transfer</translation>
+    </message>
+    <message>
+        <source>Abstand vor OT Überströmer</source>
+        <translation>Distance BTDC transfer</translation>
+    </message>
+    <message>
+        <source>E&amp;inlass</source>
+        <translation>&amp;Intake</translation>
+    </message>
+    <message>
+        <source>Abstand vor OT Einlass</source>
+        <translation>Distance BTDC intake</translation>
+    </message>
+    <message>
+        <source>Kanten für Soll-Steuerzeiten</source>
+        <translation>Edges for target timings</translation>
+    </message>
+    <message>
+        <source>Die Steuerzeit, die ein Kanal mit Schränkung haben soll: gezeigt wird der Abstand seiner Kante vor OT wie bei „Abstand der Kanten vor OT“ (Einlass mit Kolbenlänge, alle abzüglich Kolbenüber-/unterstand) und wie weit die Kante dafür höher (zum OT hin) oder tiefer muss.</source>
+        <translation>The port timing a port is to have, with offset: shown is the distance of its edge BTDC as under "Edge distances BTDC" (the intake with the piston length, all less the piston above/below deck) and how far the edge must move higher (towards TDC) or lower for it.</translation>
+    </message>
+    <message>
+        <source>Auslass</source>
+        <translation>Exhaust</translation>
+    </message>
+    <message>
+        <source>Soll-Steuerzeit Auslass</source>
+        <translation>Target timing exhaust</translation>
+    </message>
+    <message>
+        <source>°KW</source>
+        <translation>°CA</translation>
     </message>
     <message>
         <source>Kante für die Soll-Steuerzeit des Auslasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge for the target timing of the exhaust</translation>
     </message>
     <message>
         <source>Überströmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer</translation>
     </message>
     <message>
         <source>Soll-Steuerzeit Überströmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Target timing transfer</translation>
     </message>
     <message>
         <source>Kante für die Soll-Steuerzeit des Überströmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge for the target timing of the transfers</translation>
     </message>
     <message>
         <source>Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake</translation>
     </message>
     <message>
         <source>Soll-Steuerzeit Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Target timing intake</translation>
     </message>
     <message>
         <source>Kante für die Soll-Steuerzeit des Einlasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge for the target timing of the intake</translation>
     </message>
     <message>
         <source>Kanten &amp;übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apply edges</translation>
     </message>
     <message>
         <source>Kanten für die Soll-Steuerzeiten übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the edges for the target timings</translation>
     </message>
     <message>
         <source>Setzt die Kanten unter „Abstand der Kanten vor OT“ auf die hier gezeigten (Rückgängig mit Strg+Z).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the edges under "Edge distances BTDC" to those shown here (undo with Ctrl+Z).</translation>
     </message>
     <message>
         <source>Betrieb (freiwillig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating point (optional)</translation>
     </message>
     <message>
         <source>D&amp;rehzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine spee&amp;d</translation>
     </message>
     <message>
         <source>Drehzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine speed</translation>
     </message>
     <message>
         <source>1/min</source>
-        <translation type="unfinished"></translation>
+        <translation>rpm</translation>
     </message>
     <message>
         <source>Brennraum&amp;volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustion chamber &amp;volume</translation>
     </message>
     <message>
         <source>Brennraumvolumen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cm³</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustion chamber volume</translation>
     </message>
     <message>
         <source>Vorgaben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;NS1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Vorgabe NS1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;601</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset NS1</translation>
     </message>
     <message>
         <source>Vorgabe 601</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;50</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset 601</translation>
     </message>
     <message>
         <source>Vorgabe S50</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S5&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset S50</translation>
     </message>
     <message>
         <source>Vorgabe S51</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset S51</translation>
     </message>
     <message>
         <source>Beispie&amp;l Kanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Examp&amp;le edges</translation>
     </message>
     <message>
         <source>Beispiel für die Abstände der Kanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Example of the edge distances</translation>
     </message>
     <message>
         <source>Hinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Ansichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Views</translation>
     </message>
     <message>
         <source>Kennwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>Kenn&amp;werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Figu&amp;res</translation>
     </message>
     <message>
         <source>Winkel in °KW nach OT in Drehrichtung. Eine positive Schränkung versetzt die Zylinderachse zu der Seite, zu der der Hubzapfen nach OT läuft: der Weg nach unten dauert länger als eine halbe Umdrehung, UT liegt nach 180°. „ZZP mit Schränkung“ ist der Kolbenweg bei 360° − Zündwinkel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angles in °CA ATDC in the direction of rotation. A positive cylinder offset moves the cylinder axis to the side the crankpin moves to after TDC: the way down takes longer than half a turn, BDC lies after 180°. "Ignition timing with offset" is the piston travel at 360° − ignition angle.</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Steuerzeiten &amp;mit Schränkung (°KW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Port timings &amp;with offset (°CA)</translation>
     </message>
     <message>
         <source>Steuerzeiten mit Schränkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Port timings with offset</translation>
     </message>
     <message>
         <source>Steuerkreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Timing circle</translation>
     </message>
     <message>
         <source>Kolbenweg</source>
-        <translation type="unfinished"></translation>
+        <translation>Piston travel</translation>
     </message>
     <message>
         <source>Zeitquerschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-area</translation>
     </message>
     <message>
         <source>&amp;Fenster je Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Windows per port</translation>
     </message>
     <message>
         <source>Fensteranzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of windows</translation>
     </message>
     <message>
         <source>Auslass Fensteranzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhaust number of windows</translation>
     </message>
     <message>
         <source>Überströmer Fensteranzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer number of windows</translation>
     </message>
     <message>
         <source>Einlass Fensteranzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake number of windows</translation>
     </message>
     <message>
         <source>Fensterbreite (Sehne)</source>
-        <translation type="unfinished"></translation>
+        <translation>Window width (chord)</translation>
     </message>
     <message>
         <source>Auslass Fensterbreite (Sehne)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhaust window width (chord)</translation>
     </message>
     <message>
         <source>Überströmer Fensterbreite (Sehne)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer window width (chord)</translation>
     </message>
     <message>
         <source>Einlass Fensterbreite (Sehne)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake window width (chord)</translation>
     </message>
     <message>
         <source>oder abgewickelt</source>
-        <translation type="unfinished"></translation>
+        <translation>or developed</translation>
     </message>
     <message>
         <source>Auslass oder abgewickelte Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhaust or developed width</translation>
     </message>
     <message>
         <source>Überströmer oder abgewickelte Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer or developed width</translation>
     </message>
     <message>
         <source>Einlass oder abgewickelte Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake or developed width</translation>
     </message>
     <message>
         <source>Eckenradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner radius</translation>
     </message>
     <message>
         <source>Auslass Eckenradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhaust corner radius</translation>
     </message>
     <message>
         <source>Überströmer Eckenradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer corner radius</translation>
     </message>
     <message>
         <source>Einlass Eckenradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake corner radius</translation>
     </message>
     <message>
         <source>Fensterhöhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Window height</translation>
     </message>
     <message>
         <source>Auslass Fensterhöhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhaust window height</translation>
     </message>
     <message>
         <source>Überströmer Fensterhöhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer window height</translation>
     </message>
     <message>
         <source>Einlass Fensterhöhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake window height</translation>
     </message>
     <message>
         <source>Soll-STA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ms·mm²/cm³</source>
-        <translation type="unfinished"></translation>
+        <translation>Target STA</translation>
     </message>
     <message>
         <source>Zeit&amp;querschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-ar&amp;eas</translation>
     </message>
     <message>
         <source>Winkelquerschnitt in mm²·°, STA in ms·mm²/cm³ bei der Drehzahl, Drehzahl für die Soll-STA in 1/min. Zielbereiche aus der Literatur werden nicht gezeigt: ihre Quellen zählen die Dauer verschieden (ganz oder halb) und nennen selten ihre Konvention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle-area in mm²·°, STA in ms·mm²/cm³ at the engine speed, engine speed for the target STA in rpm. Target ranges from the literature are not shown: their sources count the duration differently (whole or half) and seldom name their convention.</translation>
     </message>
     <message>
         <source>Zeitquerschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-areas</translation>
     </message>
     <message>
         <source>Die offene Fläche aller Fenster jedes Kanals über dem Kurbelwinkel, in °KW nach OT; schattiert der Vorauslass, vom Öffnen des Auslasses bis zum Öffnen der Überströmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The open area of all windows of each port over the crank angle, in °CA ATDC; shaded the blowdown, from the exhaust opening to the transfers opening.</translation>
     </message>
     <message>
         <source>Offene Fläche über dem Kurbelwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Open area over the crank angle</translation>
     </message>
     <message>
         <source>Auspuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe</translation>
     </message>
     <message>
         <source>Resonanzauspuff (Drehzahl bei „Betrieb“)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansion chamber (engine speed under "Operating point")</translation>
     </message>
     <message>
         <source>Gerechnet wird, wo eine Motorklasse gewählt und die Drehzahl eingegeben ist. Leere Felder nehmen die Vorgaben der Klasse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Computed where an engine class is chosen and the engine speed is entered. Empty fields take the class's defaults.</translation>
     </message>
     <message>
         <source>Motorklasse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straße</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enduro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motocross</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straßenrennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine class</translation>
     </message>
     <message>
         <source>Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stages</translation>
     </message>
     <message>
         <source>Diffusorstufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffuser stages</translation>
     </message>
     <message>
         <source>Anteile von L_t</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions of L_t</translation>
     </message>
     <message>
         <source>Anteile</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions</translation>
     </message>
     <message>
         <source>Abgastemperatur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas temperature</translation>
     </message>
     <message>
         <source>oder a₀</source>
-        <translation type="unfinished"></translation>
+        <translation>or a₀</translation>
     </message>
     <message>
         <source>Schallgeschwindigkeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed of sound</translation>
     </message>
     <message>
         <source>Auslassfläche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm²</source>
-        <translation type="unfinished"></translation>
+        <translation>Port area</translation>
     </message>
     <message>
         <source>Kanallänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Duct length</translation>
     </message>
     <message>
         <source>Nahtzugabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Seam allowance</translation>
     </message>
     <message>
         <source>Blechdicke</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness</translation>
     </message>
     <message>
         <source>Der Auspuff von der Seite, längs und quer im selben Maßstab: Durchmesser oben, Abschnitte und Längen unten, L_t ab Kolbenoberkante am Auslass. Rot getönt: ein Kegelwinkel mit Warnung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The expansion chamber from the side, lengthwise and across to the same scale: diameters above, sections and lengths below, L_t from the piston crown at the exhaust port. Tinted red: a cone angle with a warning.</translation>
     </message>
     <message>
         <source>Seitenansicht des Auspuffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Side view of the expansion chamber</translation>
     </message>
     <message>
         <source>Schallgeschwindigkeit, Steuerzeit, Resonanzlänge, Auslassfläche und EXD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed of sound, port timing, tuned length, exhaust port area and EXD.</translation>
     </message>
     <message>
         <source>Kennwerte des Auspuffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe figures</translation>
     </message>
     <message>
         <source>Bezug der Resonanzlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuned length measured from</translation>
     </message>
     <message>
         <source>Abschnitte (mm, Kegelwinkel in °)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections (mm, cone angle in °)</translation>
     </message>
     <message>
         <source>Länge entlang der Achse, Durchmesser am Ein- und Austritt in Strömungsrichtung, eingeschlossener Kegelwinkel (0 beim Zylinder). „!“: außerhalb 5° bis 9° beim Diffusor, über 18° beim Gegenkonus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Length along the axis, diameters at inlet and outlet in the direction of flow, included cone angle (0 for a cylinder). "!": outside 5° to 9° for a diffuser, over 18° for the baffle.</translation>
     </message>
     <message>
         <source>Abschnitte des Auspuffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe sections</translation>
     </message>
     <message>
         <source>Warnungen des Auspuffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe warnings</translation>
     </message>
     <message>
         <source>Zuschnitte, abgewickelt (mm, Winkel in °)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanks, developed (mm, angles in °)</translation>
     </message>
     <message>
         <source>Die Abwicklungen: Kegel als Ringsektor (Innen- und Außenradius, Winkel je Teil, Anzahl Teile), Zylinder als Rechteck (Breite mit Nahtzugabe × Länge). Mit der Blechdicke auf den mittleren Durchmesser.</source>
-        <translation type="unfinished"></translation>
+        <translation>The developments: cones as annular sectors (inner and outer radius, angle per part, number of parts), cylinders as rectangles (width with seam allowance × length). With the sheet thickness, on the mean diameter.</translation>
     </message>
     <message>
         <source>Zuschnitte des Auspuffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe blanks</translation>
     </message>
     <message>
         <source>Gradtabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Degree table</translation>
     </message>
     <message>
         <source>&amp;Gradtabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Degree ta&amp;ble</translation>
     </message>
     <message>
         <source>Schri&amp;tt</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;ep</translation>
     </message>
     <message>
         <source>Schritt der Gradtabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Step of the degree table</translation>
     </message>
     <message>
         <source>Erklärungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanations</translation>
     </message>
     <message>
         <source>Erklärungen der Eingaben und Kennwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanations of the inputs and figures</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Zuletzt geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Speichern &amp;unter…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As…</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Erklärungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Explanations</translation>
     </message>
     <message>
         <source>An &amp;Hauptfenster übergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen&amp;d to main window</translation>
     </message>
     <message>
         <source>Übergibt den Motor dem laufenden Hauptfenster (varnholt) oder öffnet eines mit ihm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends the engine to the running main window (varnholt) or opens one with it</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>d ein</source>
+        <translation>d in</translation>
+    </message>
+    <message>
+        <source>d aus</source>
+        <translation>d out</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>r innen</source>
+        <translation>r inner</translation>
+    </message>
+    <message>
+        <source>r außen</source>
+        <translation>r outer</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Teile</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Kein Auspuff: %1</source>
+        <translation>No pipe: %1</translation>
+    </message>
+    <message>
+        <source>Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 bei 26,70 mm Kolbenweg.</source>
+        <translation>Angles in °CA ATDC in the direction of rotation. Distances in mm down from the cylinder top, as measured with a depth gauge. The piston-travel picture shows each edge at the piston travel of its distance plus the piston above/below deck: with the piston 0,3 mm below deck, the edge 27 lies at 26,70 mm piston travel.</translation>
+    </message>
+    <message>
+        <source>Neuer Motor</source>
+        <translation>New engine</translation>
+    </message>
+    <message>
+        <source>Eingabe „%1“</source>
+        <translation>Input "%1"</translation>
+    </message>
+    <message>
+        <source>Motor „%1“</source>
+        <translation>Engine "%1"</translation>
+    </message>
+    <message>
+        <source>%1%2[*] – Varnholt Steuerdiagramm</source>
+        <translation>%1%2[*] – Varnholt port-timing diagram</translation>
+    </message>
+    <message>
+        <source>Kante %1 mm v. OT</source>
+        <translation>Edge %1 mm BTDC</translation>
+    </message>
+    <message>
+        <source>, wie jetzt</source>
+        <translation>, as now</translation>
+    </message>
+    <message>
+        <source>, %1 mm höher</source>
+        <translation>, %1 mm higher</translation>
+    </message>
+    <message>
+        <source>, %1 mm tiefer</source>
+        <translation>, %1 mm lower</translation>
+    </message>
+    <message>
+        <source>= %1 °KW v. OT (ohne Schränkung %2)</source>
+        <translation>= %1 °CA BTDC (without offset %2)</translation>
+    </message>
+    <message>
+        <source>Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, Kolbenstand, Drehzahl und Brennraumvolumen bleiben; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. Rückgängig mit Strg+Z.</source>
+        <translation>Sets the stroke, bore, con-rod length, piston length, cylinder offset and ignition angle of the %1. The edges, the piston above/below deck, the engine speed and the combustion chamber volume stay; where they are your own, the engine is then called "%1 with own edges". Undo with Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z.</source>
+        <translation>Sets the example edges 26, 35 and 69 mm. Undo with Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 mit eigenen Kanten</source>
+        <translation>%1 with own edges</translation>
+    </message>
+    <message>
+        <source>Vorgabe %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>Beispielkanten</source>
+        <translation>Example edges</translation>
+    </message>
+    <message>
+        <source>Kanten für die Soll-Steuerzeiten</source>
+        <translation>Edges for the target timings</translation>
+    </message>
+    <message>
+        <source>Öffnen „%1“</source>
+        <translation>Open "%1"</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht geöffnet werden: %2</source>
+        <translation>"%1" cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.</source>
+        <translation>The engine opened last, "%1", cannot be opened: %2. Showing the %3.</translation>
+    </message>
+    <message>
+        <source>Motor öffnen</source>
+        <translation>Open engine</translation>
+    </message>
+    <message>
+        <source>Varnholt-Motor (*.json);;Alle Dateien (*)</source>
+        <translation>Varnholt engine (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Der Motor kann nicht gespeichert werden: %1</source>
+        <translation>The engine cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Motor speichern unter</source>
+        <translation>Save engine as</translation>
+    </message>
+    <message>
+        <source>Varnholt-Motor (*.json)</source>
+        <translation>Varnholt engine (*.json)</translation>
+    </message>
+    <message>
+        <source>Speichern unter „%1“</source>
+        <translation>Save as "%1"</translation>
+    </message>
+    <message>
+        <source>„%1“ gespeichert</source>
+        <translation>"%1" saved</translation>
+    </message>
+    <message>
+        <source>Änderungen an „%1“ speichern?</source>
+        <translation>Save changes to "%1"?</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>„%1“ geschrieben</source>
+        <translation>"%1" written</translation>
+    </message>
+    <message>
+        <source>%1 Zellen kopiert</source>
+        <translation>%1 cells copied</translation>
+    </message>
+    <message>
+        <source>Der Motor aus dem Hauptfenster kann nicht geöffnet werden: %1. Gezeigt ist die %2.</source>
+        <translation>The engine from the main window cannot be opened: %1. Showing the %2.</translation>
+    </message>
+    <message>
+        <source>Der Motor kann nicht übergeben werden: %1</source>
+        <translation>The engine cannot be sent: %1</translation>
     </message>
 </context>
 <context>
     <name>GradscheibeDialog</name>
     <message>
         <source>Gradscheibe als PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Degree wheel as PDF</translation>
     </message>
     <message>
         <source>&amp;Durchmesser (100 bis 300 mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diameter (100 to 300 mm):</translation>
     </message>
     <message>
         <source>Durchmesser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter</translation>
     </message>
     <message>
         <source>&amp;Zählung:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numbering:</translation>
     </message>
     <message>
         <source>Zählung</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbering</translation>
     </message>
     <message>
         <source>0 bis 360° in Drehrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>0 to 360° in the direction of rotation</translation>
     </message>
     <message>
         <source>0 bis 180° beidseitig, v. OT und n. OT</source>
-        <translation type="unfinished"></translation>
+        <translation>0 to 180° both ways, BTDC and ATDC</translation>
     </message>
     <message>
         <source>Dreh&amp;richtungspfeil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation &amp;arrow</translation>
     </message>
     <message>
         <source>&amp;Gespiegelt: für eine Scheibe, die von der anderen Seite der Kurbelwelle gelesen wird</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mirrored: for a wheel read from the other side of the crankshaft</translation>
     </message>
     <message>
         <source>&amp;Mittelloch Ø (mm, leer: keins):</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre &amp;hole Ø (mm, empty: none):</translation>
     </message>
     <message>
         <source>Durchmesser des Mittellochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter of the centre hole</translation>
     </message>
     <message>
         <source>keins</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Für Nabe oder Kurbelzapfen, als Schnittlinie gezeichnet; höchstens 30 % des Durchmessers der Scheibe.</source>
-        <translation type="unfinished"></translation>
+        <translation>For the hub or the crankshaft end, drawn as a cut line; at most 30 % of the wheel's diameter.</translation>
     </message>
     <message>
         <source>&amp;Steuerzeiten als kurze Striche am Rand, statt als Linien zur Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timings as short ticks at the rim, instead of lines to the centre</translation>
     </message>
     <message>
         <source>&amp;Papier:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paper:</translation>
     </message>
     <message>
         <source>Papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper</translation>
     </message>
     <message>
         <source>Ein Blatt: A4, A3 oder A2, wie die Scheibe passt</source>
-        <translation type="unfinished"></translation>
+        <translation>One sheet: A4, A3 or A2, as the wheel fits</translation>
     </message>
     <message>
         <source>A4: eine größere Scheibe in Teilen mit Passkreuzen</source>
-        <translation type="unfinished"></translation>
+        <translation>A4: a larger wheel in parts with registration marks</translation>
+    </message>
+</context>
+<context>
+    <name>diagramm::GradscheibeDialog</name>
+    <message>
+        <source>Das Mittelloch ist leer oder eine Zahl von 0 bis %1 mm (30 % des Durchmessers).</source>
+        <translation>The centre hole is empty or a number from 0 to %1 mm (30 % of the diameter).</translation>
     </message>
 </context>
 </TS>

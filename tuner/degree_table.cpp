@@ -177,9 +177,9 @@ const std::vector<GradZeile>& Gradtabelle::zeilen() const {
     return zeilen_;
 }
 
-GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep) {
-    return {zahl_schreiben(zeile.winkel, Muster::f5_2, sep), zahl_schreiben(zeile.s_0, Muster::f5_3, sep),
-            zahl_schreiben(zeile.s_e, Muster::f5_3, sep)};
+GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep, Laengeneinheit einheit) {
+    return {zahl_schreiben(zeile.winkel, Muster::f5_2, sep), laenge_schreiben(zeile.s_0, Muster::f5_3, einheit, sep),
+            laenge_schreiben(zeile.s_e, Muster::f5_3, einheit, sep)};
 }
 
 }  // namespace calc

@@ -14,6 +14,7 @@
 #include "tuner/tuner_fault.h"
 #include "calc/fields.h"
 #include "numtext/number_text.h"
+#include "tuner/laengen.h"
 #include "numtext/texts.h"
 
 namespace calc {
@@ -81,10 +82,10 @@ private:
 
 struct GradZeileText {
     std::string winkel;  // "%5.2f"
-    std::string s_0;     // "%5.3f"
-    std::string s_e;     // "%5.3f"
+    std::string s_0;     // "%5.3f" (mm), "%5.4f" (in)
+    std::string s_e;     // "%5.3f" (mm), "%5.4f" (in)
 };
 
-GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep);
+GradZeileText gradzeile_text(const GradZeile& zeile, Separators sep, Laengeneinheit einheit = Laengeneinheit::mm);
 
 }  // namespace calc

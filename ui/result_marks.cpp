@@ -23,17 +23,16 @@ ResultMarks::ResultMarks(QWidget* form, calc::FieldHolder& fields, const calc::S
     const QColor grey = systemfarbe(QStringLiteral("clGrayText"));
     for (const calc::Calculation& c : calc::calculations()) {
         const auto* button = form->findChild<QPushButton*>(button_name(c.handler));
-        const QString description = QStringLiteral("Ergebnis von „%1“").arg(button->accessibleName());
         for (const calc::Output& o : c.outputs) {
             Mark& mark = marks_[static_cast<std::size_t>(o.field)];
             mark.edit = form->findChild<QLineEdit*>(latin1(calc::field_name(o.field)));
+            mark.button = button;
             mark.current = mark.edit->palette();
             mark.stale = mark.current;
             mark.stale.setColor(QPalette::Text, grey);
-            mark.description = description;
-            mark.edit->setAccessibleDescription(description);
         }
     }
+    retranslate();
     // Typing, pasting, undoing: every change of a text outside a command.
     for (QLineEdit* edit : form->findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -56,8 +55,20 @@ void ResultMarks::update() {
         if (stale == mark.shown_stale) continue;
         mark.shown_stale = stale;
         mark.edit->setPalette(stale ? mark.stale : mark.current);
-        mark.edit->setAccessibleDescription(stale ? mark.description + QStringLiteral(", veraltet") : mark.description);
+        describe(mark);
     }
+}
+
+void ResultMarks::retranslate() {
+    for (Mark& mark : marks_) {
+        if (mark.edit == nullptr) continue;
+        mark.description = tr("Ergebnis von „%1“").arg(mark.button->accessibleName());
+        describe(mark);
+    }
+}
+
+void ResultMarks::describe(const Mark& mark) {
+    mark.edit->setAccessibleDescription(mark.shown_stale ? mark.description + tr(", veraltet") : mark.description);
 }
 
 }  // namespace ui

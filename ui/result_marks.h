@@ -14,11 +14,14 @@
 #include "calc/stale_results.h"
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ui {
 
 class ResultMarks final : public QObject {
+    Q_OBJECT
+
 public:
     // Watches every edit field of the form for changes of its text. The fields and separators
     // are the window's, and outlive this.
@@ -28,14 +31,20 @@ public:
     void run(calc::Command befehl);
     // Marks the results anew: after a text was typed or the separators changed.
     void update();
+    // Describes the results anew in the language of the moment, after the buttons' accessible
+    // names were translated.
+    void retranslate();
 
 private:
     struct Mark {
         QLineEdit* edit = nullptr;  // null for fields that are no calculation's output
+        const QPushButton* button = nullptr;  // the calculation's, which names it
         QPalette current, stale;
         QString description;
         bool shown_stale = false;
     };
+    // The field's accessible description: its calculation's, and whether it is out of date.
+    static void describe(const Mark& mark);
 
     calc::FieldHolder& fields_;
     const calc::Separators& sep_;

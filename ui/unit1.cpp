@@ -1,12 +1,16 @@
 #include "unit1.h"
 
+#include <QActionGroup>
 #include <QEvent>
+#include <QMenu>
+#include <utility>
 
 #include "calc/base_calculation.h"
 #include "calc/calculations.h"
 #include "calc/distances_to_timings.h"
 #include "calc/timings_to_distances.h"
 #include "ui/accessibility.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,6 +34,47 @@ TForm1::TForm1(QWidget* parent)
     // holds all of it.
     hinweis->setToolTip(hinweis->text());
     connect(hinweis, &QLineEdit::textChanged, hinweis, &QWidget::setToolTip);
+    hinweis_stehend_ = hinweis->text();
+    sprachmenue_anlegen();
+}
+
+void TForm1::sprachmenue_anlegen() {
+    // The same in both languages, so that whoever cannot read the one finds the other.
+    auto* menu = new QMenu(this);
+    menu->menuAction()->setText(QStringLiteral("Sprache / Language"));
+    auto* gruppe = new QActionGroup(menu);
+    const std::pair<const char*, ui::Sprachwahl> wahlen[] = {{"Deutsch", ui::Sprachwahl::deutsch},
+                                                             {"English", ui::Sprachwahl::englisch},
+                                                             {"wie das System / as the system", ui::Sprachwahl::system}};
+    for (const auto& [text, wahl] : wahlen) {
+        QAction* eintrag = menu->addAction(QString::fromUtf8(text));
+        eintrag->setCheckable(true);
+        eintrag->setData(static_cast<int>(wahl));
+        gruppe->addAction(eintrag);
+        connect(eintrag, &QAction::triggered, this, [wahl] {
+            ui::sprache_merken(wahl);
+            ui::sprache_anwenden(ui::sprache_fuer(wahl));
+        });
+    }
+    // The Steuerdiagramm may have chosen since: its choice is checked.
+    const auto markieren = [gruppe] {
+        for (QAction* eintrag : gruppe->actions())
+            eintrag->setChecked(eintrag->data().toInt() == static_cast<int>(ui::gewaehlte_sprache()));
+    };
+    markieren();
+    connect(menu, &QMenu::aboutToShow, this, markieren);
+    addAction(menu->menuAction());
+}
+
+void TForm1::uebersetzen() {
+    const QString hinweis_vorher = hinweis->text();
+    retranslateUi(this);
+    ui::size_labels_to_text(this);
+    // The standing text follows the language; a message stays as it was made.
+    const QString stehend = hinweis->text();
+    if (hinweis_vorher != hinweis_stehend_) felder_.set_text(calc::Field::hinweis, hinweis_vorher.toStdString());
+    hinweis_stehend_ = stehend;
+    ergebnisse_.retranslate();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -37,6 +82,7 @@ void TForm1::changeEvent(QEvent* event) {
         trennzeichen_ = ui::regional_separators();
         ergebnisse_.update();
     }
+    if (event->type() == QEvent::LanguageChange) uebersetzen();
     QWidget::changeEvent(event);
 }
 
@@ -68,7 +114,7 @@ void TForm1::motor_uebernehmen(const ui::HandedFile& datei) {
             fehler = QString::fromUtf8(e.what());
         }
     }
-    if (!fehler.isEmpty()) melden(QStringLiteral("Motor aus dem Steuerdiagramm nicht übernommen: %1").arg(fehler));
+    if (!fehler.isEmpty()) melden(tr("Motor aus dem Steuerdiagramm nicht übernommen: %1").arg(fehler));
     if (isMinimized()) showNormal();
     raise();
     activateWindow();

@@ -1,7 +1,7 @@
 // The main window: every control, property and click binding comes from unit1.ui; the ten
 // handlers hand the window's fields to the calculator's commands, and the results that no longer
 // belong to the inputs are marked. F2 and the context menu hand the engine to the Steuerdiagramm,
-// which can hand one back.
+// which can hand one back; the context menu also chooses the language of both windows.
 #pragma once
 
 #include <QWidget>
@@ -45,9 +45,15 @@ private:
     void ausfuehren(calc::Command befehl);
     // A message of the hand-over in the hint field, announced; nothing for an empty one.
     void melden(const QString& meldung);
+    // The submenu "Sprache / Language" of the context menu, its choice the one kept.
+    void sprachmenue_anlegen();
+    // Every text of the form and its code in the language now installed.
+    void uebersetzen();
 
     ui::WidgetFields felder_;
     calc::Separators trennzeichen_;
     ui::ResultMarks ergebnisse_;
     ui::TakenEngine uebernommen_;
+    // The hint field's text while no message stands there, in the language it was made in.
+    QString hinweis_stehend_;
 };

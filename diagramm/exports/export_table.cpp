@@ -1,5 +1,7 @@
 #include "diagramm/exports/export_table.h"
 
+#include <QCoreApplication>
+
 #include "platform/files.h"
 
 namespace diagramm {
@@ -17,26 +19,33 @@ const Export& zeile(std::string_view name) { return *export_namens(name); }
 }  // namespace
 
 const std::array<Export, export_anzahl> exporte = {{
-    {"blatt", "&Blatt als PDF…", ".pdf", "--sheet", "", false, false, false, nur_blatt<blatt_pdf>},
-    {"gradscheibe", "&Gradscheibe als PDF…", " Gradscheibe.pdf", "--wheel", "a diameter", false, false, true,
+    {"blatt", QT_TRANSLATE_NOOP("Export", "&Blatt als PDF…"), ".pdf", "--sheet", "", false, false, false,
+     nur_blatt<blatt_pdf>},
+    {"gradscheibe", QT_TRANSLATE_NOOP("Export", "&Gradscheibe als PDF…"),
+     QT_TRANSLATE_NOOP("Export", " Gradscheibe.pdf"), "--wheel", "a diameter", false, false, true,
      [](QIODevice& ziel, const Blatt& blatt, const Gradscheibenoptionen& o) {
          return gradscheibe_pdf(ziel, blatt, o);
      }},
-    {"steuerkreis_svg", "Steuer&kreis als SVG…", ".svg", "--circle", "", false, true, false,
-     nur_blatt<steuerkreis_svg>},
-    {"flaechen_svg", "Offene F&läche als SVG…", " Flaechen.svg", "", "", false, true, false, nur_blatt<flaechen_svg>},
-    {"gradtabelle_csv", "Gradtabelle als &CSV…", ".csv", "--table", "a step", false, false, false,
-     nur_blatt<gradtabelle_csv>},
-    {"flaechen_csv", "&Offene Fläche je Grad als CSV…", " Flaechen.csv", "", "", false, false, false,
-     nur_blatt<flaechen_csv>},
-    {"eingaben_csv", "&Eingaben als CSV…", " Eingaben.csv", "", "", false, false, false, nur_blatt<eingaben_csv>},
-    {"muster_pdf", "Schnittmuster als &PDF…", " Schnittmuster.pdf", "--pipe-patterns", "", true, false, false,
+    {"steuerkreis_svg", QT_TRANSLATE_NOOP("Export", "Steuer&kreis als SVG…"), ".svg", "--circle", "", false, true,
+     false, nur_blatt<steuerkreis_svg>},
+    {"flaechen_svg", QT_TRANSLATE_NOOP("Export", "Offene F&läche als SVG…"),
+     QT_TRANSLATE_NOOP("Export", " Flaechen.svg"), "", "", false, true, false, nur_blatt<flaechen_svg>},
+    {"gradtabelle_csv", QT_TRANSLATE_NOOP("Export", "Gradtabelle als &CSV…"), ".csv", "--table", "a step", false, false,
+     false, nur_blatt<gradtabelle_csv>},
+    {"flaechen_csv", QT_TRANSLATE_NOOP("Export", "&Offene Fläche je Grad als CSV…"),
+     QT_TRANSLATE_NOOP("Export", " Flaechen.csv"), "", "", false, false, false, nur_blatt<flaechen_csv>},
+    {"eingaben_csv", QT_TRANSLATE_NOOP("Export", "&Eingaben als CSV…"), QT_TRANSLATE_NOOP("Export", " Eingaben.csv"),
+     "", "", false, false, false, nur_blatt<eingaben_csv>},
+    {"muster_pdf", QT_TRANSLATE_NOOP("Export", "Schnittmuster als &PDF…"),
+     QT_TRANSLATE_NOOP("Export", " Schnittmuster.pdf"), "--pipe-patterns", "", true, false, false,
      nur_blatt<auspuff_muster_pdf>},
-    {"muster_dxf", "Schnittmuster als &DXF…", " Schnittmuster.dxf", "--pipe-dxf", "", true, false, false,
+    {"muster_dxf", QT_TRANSLATE_NOOP("Export", "Schnittmuster als &DXF…"),
+     QT_TRANSLATE_NOOP("Export", " Schnittmuster.dxf"), "--pipe-dxf", "", true, false, false,
      nur_blatt<auspuff_muster_dxf>},
-    {"auspuff_csv", "&Auspuff als CSV…", " Auspuff.csv", "--pipe-table", "", true, false, false,
-     nur_blatt<auspuff_csv>},
-    {"auspuff_svg", "Auspuff als S&VG…", " Auspuff.svg", "", "", true, true, false, nur_blatt<auspuff_svg>},
+    {"auspuff_csv", QT_TRANSLATE_NOOP("Export", "&Auspuff als CSV…"), QT_TRANSLATE_NOOP("Export", " Auspuff.csv"),
+     "--pipe-table", "", true, false, false, nur_blatt<auspuff_csv>},
+    {"auspuff_svg", QT_TRANSLATE_NOOP("Export", "Auspuff als S&VG…"), QT_TRANSLATE_NOOP("Export", " Auspuff.svg"), "",
+     "", true, true, false, nur_blatt<auspuff_svg>},
 }};
 
 const Export* export_namens(std::string_view name) {
@@ -51,7 +60,11 @@ const Export* export_option(std::string_view option) {
     return nullptr;
 }
 
-QString export_titel(const Export& e) { return q(e.menu).remove(QLatin1Char('&')).remove(QStringLiteral("…")); }
+QString export_menu(const Export& e) { return QCoreApplication::translate("Export", e.menu.data()); }
+
+QString export_endung(const Export& e) { return QCoreApplication::translate("Export", e.endung.data()); }
+
+QString export_titel(const Export& e) { return export_menu(e).remove(QLatin1Char('&')).remove(QStringLiteral("…")); }
 
 QString export_filter(const Export& e) {
     const QString endung = q(e.endung).section(QLatin1Char('.'), -1);
@@ -59,7 +72,7 @@ QString export_filter(const Export& e) {
 }
 
 QString export_schreiben(const QString& datei, const Export& e, const Blatt& blatt, const Gradscheibenoptionen& o) {
-    if (e.svg && !svg_export) return not_written(datei, QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut"));
+    if (e.svg && !svg_export) return not_written(datei, ohne_svg());
     return schreiben({{datei, [&](QIODevice& ziel) { return e.schreiben(ziel, blatt, o); }}});
 }
 

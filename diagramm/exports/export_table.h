@@ -16,8 +16,8 @@ namespace diagramm {
 
 struct Export {
     std::string_view name;
-    std::string_view menu;    // with its mnemonic and ellipsis, "&Blatt als PDF…"
-    std::string_view endung;  // " Gradscheibe.pdf": the file dialog's filter takes its suffix
+    std::string_view menu;    // with its mnemonic and ellipsis, "&Blatt als PDF…" (export_menu translates it)
+    std::string_view endung;  // " Gradscheibe.pdf": the file dialog's filter takes its suffix (export_endung)
     std::string_view option;  // "--sheet", or empty where the menu alone has it
     // What the option takes before its file, as its refusal names it ("a diameter"), or empty.
     std::string_view wert;
@@ -35,6 +35,10 @@ extern const std::array<Export, export_anzahl> exporte;
 // The row of a name or of a command-line option, or nothing.
 const Export* export_namens(std::string_view name);
 const Export* export_option(std::string_view option);
+// The menu's caption and the file name's ending in the language in effect: the table's texts are
+// German, marked for the translation in the context "Export".
+QString export_menu(const Export& e);
+QString export_endung(const Export& e);
 // The file dialog's title (the caption without its mnemonic and ellipsis) and filter, "PDF (*.pdf)".
 QString export_titel(const Export& e);
 QString export_filter(const Export& e);

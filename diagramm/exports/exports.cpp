@@ -1,5 +1,6 @@
 #include "diagramm/exports/exports.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPageLayout>
 #include <QPainter>
@@ -49,7 +50,8 @@ Blatt blatt_fuer(const QString& name, const Motor& motor, const Auswertung& ausw
 
 namespace {
 
-// A picture as SVG of the given size, with its title and the program's version and date.
+// A picture as SVG of the given size, with its title (the engine's name put in) and the program's
+// version and date.
 QString bild_svg(QIODevice& ziel, const Blatt& b, QSize groesse, const QString& titel,
                  const std::function<void(QPainter&, const QRectF&)>& malen) {
 #ifdef VARNHOLT_SVG
@@ -59,40 +61,43 @@ QString bild_svg(QIODevice& ziel, const Blatt& b, QSize groesse, const QString& 
     svg.setSize(groesse);
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     // Qt writes title and description into the SVG as they are given: escaped here.
-    svg.setTitle(xml_text(titel + b.name));
+    svg.setTitle(xml_text(titel.arg(b.name)));
     svg.setDescription(xml_text(QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum)));
     QPainter p;
-    if (!p.begin(&svg)) return ergebnis(aus, false, QStringLiteral("SVG kann nicht angelegt werden"));
+    if (!p.begin(&svg))
+        return ergebnis(aus, false, QCoreApplication::translate("Export", "SVG kann nicht angelegt werden"));
     p.fillRect(QRectF(QPointF(0, 0), groesse), Qt::white);
     malen(p, QRectF(QPointF(0, 0), groesse));
-    return ergebnis(aus, p.end(), QStringLiteral("SVG kann nicht geschrieben werden"));
+    return ergebnis(aus, p.end(), QCoreApplication::translate("Export", "SVG kann nicht geschrieben werden"));
 #else
     (void)ziel;
     (void)b;
     (void)groesse;
     (void)titel;
     (void)malen;
-    return QStringLiteral("dieses Varnholt ist ohne Qt SVG gebaut");
+    return ohne_svg();
 #endif
 }
 
 }  // namespace
 
 QString steuerkreis_svg(QIODevice& ziel, const Blatt& b) {
-    return bild_svg(ziel, b, QSize(800, 800), QStringLiteral("Steuerkreis "),
+    return bild_svg(ziel, b, QSize(800, 800), QCoreApplication::translate("Export", "Steuerkreis %1"),
                     [&](QPainter& p, const QRectF& r) { steuerkreis_malen(p, r, b.auswertung, b.sep); });
 }
 
 QString flaechen_svg(QIODevice& ziel, const Blatt& b) {
-    return bild_svg(ziel, b, QSize(1000, 450), QStringLiteral("Offene Fläche "),
+    return bild_svg(ziel, b, QSize(1000, 450), QCoreApplication::translate("Export", "Offene Fläche %1"),
                     [&](QPainter& p, const QRectF& r) { flaechen_malen(p, r, b.auswertung, b.sep); });
 }
 
 QString auspuff_svg(QIODevice& ziel, const Blatt& b) {
     if (!b.auswertung.auspuff) return q(b.auswertung.auspuff_fehler);
-    return bild_svg(ziel, b, QSize(1200, 400), QStringLiteral("Auspuff "),
+    return bild_svg(ziel, b, QSize(1200, 400), QCoreApplication::translate("Export", "Auspuff %1"),
                     [&](QPainter& p, const QRectF& r) { auspuff_malen(p, r, b.auswertung, b.sep); });
 }
+
+QString ohne_svg() { return QCoreApplication::translate("Export", "dieses Varnholt ist ohne Qt SVG gebaut"); }
 
 QByteArray gradtabelle_csv_text(const Blatt& b) {
     return QByteArray::fromStdString(gradtabelle_csv_text(b.auswertung, b.sep));

@@ -2,7 +2,8 @@
 // (QSvgGenerator), the degree table as CSV, the pipe's table, side view and patterns. Each is
 // written into a device, every write checked, or into a file whole or not at all
 // (export_table.h), so that a failed export never leaves a half-written file nor spoils the one
-// that was there. Each returns the reason of a failure in German, or an empty text.
+// that was there. Each returns the reason of a failure, or an empty text. Their texts (labels,
+// headings, titles, reasons) come out in the language in effect.
 #pragma once
 
 #include <QIODevice>
@@ -80,6 +81,8 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& blatt, const Gradscheibeno
 QString steuerkreis_svg(QIODevice& ziel, const Blatt& blatt);
 // The open areas over the crank angle (flaechen_malen), 1000 × 450.
 QString flaechen_svg(QIODevice& ziel, const Blatt& blatt);
+// The reason an SVG is refused where the program is built without Qt SVG.
+QString ohne_svg();
 #ifdef VARNHOLT_SVG
 inline constexpr bool svg_export = true;
 #else

@@ -1,7 +1,7 @@
 // The flat patterns of the pipe for the workshop: as PDF at true scale on A4 (each part whole on
 // a page where it fits, else in overlapping tiles with alignment marks), and as DXF for a cutter
 // (dxflib). Each is written into a device, every write checked, or into a file whole or not at
-// all (diagramm::schreiben); each returns the reason of a failure in German, or an empty text.
+// all (diagramm::schreiben); each returns the reason of a failure, or an empty text.
 #pragma once
 
 #include <QByteArray>
@@ -34,6 +34,9 @@ struct MusterSeite {
 // pages. None where a part has no outline or all would take more than schnittmuster_hoechstens_seiten.
 inline constexpr std::size_t schnittmuster_hoechstens_seiten = 500;
 std::vector<MusterSeite> schnittmuster_seiten(const std::vector<calc::Schnittteil>& teile);
+
+// The reason there are no patterns where there are no parts.
+QString keine_teile();
 
 // A tile's name in its part's grid: "A1", "B1", ... "AA12".
 QString blatt_name(int zeile, int spalte);

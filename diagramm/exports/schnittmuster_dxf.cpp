@@ -1,4 +1,5 @@
 // The patterns as DXF, written with dxflib as its own example writes a drawing.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 #include <algorithm>
@@ -83,7 +84,9 @@ std::string dxf_zeichen(const std::string& utf8, bool ebene = false) {
 // A layer's name: the section's; "Teile" where it has none.
 std::string ebene(const std::string& abschnitt) {
     const std::string name = dxf_zeichen(abschnitt, true);
-    return name.find_first_not_of(' ') == std::string::npos || name == "0" ? std::string("Teile") : name;
+    return name.find_first_not_of(' ') == std::string::npos || name == "0"
+               ? dxf_zeichen(QCoreApplication::translate("Schnittmuster", "Teile").toStdString(), true)
+               : name;
 }
 
 constexpr double abstand_mm = 20;  // between the parts, side by side
@@ -164,9 +167,15 @@ QByteArray schnittmuster_dxf_text(const std::vector<calc::Schnittteil>& teile) {
                 auf_ebene);
         };
         beschriften(u.mitte, schrift_mm,
-                    t.abschnitt + ", Teil " + std::to_string(t.teil) + " von " + std::to_string(t.teile), 0);
+                    QCoreApplication::translate("Schnittmuster", "%1, Teil %2 von %3")
+                        .arg(QString::fromStdString(t.abschnitt))
+                        .arg(t.teil)
+                        .arg(t.teile)
+                        .toStdString(),
+                    0);
         const calc::Beschriftung naht = calc::naht_beschriftung(u, std::max(u.zugabe / 2, 4.0));
-        beschriften(naht.ort, naht_schrift_mm, "Naht", naht.winkel);
+        beschriften(naht.ort, naht_schrift_mm, QCoreApplication::translate("Schnittmuster", "Naht").toStdString(),
+                    naht.winkel);
     }
     dw.sectionEnd();
     dxf.writeObjects(dw);
@@ -176,9 +185,10 @@ QByteArray schnittmuster_dxf_text(const std::vector<calc::Schnittteil>& teile) {
 }
 
 QString schnittmuster_dxf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile) {
-    if (teile.empty()) return QStringLiteral("es gibt keine Schnittteile");
+    if (teile.empty()) return keine_teile();
     for (const calc::Schnittteil& t : teile)
-        if (t.umriss.ecken.size() < 2) return QStringLiteral("ein Schnittteil hat keinen Umriss");
+        if (t.umriss.ecken.size() < 2)
+            return QCoreApplication::translate("Schnittmuster", "ein Schnittteil hat keinen Umriss");
     return bytes_schreiben(ziel, schnittmuster_dxf_text(teile));
 }
 

@@ -1,5 +1,6 @@
 // The patterns as PDF at true scale on A4: a part a page where it fits, else the part in a grid of
 // tiles that overlap, with alignment marks in the overlaps and each tile named ("A1", "B1", ...).
+#include <QCoreApplication>
 #include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
@@ -46,7 +47,10 @@ int kacheln(double laenge, double fenster) {
 }
 
 QString teil_text(const calc::Schnittteil& t) {
-    return QStringLiteral("%1 · Teil %2 von %3").arg(q(t.abschnitt)).arg(t.teil).arg(t.teile);
+    return QCoreApplication::translate("Schnittmuster", "%1 · Teil %2 von %3")
+        .arg(q(t.abschnitt))
+        .arg(t.teil)
+        .arg(t.teile);
 }
 
 // The part's outline on a page, in 0.1 mm: each arc from its centre, start and sweep, which the
@@ -78,13 +82,17 @@ QPainterPath umriss_pfad(const calc::Umriss& u, QPointF ursprung) {
 QString anleitung(const MusterSeite& s) {
     if (s.zeilen * s.spalten == 1) return {};
     QStringList raender;
-    if (s.spalte > 0) raender << QStringLiteral("links (an %1)").arg(blatt_name(s.zeile, s.spalte - 1));
-    if (s.zeile > 0) raender << QStringLiteral("oben (an %1)").arg(blatt_name(s.zeile - 1, s.spalte));
+    if (s.spalte > 0)
+        raender << QCoreApplication::translate("Schnittmuster", "links (an %1)").arg(blatt_name(s.zeile, s.spalte - 1));
+    if (s.zeile > 0)
+        raender << QCoreApplication::translate("Schnittmuster", "oben (an %1)").arg(blatt_name(s.zeile - 1, s.spalte));
     if (raender.isEmpty())
-        return QStringLiteral("Die anderen Blätter werden auf dieses gelegt, Passkreuz auf Passkreuz.");
-    return QStringLiteral(
+        return QCoreApplication::translate("Schnittmuster",
+                                           "Die anderen Blätter werden auf dieses gelegt, Passkreuz auf Passkreuz.");
+    return QCoreApplication::translate(
+               "Schnittmuster",
                "Den Rand %1 durch die Mitten der Passkreuze abschneiden, auflegen, bis sich die Kreuze decken.")
-        .arg(raender.join(QStringLiteral(" und ")));
+        .arg(raender.join(QCoreApplication::translate("Schnittmuster", " und ")));
 }
 
 void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, int nummer, int seiten,
@@ -102,7 +110,7 @@ void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, 
     p.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, teil_text(t));
     if (gekachelt)
         p.drawText(kopf, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Blatt %1 von %2")
+                   QCoreApplication::translate("Schnittmuster", "Blatt %1 von %2")
                        .arg(blatt_name(s.zeile, s.spalte), blatt_name(s.zeilen - 1, s.spalten - 1)));
 
     // The part, cut to the window: its outline, the fold line of the seam flap, its labels.
@@ -122,13 +130,13 @@ void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, 
     p.drawText(QRectF(mitte.x() - 1500, mitte.y() - 75, 3000, 75), Qt::AlignHCenter | Qt::AlignBottom, q(t.abschnitt));
     schrift(p, 45);
     p.drawText(QRectF(mitte.x() - 1500, mitte.y() + 5, 3000, 60), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Teil %1 von %2").arg(t.teil).arg(t.teile));
+               QCoreApplication::translate("Schnittmuster", "Teil %1 von %2").arg(t.teil).arg(t.teile));
     const calc::Beschriftung naht = calc::naht_beschriftung(s.umriss, std::max(s.umriss.zugabe / 2, 4.0));
     p.save();
     p.translate(auf_seite(naht.ort));
     p.rotate(-naht.winkel);
     schrift(p, 35, true);
-    p.drawText(QRectF(-500, -25, 1000, 50), Qt::AlignCenter, QStringLiteral("Naht"));
+    p.drawText(QRectF(-500, -25, 1000, 50), Qt::AlignCenter, QCoreApplication::translate("Schnittmuster", "Naht"));
     p.restore();
     p.restore();
 
@@ -140,7 +148,7 @@ void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, 
         const auto nachbar = [&](int dz, int ds, Qt::Alignment wo) {
             const int z = s.zeile + dz, sp = s.spalte + ds;
             if (z < 0 || sp < 0 || z >= s.zeilen || sp >= s.spalten) return;
-            p.drawText(innen, wo, QStringLiteral("an %1").arg(blatt_name(z, sp)));
+            p.drawText(innen, wo, QCoreApplication::translate("Schnittmuster", "an %1").arg(blatt_name(z, sp)));
         };
         nachbar(0, -1, Qt::AlignLeft | Qt::AlignVCenter);
         nachbar(0, 1, Qt::AlignRight | Qt::AlignVCenter);
@@ -166,17 +174,19 @@ void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, 
     schrift(p, 28);
     p.drawText(QRectF(x0 - 100, y + 5, 200, 35), Qt::AlignCenter, QStringLiteral("0"));
     p.drawText(QRectF(x0 + 1000 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("100 mm"));
-    p.drawText(QRectF(x0 + 1150, unten, fenster.right() - x0 - 1150, 90),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QStringLiteral("Drucken in Originalgröße (100 %): der Balken misst 100 mm."));
+    p.drawText(
+        QRectF(x0 + 1150, unten, fenster.right() - x0 - 1150, 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+        QCoreApplication::translate("Schnittmuster", "Drucken in Originalgröße (100 %): der Balken misst 100 mm."));
     p.drawText(QRectF(x0, unten + 100, fenster.width(), 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                anleitung(s));
     p.drawText(QRectF(x0, unten + 200, fenster.width(), 50), Qt::AlignLeft | Qt::AlignVCenter, fusszeile);
     p.drawText(QRectF(x0, unten + 200, fenster.width(), 50), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Seite %1 von %2").arg(nummer).arg(seiten));
+               QCoreApplication::translate("Schnittmuster", "Seite %1 von %2").arg(nummer).arg(seiten));
 }
 
 }  // namespace
+
+QString keine_teile() { return QCoreApplication::translate("Schnittmuster", "es gibt keine Schnittteile"); }
 
 QString blatt_name(int zeile, int spalte) {
     QString buchstaben;
@@ -244,10 +254,11 @@ std::vector<MusterSeite> schnittmuster_seiten(const std::vector<calc::Schnitttei
 }
 
 QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile, const QString& titel) {
-    if (teile.empty()) return QStringLiteral("es gibt keine Schnittteile");
+    if (teile.empty()) return keine_teile();
     const std::vector<MusterSeite> seiten = schnittmuster_seiten(teile);
     if (seiten.empty())
-        return QStringLiteral("das Schnittmuster hat ein Teil ohne Umriss oder bräuchte über %1 Seiten")
+        return QCoreApplication::translate("Schnittmuster",
+                                           "das Schnittmuster hat ein Teil ohne Umriss oder bräuchte über %1 Seiten")
             .arg(schnittmuster_hoechstens_seiten);
     CheckedDevice aus(ziel);
     QPdfWriter w(&aus);
@@ -257,12 +268,14 @@ QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>&
     w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     const QString version =
         QString::fromUtf8(calc::programm_version().data(), static_cast<qsizetype>(calc::programm_version().size()));
-    w.setTitle(xml_zeichen(QStringLiteral("Varnholt Schnittmuster ") + titel));
+    w.setTitle(xml_zeichen(QCoreApplication::translate("Schnittmuster", "Varnholt Schnittmuster %1").arg(titel)));
     w.setCreator(xml_zeichen(QStringLiteral("Varnholt ") + version));
-    const QString fusszeile = QStringLiteral("Schnittmuster %1 · Varnholt %2, %3")
+    const QString fusszeile = QCoreApplication::translate("Schnittmuster", "Schnittmuster %1 · Varnholt %2, %3")
                                   .arg(titel, version, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     QPainter p;
-    if (!p.begin(&w)) return aus.fehler().isEmpty() ? QStringLiteral("PDF kann nicht angelegt werden") : aus.fehler();
+    if (!p.begin(&w))
+        return aus.fehler().isEmpty() ? QCoreApplication::translate("Export", "PDF kann nicht angelegt werden")
+                                      : aus.fehler();
     const int n = static_cast<int>(seiten.size());
     for (int i = 0; i < n; ++i) {
         if (i > 0) w.newPage();
@@ -271,7 +284,7 @@ QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>&
     }
     const bool beendet = p.end();
     if (!aus.fehler().isEmpty()) return aus.fehler();
-    return beendet ? QString() : QStringLiteral("PDF kann nicht geschrieben werden");
+    return beendet ? QString() : QCoreApplication::translate("Export", "PDF kann nicht geschrieben werden");
 }
 
 QString schnittmuster_pdf(const QString& datei, const std::vector<calc::Schnittteil>& teile, const QString& titel) {

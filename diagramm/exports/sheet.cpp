@@ -1,6 +1,7 @@
 // The A4 sheet: the engine's inputs and figures, the timing circle, the piston travel and the
 // degree table over as many pages as it takes, then a page of the time-area and one of the pipe
 // where they are asked for.
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +12,7 @@
 #include "diagramm/exports/pdf_page.h"
 #include "diagramm/pictures/auspuff_seitenansicht.h"
 #include "diagramm/pictures/colours.h"
+#include "diagramm/pictures/drawing.h"
 #include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"
@@ -76,17 +78,19 @@ double tafel_malen(QPainter& p, double x, double y, double breite, const Auswert
 void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite) {
     const Auswertung& a = b.auswertung;
     schrift(p, 48, true);
-    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zeitquerschnitt ") + b.name);
+    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Blatt", "Zeitquerschnitt %1").arg(b.name));
     double y = 90;
     schrift(p, 34, true);
-    p.drawText(QRectF(0, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fenster je Kanal"));
+    p.drawText(QRectF(0, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Blatt", "Fenster je Kanal"));
     y += 50;
     const double spalte = breite * 0.2;
     schrift(p, 28, true);
     for (std::size_t k = 0; k < 3; ++k) {
         p.setPen(kanal_farbe(k));
         p.drawText(QRectF(breite * 0.35 + static_cast<double>(k) * spalte, y, spalte, 38),
-                   Qt::AlignRight | Qt::AlignVCenter, q(kanal_namen[k]));
+                   Qt::AlignRight | Qt::AlignVCenter, kanal_name(k));
     }
     p.setPen(Qt::black);
     y += 38;
@@ -115,25 +119,26 @@ void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite) {
     }
     y += 20;
     y = tafel_malen(p, 0, y, breite, a, Tafel::zeitquerschnitte,
-                    QStringLiteral("Zeitquerschnitte (mm²·°, ms·mm²/cm³, 1/min)"));
+                    QCoreApplication::translate("Blatt", "Zeitquerschnitte (mm²·°, ms·mm²/cm³, 1/min)"));
     const std::string breite_text = a.text(Kennzahl::auslassbreite);
     schrift(p, 28);
     p.drawText(QRectF(0, y, breite, 38), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Auslassbreite: %1 % der Bohrung").arg(zahl(breite_text)));
+               QCoreApplication::translate("Blatt", "Auslassbreite: %1 % der Bohrung").arg(zahl(breite_text)));
     y += 60;
     flaechen_malen(p, QRectF(0, y, breite, 900), a, b.sep);
 }
 
 // A table of texts with a header row, its first column left, the others right; rows whose flag
-// is set in red.
+// is set in red. With warnings, the last column holds their texts.
 double texttafel_malen(QPainter& p, double x, double y, double breite, const QString& titel, const QStringList& kopf,
-                       const std::vector<QStringList>& zeilen, const std::vector<bool>& rot = {}) {
+                       const std::vector<QStringList>& zeilen, const std::vector<bool>& rot = {},
+                       bool warnungen = false) {
     schrift(p, 34, true);
     p.drawText(QRectF(x, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter, titel);
     y += 50;
     const double erste = breite * 0.16;
     // A last column of text (the warnings) takes three columns' room, left-aligned.
-    const bool text_spalte = !kopf.isEmpty() && kopf.back() == QStringLiteral("Warnung");
+    const bool text_spalte = warnungen && !kopf.isEmpty();
     const double spalte =
         (breite - erste) / (static_cast<double>(std::max<qsizetype>(1, kopf.size())) + (text_spalte ? 2 : 0));
     const auto kasten = [&](qsizetype i) {
@@ -164,40 +169,47 @@ double texttafel_malen(QPainter& p, double x, double y, double breite, const QSt
 void auspuff_seite_malen(QPainter& p, const Blatt& b, double breite, double hoehe) {
     const Auswertung& a = b.auswertung;
     schrift(p, 48, true);
-    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Auspuff ") + b.name);
-    double y = zeilen_malen(p, 0, 90, breite * 0.5, QStringLiteral("Eingaben"), blatt_eingaben(b.motor, Blattseite::auspuff));
+    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Blatt", "Auspuff %1").arg(b.name));
+    double y = zeilen_malen(p, 0, 90, breite * 0.5, QCoreApplication::translate("Blatt", "Eingaben"),
+                            blatt_eingaben(b.motor, Blattseite::auspuff));
     const double rechts = breite * 0.52;
-    zeilen_malen(p, rechts, 90, breite - rechts, QStringLiteral("Kennwerte"), blatt_kennwerte(a, Tafel::auspuff));
+    zeilen_malen(p, rechts, 90, breite - rechts, QCoreApplication::translate("Blatt", "Kennwerte"),
+                 blatt_kennwerte(a, Tafel::auspuff));
     schrift(p, 24);
     p.drawText(QRectF(0, y, breite, 70), Qt::AlignLeft | Qt::TextWordWrap, q(resonanzlaenge_bezug()));
     y += 80;
     if (!a.auspuff) {
         schrift(p, 28, true);
         p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap,
-                   QStringLiteral("Kein Auspuff: ") + q(a.auspuff_fehler));
+                   QCoreApplication::translate("Blatt", "Kein Auspuff: %1").arg(q(a.auspuff_fehler)));
         return;
     }
     std::vector<bool> warnung;
     for (const calc::Rohrabschnitt& r : a.auspuff->abschnitte) warnung.push_back(r.warnung.has_value());
-    y = texttafel_malen(p, 0, y, breite, QStringLiteral("Abschnitte"), texte(abschnitt_kopf()),
-                        zeilen_texte(abschnitt_zeilen(a)), warnung);
-    y = texttafel_malen(p, 0, y, breite, QStringLiteral("Zuschnitte (abgewickelt)"), texte(abwicklung_kopf()),
-                        zeilen_texte(abwicklung_zeilen(a)));
+    y = texttafel_malen(p, 0, y, breite, QCoreApplication::translate("Blatt", "Abschnitte"), texte(abschnitt_kopf()),
+                        zeilen_texte(abschnitt_zeilen(a)), warnung, true);
+    y = texttafel_malen(p, 0, y, breite, QCoreApplication::translate("Blatt", "Zuschnitte (abgewickelt)"),
+                        texte(abwicklung_kopf()), zeilen_texte(abwicklung_zeilen(a)));
     auspuff_malen(p, QRectF(0, y, breite, std::min(750.0, hoehe - 110 - y)), a, b.sep);
 }
+
+// The footer's note on the angles and the offset.
+const char* const fussnote = QT_TRANSLATE_NOOP(
+    "Blatt",
+    "Winkel in °KW nach OT in Drehrichtung. Positive Schränkung: die Zylinderachse liegt zur Seite, zu der der "
+    "Hubzapfen nach OT läuft; UT nach 180°. ZZP mit Schränkung: Kolbenweg bei 360° − Zündwinkel.");
 
 void fusszeile(QPainter& p, const Blatt& b, double breite, double hoehe, int seite, int seiten) {
     schrift(p, 20);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, hoehe - 85, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Winkel in °KW nach OT in Drehrichtung. Positive Schränkung: die Zylinderachse liegt zur "
-                              "Seite, zu der der Hubzapfen nach OT läuft; UT nach 180°. ZZP mit Schränkung: Kolbenweg "
-                              "bei 360° − Zündwinkel."));
+               QCoreApplication::translate("Blatt", fussnote));
     schrift(p, 24);
     p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Varnholt %1 · %2 · %3").arg(b.version, b.name, b.datum));
     p.drawText(QRectF(0, hoehe - 40, breite, 40), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+               QCoreApplication::translate("Blatt", "Seite %1 von %2").arg(seite).arg(seiten));
 }
 
 }  // namespace
@@ -216,7 +228,8 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     const Auswertung& a = b.auswertung;
 
     schrift(p, 60, true);
-    p.drawText(QRectF(0, 0, breite, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Steuerdiagramm ") + b.name);
+    p.drawText(QRectF(0, 0, breite, 70), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Blatt", "Steuerdiagramm %1").arg(b.name));
     schrift(p, 26);
     p.drawText(QRectF(0, 0, breite, 70), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Varnholt %1, %2").arg(b.version, b.datum));
@@ -224,9 +237,12 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     p.drawLine(QPointF(0, 85), QPointF(breite, 85));
 
     const double links = 820;
-    double y = zeilen_malen(p, 0, 110, links, QStringLiteral("Eingaben"), blatt_eingaben(b.motor, Blattseite::motor));
-    y = zeilen_malen(p, 0, y, links, QStringLiteral("Kennwerte"), blatt_kennwerte(a, Tafel::kennwerte));
-    y = tafel_malen(p, 0, y, links, a, Tafel::steuerzeiten, QStringLiteral("Steuerzeiten mit Schränkung (°KW)"));
+    double y = zeilen_malen(p, 0, 110, links, QCoreApplication::translate("Blatt", "Eingaben"),
+                            blatt_eingaben(b.motor, Blattseite::motor));
+    y = zeilen_malen(p, 0, y, links, QCoreApplication::translate("Blatt", "Kennwerte"),
+                     blatt_kennwerte(a, Tafel::kennwerte));
+    y = tafel_malen(p, 0, y, links, a, Tafel::steuerzeiten,
+                    QCoreApplication::translate("Blatt", "Steuerzeiten mit Schränkung (°KW)"));
     if (!calc::ist_hinweis_text(a.hinweis)) {
         schrift(p, 26, true);
         p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap, q(a.hinweis));
@@ -243,8 +259,9 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     double oben = plot_oben + 660;
     int seite_nr = 1;
     schrift(p, 34, true);
-    p.drawText(QRectF(0, oben, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
+    p.drawText(
+        QRectF(0, oben, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("Blatt", "Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
     oben += 50;
     const auto& rows = a.gradtabelle.zeilen();
     // The rows of each page: as many rows a column as fit, and no more than it takes to spread the
@@ -271,7 +288,9 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
         for (int g = 0; g < gruppen && i < rows.size(); ++g) {
             const double x = g * gruppe;
             schrift(p, 24, true);
-            const QString kopf[] = {QStringLiteral("°KW"), QStringLiteral("ohne"), QStringLiteral("mit")};
+            const QString kopf[] = {QCoreApplication::translate("Blatt", "°KW"),
+                                    QCoreApplication::translate("Blatt", "ohne"),
+                                    QCoreApplication::translate("Blatt", "mit")};
             for (int s = 0; s < 3; ++s)
                 p.drawText(QRectF(x + s * gruppe / 3.2, oben, gruppe / 3.2, zeile), Qt::AlignRight | Qt::AlignVCenter, kopf[s]);
             schrift(p, 24);
@@ -308,11 +327,12 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
 QString blatt_pdf(QIODevice& ziel, const Blatt& b) {
     CheckedDevice aus(ziel);
     const QPageSize a4(QPageSize::A4);
-    auto w = pdf_schreiber(aus, a4, QStringLiteral("Varnholt Steuerdiagramm ") + b.name, b);
+    auto w = pdf_schreiber(aus, a4, QCoreApplication::translate("Blatt", "Varnholt Steuerdiagramm %1").arg(b.name), b);
     QPainter p;
-    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
+    if (!p.begin(w.get()))
+        return ergebnis(aus, false, QCoreApplication::translate("Export", "PDF kann nicht angelegt werden"));
     blatt_malen(p, b, [&] { w->newPage(); });
-    return ergebnis(aus, p.end(), QStringLiteral("PDF kann nicht geschrieben werden"));
+    return ergebnis(aus, p.end(), QCoreApplication::translate("Export", "PDF kann nicht geschrieben werden"));
 }
 
 }  // namespace diagramm

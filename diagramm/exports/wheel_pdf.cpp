@@ -1,5 +1,6 @@
 // The degree wheel as PDF: on one sheet of the smallest of A4, A3 and A2 that holds it, or on A4
 // in parts that overlap, with alignment marks to lay them together.
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -35,10 +36,12 @@ QString lage(const GradscheibenSeite& s, const GradscheibenSeite& letzte) {
     const auto name = [](int i, int n, const QString& erst, const QString& zweit, const QString& zahl) {
         return n == 1 ? QString() : n == 2 ? (i == 0 ? erst : zweit) : zahl.arg(i + 1);
     };
-    const QString zeile =
-        name(s.zeile, letzte.zeile + 1, QStringLiteral("oben"), QStringLiteral("unten"), QStringLiteral("Reihe %1"));
-    const QString spalte = name(s.spalte, letzte.spalte + 1, QStringLiteral("links"), QStringLiteral("rechts"),
-                                QStringLiteral("Spalte %1"));
+    const QString zeile = name(s.zeile, letzte.zeile + 1, QCoreApplication::translate("Gradscheiben-PDF", "oben"),
+                               QCoreApplication::translate("Gradscheiben-PDF", "unten"),
+                               QCoreApplication::translate("Gradscheiben-PDF", "Reihe %1"));
+    const QString spalte = name(s.spalte, letzte.spalte + 1, QCoreApplication::translate("Gradscheiben-PDF", "links"),
+                                QCoreApplication::translate("Gradscheiben-PDF", "rechts"),
+                                QCoreApplication::translate("Gradscheiben-PDF", "Spalte %1"));
     return zeile.isEmpty() || spalte.isEmpty() ? zeile + spalte : zeile + QStringLiteral(" ") + spalte;
 }
 
@@ -48,18 +51,22 @@ QString anleitung(const GradscheibenSeite& s, const GradscheibenSeite& letzte) {
     if (s.spalte > 0) {
         GradscheibenSeite nachbar = s;
         --nachbar.spalte;
-        raender << QStringLiteral("links (an Teil %1)").arg(teil_nummer(nachbar, letzte));
+        raender
+            << QCoreApplication::translate("Gradscheiben-PDF", "links (an Teil %1)").arg(teil_nummer(nachbar, letzte));
     }
     if (s.zeile > 0) {
         GradscheibenSeite nachbar = s;
         --nachbar.zeile;
-        raender << QStringLiteral("oben (an Teil %1)").arg(teil_nummer(nachbar, letzte));
+        raender
+            << QCoreApplication::translate("Gradscheiben-PDF", "oben (an Teil %1)").arg(teil_nummer(nachbar, letzte));
     }
     if (raender.isEmpty())
-        return QStringLiteral("Die anderen Teile werden auf diesen gelegt, Passkreuz auf Passkreuz.");
-    return QStringLiteral(
+        return QCoreApplication::translate("Gradscheiben-PDF",
+                                           "Die anderen Teile werden auf diesen gelegt, Passkreuz auf Passkreuz.");
+    return QCoreApplication::translate(
+               "Gradscheiben-PDF",
                "Den Rand %1 durch die Mitten der Passkreuze abschneiden, auflegen, bis sich die Kreuze decken.")
-        .arg(raender.join(QStringLiteral(" und ")));
+        .arg(raender.join(QCoreApplication::translate("Gradscheiben-PDF", " und ")));
 }
 
 }  // namespace
@@ -133,15 +140,16 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
     const int teile = static_cast<int>(seiten.size());
     CheckedDevice aus(ziel);
     auto w = pdf_schreiber(aus, QPageSize(letzte.blatt, QPageSize::Millimeter),
-                           QStringLiteral("Varnholt Gradscheibe ") + b.name, b);
+                           QCoreApplication::translate("Gradscheiben-PDF", "Varnholt Gradscheibe %1").arg(b.name), b);
     QPainter p;
-    if (!p.begin(w.get())) return ergebnis(aus, false, QStringLiteral("PDF kann nicht angelegt werden"));
+    if (!p.begin(w.get()))
+        return ergebnis(aus, false, QCoreApplication::translate("Export", "PDF kann nicht angelegt werden"));
     const double d = o.durchmesser_mm;
-    QString was = QStringLiteral("Gradscheibe %1, Ø %2 mm")
+    QString was = QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 mm")
                       .arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)));
-    if (o.gespiegelt) was += QStringLiteral(", gespiegelt");
+    if (o.gespiegelt) was += QCoreApplication::translate("Gradscheiben-PDF", ", gespiegelt");
     if (o.mittelloch_mm > 0)
-        was += QStringLiteral(", Mittelloch Ø %1 mm")
+        was += QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 mm")
                    .arg(qtext(calc::zahl_schreiben(o.mittelloch_mm, calc::Muster::f5_2, b.sep)));
     for (const GradscheibenSeite& s : seiten) {
         if (&s != &seiten.front()) w->newPage();
@@ -175,10 +183,12 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
         p.drawText(QRectF(x0 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("0"));
         p.drawText(QRectF(x0 + 1000 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("100 mm"));
         schrift(p, 34, true);
-        QString kopf = QStringLiteral("Drucken in Originalgröße (100 %)");
+        QString kopf = QCoreApplication::translate("Gradscheiben-PDF", "Drucken in Originalgröße (100 %)");
         if (teile > 1)
-            kopf +=
-                QStringLiteral(" · Teil %1 von %2 (%3)").arg(teil_nummer(s, letzte)).arg(teile).arg(lage(s, letzte));
+            kopf += QCoreApplication::translate("Gradscheiben-PDF", " · Teil %1 von %2 (%3)")
+                        .arg(teil_nummer(s, letzte))
+                        .arg(teile)
+                        .arg(lage(s, letzte));
         p.drawText(QRectF(0, y + 50, breite, 45), Qt::AlignCenter, kopf);
         schrift(p, 26);
         double zeile = y + 100;
@@ -190,7 +200,7 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
         p.drawText(QRectF(0, zeile, breite, 40), Qt::AlignCenter,
                    QStringLiteral("%1 · Varnholt %2, %3").arg(was, b.version, b.datum));
     }
-    return ergebnis(aus, p.end(), QStringLiteral("PDF kann nicht geschrieben werden"));
+    return ergebnis(aus, p.end(), QCoreApplication::translate("Export", "PDF kann nicht geschrieben werden"));
 }
 
 }  // namespace diagramm

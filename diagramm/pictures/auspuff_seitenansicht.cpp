@@ -1,5 +1,6 @@
 #include "auspuff_seitenansicht.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -38,8 +39,9 @@ void auspuff_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Sepa
         const double rand = 1.5 * u;
         p.setPen(QPen(grau(), 0.2 * u));
         p.drawRect(r.adjusted(rand, rand, -rand, -rand));
-        p.drawText(r.adjusted(3 * rand, 3 * rand, -3 * rand, -3 * rand), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Kein Auspuff: ") + QString::fromStdString(a.auspuff_fehler));
+        p.drawText(
+            r.adjusted(3 * rand, 3 * rand, -3 * rand, -3 * rand), Qt::AlignCenter | Qt::TextWordWrap,
+            QCoreApplication::translate("Bild", "Kein Auspuff: %1").arg(QString::fromStdString(a.auspuff_fehler)));
         p.restore();
         return;
     }
@@ -73,9 +75,12 @@ void auspuff_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Sepa
                         qtext(t.abschnitte[i].laenge));
     const double lt_mm = ap.resonanzlaenge;
     const bool flansch = ap.flanschlaenge.has_value();
-    const QString lt_text = QStringLiteral("L_t %1 mm ab Kolbenoberkante am Auslass").arg(qtext(t.resonanzlaenge));
+    const QString lt_text =
+        QCoreApplication::translate("Bild", "L_t %1 mm ab Kolbenoberkante am Auslass").arg(qtext(t.resonanzlaenge));
     const QString fl_text =
-        flansch ? QStringLiteral("%1 mm ab Zylinderflansch").arg(qtext(t.flanschlaenge.value_or(""))) : QString();
+        flansch
+            ? QCoreApplication::translate("Bild", "%1 mm ab Zylinderflansch").arg(qtext(t.flanschlaenge.value_or("")))
+            : QString();
 
     // The letters, the scale and the rows of labels they leave: more rows leave less height, and a
     // smaller scale may take more rows; a few rounds settle it. Where the labels would leave the

@@ -1,5 +1,6 @@
 #include "drawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEngine>
@@ -10,6 +11,7 @@
 
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"
+#include "numtext/texts.h"
 
 namespace diagramm {
 
@@ -41,11 +43,23 @@ void band_malen(QPainter& p, const QPolygonF& linie, double breite, const QColor
 QString winkel(const std::string& text) { return qtext(text) + QStringLiteral("°"); }
 
 namespace {
-constexpr std::array<const char*, 3> kurz = {"A", "Ü", "E"};
-}
+constexpr std::array<std::array<const char*, 2>, 3> ereignisse = {
+    {{QT_TRANSLATE_NOOP("Bild", "AÖ"), QT_TRANSLATE_NOOP("Bild", "AS")},
+     {QT_TRANSLATE_NOOP("Bild", "ÜÖ"), QT_TRANSLATE_NOOP("Bild", "ÜS")},
+     {QT_TRANSLATE_NOOP("Bild", "EÖ"), QT_TRANSLATE_NOOP("Bild", "ES")}}};
+constexpr std::array<const char*, 3> kanaele = {QT_TRANSLATE_NOOP("Bild", "Auslass"),
+                                                QT_TRANSLATE_NOOP("Bild", "Überströmer"),
+                                                QT_TRANSLATE_NOOP("Bild", "Einlass")};
+}  // namespace
 
 QString ereignis(std::size_t kanal, bool oeffnet) {
-    return QString::fromUtf8(kurz[kanal]) + (oeffnet ? QStringLiteral("Ö") : QStringLiteral("S"));
+    return QCoreApplication::translate("Bild", ereignisse[kanal][oeffnet ? 0 : 1]);
+}
+
+QString kanal_name(std::size_t kanal) { return QCoreApplication::translate("Bild", kanaele[kanal]); }
+
+QString sprache_schluessel() {
+    return numtext::sprache() == numtext::Sprache::deutsch ? QStringLiteral("de") : QStringLiteral("en");
 }
 
 void durchscheinend_fuellen(QPainter& p, const QPolygonF& form) {

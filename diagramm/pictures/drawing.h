@@ -41,6 +41,13 @@ QString winkel(const std::string& text);
 // The two events of a port by their short names: "AÖ" opens, "AS" closes.
 QString ereignis(std::size_t kanal, bool oeffnet);
 
+// A port kind's name, "Auslass", in the language in effect.
+QString kanal_name(std::size_t kanal);
+
+// The language of the labels, "de" or "en", in the keys of the kept grounds: a ground with its
+// labels in one language is not kept for the other.
+QString sprache_schluessel();
+
 // The crank angle's axis of a plot over 0 to 360 °KW in feld: the grid's lines every 30° in grey,
 // drawn before the frame, and the numbers below it (every 30° where they have room, else every
 // 60°) in the pen of the frame, drawn after it.

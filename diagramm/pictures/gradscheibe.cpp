@@ -1,5 +1,6 @@
 #include "gradscheibe.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -103,14 +104,17 @@ void gradscheibe_malen(QPainter& p, QPointF c, const Gradscheibenoptionen& o, co
     const double r_marke = innen - 70 - zahl_hoehe * 1.6;
     // Clear of the centre hole.
     const auto ende = [&](double anteil) { return std::max(anteil * R, loch + 60); };
-    marken.push_back({0, QStringLiteral("OT"), Qt::black, ende(0.25), false});
-    if (a.ut) marken.push_back({*a.ut, QStringLiteral("UT ") + winkel(a.ut_text), Qt::black, ende(0.25), false});
+    marken.push_back({0, QCoreApplication::translate("Bild", "OT"), Qt::black, ende(0.25), false});
+    if (a.ut)
+        marken.push_back(
+            {*a.ut, QCoreApplication::translate("Bild", "UT %1").arg(winkel(a.ut_text)), Qt::black, ende(0.25), false});
     // An event's angle as the scale reads it: after TDC, or before it on the far side of a wheel
     // numbered both ways.
     const auto ereignis_winkel = [&](double phi, const std::string& text) {
         if (!beidseitig) return winkel(text);
-        if (phi <= 180) return winkel(text) + QStringLiteral(" n. OT");
-        return winkel(calc::zahl_schreiben(360 - phi, calc::Muster::f5_3, sep)) + QStringLiteral(" v. OT");
+        if (phi <= 180) return QCoreApplication::translate("Bild", "%1 n. OT").arg(winkel(text));
+        return QCoreApplication::translate("Bild", "%1 v. OT")
+            .arg(winkel(calc::zahl_schreiben(360 - phi, calc::Muster::f5_3, sep)));
     };
     for (std::size_t k = 0; k < 3; ++k) {
         if (!a.kanaele[k]) continue;
@@ -125,9 +129,8 @@ void gradscheibe_malen(QPainter& p, QPointF c, const Gradscheibenoptionen& o, co
     }
     if (a.zuendwinkel && a.triebwerk)
         marken.push_back({360 - *a.zuendwinkel,
-                          QStringLiteral("ZZP ") +
-                              winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
-                              QStringLiteral(" v. OT"),
+                          QCoreApplication::translate("Bild", "ZZP %1 v. OT")
+                              .arg(winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep))),
                           Qt::black, ende(0.3), false});
     const double marke_hoehe = zahl_hoehe * 0.9;
     schrift(p, marke_hoehe, true);
@@ -180,7 +183,8 @@ void gradscheibe_malen(QPainter& p, QPointF c, const Gradscheibenoptionen& o, co
     p.setPen(Qt::black);
     if (beidseitig) {
         for (const bool nach : {true, false}) {
-            const QString text = nach ? QStringLiteral("n. OT") : QStringLiteral("v. OT");
+            const QString text =
+                nach ? QCoreApplication::translate("Bild", "n. OT") : QCoreApplication::translate("Bild", "v. OT");
             const double halb = halbe_breite(text, r_text) + luft;
             const double phi =
                 nach ? freier_winkel(belegt, 30, 10, 170, halb) : freier_winkel(belegt, 330, 190, 350, halb);
@@ -190,7 +194,7 @@ void gradscheibe_malen(QPainter& p, QPointF c, const Gradscheibenoptionen& o, co
         }
     }
     if (o.drehpfeil) {
-        const QString text = QStringLiteral("Drehrichtung");
+        const QString text = QCoreApplication::translate("Bild", "Drehrichtung");
         const double r_pfeil = r_text - zahl_hoehe * 0.4;
         const double halb = halbe_breite(text, r_pfeil) + luft;
         const double mitte = freier_winkel(belegt, 60, 10, 170, halb);

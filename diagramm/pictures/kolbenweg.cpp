@@ -1,5 +1,6 @@
 #include "kolbenweg.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -27,18 +28,19 @@ QString zehnerpotenz(int exponent) {
 
 }  // namespace
 
-// The ground is drawn from the scale alone (and the rectangle, which the kept ground's owner
-// keys): every member of it is in the key, and a member added to Skala does not compile here
-// until it is.
+// The ground is drawn from the scale and the labels' language alone (and the rectangle, which
+// the kept ground's owner keys): every member of the scale is in the key, and a member added to
+// Skala does not compile here until it is.
 QString kolbenweg_grund(const Auswertung& a) {
     const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
         .arg(int{gezeichnet})
         .arg(QString::number(raster, 'g', 17))
         .arg(ziffer)
         .arg(zehner)
         .arg(QString::number(y_max, 'g', 17))
-        .arg(schritte);
+        .arg(schritte)
+        .arg(sprache_schluessel());
 }
 
 void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
@@ -74,10 +76,11 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
                        Qt::AlignRight | Qt::AlignVCenter, zahl);
         }
         p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()), Qt::AlignCenter,
-                   QStringLiteral("Kurbelwinkel nach OT (°KW)"));
+                   QCoreApplication::translate("Bild", "Kurbelwinkel nach OT (°KW)"));
         p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                   in_zehnern ? QStringLiteral("Kolbenweg unter OT (%1 mm)").arg(zehnerpotenz(zehner))
-                              : QStringLiteral("Kolbenweg unter OT (mm)"));
+                   in_zehnern
+                       ? QCoreApplication::translate("Bild", "Kolbenweg unter OT (%1 mm)").arg(zehnerpotenz(zehner))
+                       : QCoreApplication::translate("Bild", "Kolbenweg unter OT (mm)"));
     }
 
     if (gezeichnet && has(layer, Layer::figures)) {
@@ -158,10 +161,10 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
             if (!a.kanten[k] || *a.kanten[k] < 0 || *a.kanten[k] > y_max) continue;
             p.setPen(a.kanaele[k] ? kanal_farbe(k) : grau());
             schrift(p, 2.4 * u);
-            const QString text =
-                QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size())) +
-                QStringLiteral(" ") + qtext(calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, sep)) +
-                (k == 2 ? QStringLiteral(" mm (Kolbenunterkante)") : QStringLiteral(" mm"));
+            const QString kante = qtext(calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, sep));
+            const QString text = (k == 2 ? QCoreApplication::translate("Bild", "%1 %2 mm (Kolbenunterkante)")
+                                         : QCoreApplication::translate("Bild", "%1 %2 mm"))
+                                     .arg(kanal_name(k), kante);
             const double ky = y(*a.kanten[k]);
             // Beside the curve's far end, above the line for the crown's edges, below for the skirt's.
             schreiben_links(p, QRectF(x(4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u), text);
@@ -191,11 +194,12 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         p.setPen(QPen(Qt::black, 0.45 * u));
         p.drawLine(QPointF(lx, ly), QPointF(lx + 6 * u, ly));
         p.setPen(Qt::black);
-        schreiben(p, QPointF(lx + 7 * u, ly + m.ascent() / 2.5), QStringLiteral("mit Schränkung"));
+        schreiben(p, QPointF(lx + 7 * u, ly + m.ascent() / 2.5), QCoreApplication::translate("Bild", "mit Schränkung"));
         p.setPen(QPen(grau(), 0.3 * u, Qt::DashLine));
         p.drawLine(QPointF(lx, ly + 3.5 * u), QPointF(lx + 6 * u, ly + 3.5 * u));
         p.setPen(Qt::black);
-        schreiben(p, QPointF(lx + 7 * u, ly + 3.5 * u + m.ascent() / 2.5), QStringLiteral("ohne Schränkung"));
+        schreiben(p, QPointF(lx + 7 * u, ly + 3.5 * u + m.ascent() / 2.5),
+                  QCoreApplication::translate("Bild", "ohne Schränkung"));
     }
     p.restore();
 }

@@ -1,5 +1,6 @@
 #include "steuerkreis.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +29,7 @@ void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie
     // TDC, and the direction of rotation beside it.
     schrift(p, 4 * u, true);
     p.setPen(linie);
-    text_aussen(p, punkt(c, R + 1.5 * u, 0), 0, QStringLiteral("OT"));
+    text_aussen(p, punkt(c, R + 1.5 * u, 0), 0, QCoreApplication::translate("Bild", "OT"));
     p.setPen(QPen(linie, 0.35 * u));
     p.drawLine(c, punkt(c, R, 0));
     {
@@ -46,15 +47,17 @@ void kreis_grund(QPainter& p, QPointF c, double R, double u, const QColor& linie
         p.drawPolygon(pfeil);
         p.setBrush(Qt::NoBrush);
         schrift(p, 3 * u);
-        text_aussen(p, punkt(c, rd + 3 * u, 36), 36, QStringLiteral("Drehrichtung"));
+        text_aussen(p, punkt(c, rd + 3 * u, 36), 36, QCoreApplication::translate("Bild", "Drehrichtung"));
     }
 }
 
 }  // namespace
 
-// The circle's ground is drawn from the rectangle and whether the engine can be drawn (its
-// colour): the key is that.
-QString steuerkreis_grund(const Auswertung& a) { return a.triebwerk ? QStringLiteral("1") : QStringLiteral("0"); }
+// The circle's ground is drawn from the rectangle, whether the engine can be drawn (its colour)
+// and the labels' language: the key is that.
+QString steuerkreis_grund(const Auswertung& a) {
+    return (a.triebwerk ? QStringLiteral("1 ") : QStringLiteral("0 ")) + sprache_schluessel();
+}
 
 void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
     p.save();
@@ -86,16 +89,16 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         p.drawLine(c, punkt(c, R, ut));
         schrift(p, 3.2 * u, true);
         p.setPen(linie);
-        QString text = QStringLiteral("UT ") + winkel(a.ut_text);
+        QString text = QCoreApplication::translate("Bild", "UT %1").arg(winkel(a.ut_text));
         if (std::abs(ut - 180) > 1e-9)
-            text += QStringLiteral("\n") + QString::fromUtf8(ut > 180 ? "+" : "") +
-                    winkel(calc::zahl_schreiben(ut - 180, calc::Muster::f5_2, sep)) +
-                    QStringLiteral(" durch Schränkung");
+            text += QStringLiteral("\n") + QCoreApplication::translate("Bild", "%1 durch Schränkung")
+                                               .arg(QString::fromUtf8(ut > 180 ? "+" : "") +
+                                                    winkel(calc::zahl_schreiben(ut - 180, calc::Muster::f5_2, sep)));
         text_aussen(p, punkt(c, R + 1.5 * u, ut), ut, text);
     } else {
         schrift(p, 3.2 * u, true);
         p.setPen(grau());
-        text_aussen(p, punkt(c, R + 1.5 * u, 180), 180, QStringLiteral("UT"));
+        text_aussen(p, punkt(c, R + 1.5 * u, 180), 180, QCoreApplication::translate("Bild", "UT"));
     }
 
     // The ports: exhaust outermost, labels outside; transfer and intake inside, labels inward.
@@ -149,12 +152,18 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         const QPointF an = punkt(c, R, phi);
         p.drawPolygon(QPolygonF{an, punkt(c, R + 3 * u, phi - 2.2), punkt(c, R + 3 * u, phi + 2.2)});
         p.setBrush(Qt::NoBrush);
+        // TDC's label as wide as in German ("OT") leaves the ignition's label beside it; where it is
+        // wider in the language in effect, the ignition's label moves away by the half it grows by.
+        schrift(p, 4 * u, true);
+        const double breiter =
+            std::max(0.0, (breite(p, QCoreApplication::translate("Bild", "OT")) - breite(p, QStringLiteral("OT"))) / 2);
         schrift(p, 3 * u);
         p.setPen(linie);
         // Pushed aside from TDC's label where the angle is small.
-        text_aussen(p, punkt(c, R + 3.5 * u, phi), std::min(phi, 285.0),
-                    QStringLiteral("ZZP ") + winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)) +
-                        QStringLiteral(" v. OT"));
+        const QString text = QCoreApplication::translate("Bild", "ZZP %1 v. OT")
+                                 .arg(winkel(calc::zahl_schreiben(*a.zuendwinkel, calc::Muster::f5_2, sep)));
+        const QRectF kasten = text_aussen_kasten(p, punkt(c, R + 3.5 * u, phi), std::min(phi, 285.0), text);
+        text_mittig(p, kasten.center() - QPointF(breiter, 0), text);
     }
 
     // The legend in the lower left corner: the ports with their durations.
@@ -166,7 +175,7 @@ void steuerkreis_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::
         p.setPen(QPen(farbe, 1.6 * u, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(r.left() + u, y + m.height() / 2), QPointF(r.left() + 5 * u, y + m.height() / 2));
         p.setPen(a.kanaele[k] ? QColor(Qt::black) : grau());
-        QString text = QString::fromUtf8(kanal_namen[k].data(), static_cast<qsizetype>(kanal_namen[k].size()));
+        QString text = kanal_name(k);
         if (a.kanaele[k]) text += QStringLiteral(" ") + winkel(a.kanaele[k]->text.dauer);
         schreiben(p, QPointF(r.left() + 6.5 * u, y + m.ascent()), text);
     }

@@ -1,5 +1,6 @@
 #include "zeitquerschnitt.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -40,14 +41,12 @@ std::vector<std::pair<std::size_t, QString>> legenden_texte(const Auswertung& a)
                             : kanal == 1 ? Kennzahl::ueberstroemer_winkelflaeche
                                          : Kennzahl::einlass_winkelflaeche;
         if (!a.werte[static_cast<std::size_t>(aa)]) continue;
-        texte.emplace_back(kanal, QStringLiteral("%1 %2 mm²·°")
-                                      .arg(QString::fromUtf8(kanal_namen[kanal].data(),
-                                                             static_cast<qsizetype>(kanal_namen[kanal].size())),
-                                           qtext(a.text(aa))));
+        texte.emplace_back(
+            kanal, QCoreApplication::translate("Bild", "%1 %2 mm²·°").arg(kanal_name(kanal), qtext(a.text(aa))));
     }
     // The blowdown, shaded in the exhaust's colour, last.
     if (a.werte[static_cast<std::size_t>(Kennzahl::vorauslass_winkelflaeche)])
-        texte.emplace_back(0, QStringLiteral("Vorauslass (getönt) %1 mm²·°")
+        texte.emplace_back(0, QCoreApplication::translate("Bild", "Vorauslass (getönt) %1 mm²·°")
                                   .arg(qtext(a.text(Kennzahl::vorauslass_winkelflaeche))));
     return texte;
 }
@@ -69,7 +68,11 @@ Flaechenskala skala(const Auswertung& a, const QRectF& r) {
 
 QString flaechen_grund(const Auswertung& a, const QRectF& r) {
     const Flaechenskala k = skala(a, r);
-    return QStringLiteral("%1 %2 %3").arg(int{k.gezeichnet}).arg(QString::number(k.raster, 'g', 17)).arg(k.schritte);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(int{k.gezeichnet})
+        .arg(QString::number(k.raster, 'g', 17))
+        .arg(k.schritte)
+        .arg(sprache_schluessel());
 }
 
 void flaechen_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Separators sep, Layer layer) {
@@ -99,9 +102,9 @@ void flaechen_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Sep
             p.drawText(QRectF(r.left(), y(i * k.raster) - m.height() / 2, feld.left() - r.left() - u, m.height()),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(i * k.raster, 'g', 6));
         p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()), Qt::AlignCenter,
-                   QStringLiteral("Kurbelwinkel nach OT (°KW)"));
+                   QCoreApplication::translate("Bild", "Kurbelwinkel nach OT (°KW)"));
         p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Offene Fläche aller Fenster (mm²)"));
+                   QCoreApplication::translate("Bild", "Offene Fläche aller Fenster (mm²)"));
     }
     if (k.gezeichnet && has(layer, Layer::figures)) {
         p.save();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <array>
 #include <optional>
 #include <vector>
@@ -43,13 +44,17 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == 0)
-            return QStringLiteral("Kurbelwinkel nach OT in Drehrichtung. Das Hauptfenster zeigt dieselben Abstände "
-                                  "vor OT als ZZP ohne Schränkung für diesen Zündwinkel und als ZZP mit Schränkung "
-                                  "für den Zündwinkel 360° weniger diesem Winkel.");
+            return QCoreApplication::translate(
+                "DegreeTableModel", "Kurbelwinkel nach OT in Drehrichtung. Das Hauptfenster zeigt dieselben Abstände "
+                                    "vor OT als ZZP ohne Schränkung für diesen Zündwinkel und als ZZP mit Schränkung "
+                                    "für den Zündwinkel 360° weniger diesem Winkel.");
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kopf[] = {"°KW", "ohne Schränkung\nmm vor OT", "mit Schränkung\nmm vor OT"};
-        return QString::fromUtf8(kopf[section]);
+        return section == 0   ? QCoreApplication::translate("DegreeTableModel", "°KW")
+               : section == 1 ? QCoreApplication::translate("DegreeTableModel", "ohne Schränkung\nmm vor OT")
+                              : QCoreApplication::translate("DegreeTableModel", "mit Schränkung\nmm vor OT");
     }
+    // The headers in the language now in effect.
+    void sprache_gewechselt() { emit headerDataChanged(Qt::Horizontal, 0, 2); }
 
 private:
     calc::Gradtabelle tabelle_;

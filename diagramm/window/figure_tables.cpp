@@ -7,7 +7,20 @@
 
 namespace diagramm {
 
-void tafel_einrichten(QTableWidget* t, Spalten art) {
+namespace {
+
+// The widest unit of the one-column tables, in the language in effect: the unit column of each
+// is as wide, so that the two tables line up.
+int einheit_breite(const QFontMetrics& m) {
+    int breite = 0;
+    for (const KennzahlInfo& k : kennzahlen)
+        if (einspaltig(k.tafel)) breite = std::max(breite, m.horizontalAdvance(q(k.einheit)));
+    return breite;
+}
+
+}  // namespace
+
+void spalten_breiten(QTableWidget* t, Spalten art) {
     const QFontMetrics m(t->font());
     const int zahl = m.horizontalAdvance(QStringLiteral("-0000,000")) + 2 * m.averageCharWidth();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -17,7 +30,7 @@ void tafel_einrichten(QTableWidget* t, Spalten art) {
     for (int c = 0; c < t->columnCount(); ++c)
         t->setColumnWidth(
             c, art == Spalten::mit_einheit && c == 1
-                   ? m.horizontalAdvance(QStringLiteral("% Bohrung")) + 2 * m.averageCharWidth()
+                   ? einheit_breite(m) + 2 * m.averageCharWidth()
                : art == Spalten::rohrabschnitte
                    ? std::max(m.horizontalAdvance(QStringLiteral("000,00 !")), kopf(c)) + m.averageCharWidth()
                : art == Spalten::zuschnitte
@@ -25,6 +38,9 @@ void tafel_einrichten(QTableWidget* t, Spalten art) {
                : art == Spalten::zeitquerschnitte
                    ? std::max(m.horizontalAdvance(QStringLiteral("-000000,000")), kopf(c)) + 2 * m.averageCharWidth()
                    : zahl);
+}
+
+void tafel_zellen(QTableWidget* t, Spalten art) {
     for (int r = 0; r < t->rowCount(); ++r)
         for (int c = 0; c < t->columnCount(); ++c) {
             auto* item = new QTableWidgetItem;
@@ -35,26 +51,30 @@ void tafel_einrichten(QTableWidget* t, Spalten art) {
 }
 
 void tafel_festlegen(QTableWidget* t) {
-    // As large as their fixed rows and columns, taken once: sized to their contents, they would
-    // lay out the whole window again at every changed figure.
+    // As large as their fixed rows and columns, taken once for each language: sized to their
+    // contents, they would lay out the whole window again at every changed figure.
+    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     const QSize passend = t->sizeHint();
     t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     t->setFixedHeight(passend.height());
     int breite = t->verticalHeader()->sizeHint().width() + 2 * t->frameWidth();
     for (int c = 0; c < t->columnCount(); ++c) breite += t->columnWidth(c);
-    t->setMinimumWidth(breite);
-    t->setMaximumWidth(breite);
+    t->setFixedWidth(breite);
 }
 
 void kennzahl_tafel(QTableWidget* t, Tafel tafel, Spalten art) {
     const Tafelform form = tafelform(tafel);
     t->setRowCount(static_cast<int>(form.zeilen.size()));
+    if (!einspaltig(tafel)) t->setColumnCount(static_cast<int>(form.spalten.size()));
+    tafel_zellen(t, art);
+    kennzahl_texte(t, tafel, art);
+}
+
+void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art) {
+    const Tafelform form = tafelform(tafel);
     t->setVerticalHeaderLabels(texte(form.zeilen));
-    if (!einspaltig(tafel)) {
-        t->setColumnCount(static_cast<int>(form.spalten.size()));
-        t->setHorizontalHeaderLabels(texte(form.spalten));
-    }
-    tafel_einrichten(t, art);
+    if (!einspaltig(tafel)) t->setHorizontalHeaderLabels(texte(form.spalten));
+    spalten_breiten(t, art);
     for (const KennzahlInfo& k : kennzahlen) {
         if (k.tafel != tafel) continue;
         const Tafelplatz platz = tafelplatz(k.id);

@@ -59,7 +59,7 @@ void GradscheibeDialog::pruefen() {
     knoepfe->button(QDialogButtonBox::Ok)->setEnabled(gut);
     hinweis->setText(
         gut ? QString()
-            : QStringLiteral("Das Mittelloch ist leer oder eine Zahl von 0 bis %1 mm (30 % des Durchmessers).")
+            : tr("Das Mittelloch ist leer oder eine Zahl von 0 bis %1 mm (30 % des Durchmessers).")
                   .arg(zahl_text(mittelloch_max_mm(durchmesser->value()), sep_)));
 }
 

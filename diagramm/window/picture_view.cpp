@@ -1,5 +1,6 @@
 #include "picture_view.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -54,4 +55,12 @@ void PictureView::paintEvent(QPaintEvent*) {
     }
     p.drawPixmap(0, 0, ground(ground_key_ ? ground_key_() : QString(), background));
     paint_(p, QRectF(rect()), diagramm::Layer::figures);
+}
+
+void PictureView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        grounds_.clear();
+        update();
+    }
+    QWidget::changeEvent(event);
 }

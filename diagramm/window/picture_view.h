@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new language: the kept grounds hold the old one's labels.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Ground {

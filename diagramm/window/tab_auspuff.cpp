@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "diagramm/exports/exports.h"
@@ -10,7 +11,7 @@ namespace diagramm {
 
 namespace {
 
-// The German names of the pipe's sections, the rows of its tables.
+// The names of the pipe's sections, the rows of its tables.
 QStringList abschnitt_namen() {
     QStringList namen;
     for (const auto& [name, deutsch] : abschnitte) namen << q(deutsch);
@@ -21,29 +22,38 @@ QStringList abschnitt_namen() {
 
 void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep) {
     f.auspuff_kennwerte->setColumnCount(2);
-    f.auspuff_kennwerte->setHorizontalHeaderLabels({QStringLiteral("Wert"), QStringLiteral("Einheit")});
-    kennzahl_tafel(f.auspuff_kennwerte, Tafel::auspuff, Spalten::mit_einheit);
     // Room for three diffuser stages; the third diffuser's row hides with two.
     f.auspuff_abschnitte->setRowCount(7);
     f.auspuff_abschnitte->setColumnCount(4);
-    // Short headers: the units stand in the tables' captions.
-    f.auspuff_abschnitte->setHorizontalHeaderLabels(
-        {QStringLiteral("Länge"), QStringLiteral("d ein"), QStringLiteral("d aus"), QStringLiteral("Winkel")});
-    f.auspuff_abschnitte->setVerticalHeaderLabels(abschnitt_namen());
     f.auspuff_abwicklungen->setRowCount(7);
     f.auspuff_abwicklungen->setColumnCount(6);
-    f.auspuff_abwicklungen->setHorizontalHeaderLabels({QStringLiteral("r innen"), QStringLiteral("r außen"),
-                                                       QStringLiteral("Winkel"), QStringLiteral("Breite"),
-                                                       QStringLiteral("Länge"), QStringLiteral("Teile")});
-    f.auspuff_abwicklungen->setVerticalHeaderLabels(abschnitt_namen());
-    f.auspuff_bezug->setText(q(resonanzlaenge_bezug()));
-    tafel_einrichten(f.auspuff_abschnitte, Spalten::rohrabschnitte);
-    tafel_einrichten(f.auspuff_abwicklungen, Spalten::zuschnitte);
-    tafel_festlegen(f.auspuff_abschnitte);
-    tafel_festlegen(f.auspuff_abwicklungen);
+    tafel_zellen(f.auspuff_abschnitte, Spalten::rohrabschnitte);
+    tafel_zellen(f.auspuff_abwicklungen, Spalten::zuschnitte);
+    auspuff_texte(f);
+    kennzahl_tafel(f.auspuff_kennwerte, Tafel::auspuff, Spalten::mit_einheit);
     f.auspuffbild->setPainter(
         [&a, &sep](QPainter& p, const QRectF& r, Layer layer) { auspuff_malen(p, r, a, sep, layer); },
         [] { return QString(); });
+}
+
+void auspuff_texte(Ui::DiagrammWindow& f) {
+    f.auspuff_kennwerte->setHorizontalHeaderLabels({QCoreApplication::translate("DiagrammWindow", "Wert"),
+                                                    QCoreApplication::translate("DiagrammWindow", "Einheit")});
+    // Short headers: the units stand in the tables' captions.
+    f.auspuff_abschnitte->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("DiagrammWindow", "Länge"), QCoreApplication::translate("DiagrammWindow", "d ein"),
+         QCoreApplication::translate("DiagrammWindow", "d aus"), QCoreApplication::translate("DiagrammWindow", "Winkel")});
+    f.auspuff_abschnitte->setVerticalHeaderLabels(abschnitt_namen());
+    f.auspuff_abwicklungen->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("DiagrammWindow", "r innen"), QCoreApplication::translate("DiagrammWindow", "r außen"),
+         QCoreApplication::translate("DiagrammWindow", "Winkel"), QCoreApplication::translate("DiagrammWindow", "Breite"),
+         QCoreApplication::translate("DiagrammWindow", "Länge"), QCoreApplication::translate("DiagrammWindow", "Teile")});
+    f.auspuff_abwicklungen->setVerticalHeaderLabels(abschnitt_namen());
+    f.auspuff_bezug->setText(q(resonanzlaenge_bezug()));
+    spalten_breiten(f.auspuff_abschnitte, Spalten::rohrabschnitte);
+    spalten_breiten(f.auspuff_abwicklungen, Spalten::zuschnitte);
+    tafel_festlegen(f.auspuff_abschnitte);
+    tafel_festlegen(f.auspuff_abwicklungen);
 }
 
 void auspuff_zeigen(Ui::DiagrammWindow& f, const Auswertung& a, const QColor& text) {
@@ -74,7 +84,8 @@ void auspuff_zeigen(Ui::DiagrammWindow& f, const Auswertung& a, const QColor& te
     for (const QStringList& z : rohr)
         if (!z[5].isEmpty()) warnungen << QStringLiteral("! %1: %2").arg(z[0], z[5]);
     const QString zeile =
-        !a.auspuff ? QStringLiteral("Kein Auspuff: ") + q(a.auspuff_fehler) : warnungen.join(QStringLiteral("; "));
+        !a.auspuff ? QCoreApplication::translate("DiagrammWindow", "Kein Auspuff: %1").arg(q(a.auspuff_fehler))
+                    : warnungen.join(QStringLiteral("; "));
     if (f.auspuff_warnungen->text() != zeile) f.auspuff_warnungen->setText(zeile);
 }
 

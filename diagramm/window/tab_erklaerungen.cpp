@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "diagramm/exports/exports.h"
 #include "diagramm/window/tabs.h"
 
@@ -12,17 +14,19 @@ void erklaerungen_einrichten(Ui::DiagrammWindow& f) {
                  einheit.empty() ? QString() : QStringLiteral(" (%1)").arg(q(einheit).toHtmlEscaped()),
                  q(erklaerung).toHtmlEscaped());
     };
-    QString html = QStringLiteral("<h3>Eingaben</h3><dl>");
+    QString html = QStringLiteral("<h3>%1</h3><dl>").arg(QCoreApplication::translate("DiagrammWindow", "Eingaben").toHtmlEscaped());
     for (const EingabeInfo& e : eingaben) html += eintrag(q(e.caption), e.einheit, e.erklaerung);
-    html += QStringLiteral("</dl><h3>Kennwerte</h3><dl>");
+    html += QStringLiteral("</dl><h3>%1</h3><dl>").arg(QCoreApplication::translate("DiagrammWindow", "Kennwerte").toHtmlEscaped());
     for (const KennzahlInfo& k : kennzahlen)
         html += eintrag(k.spalte.empty() ? q(k.zeile) : q(k.zeile) + QLatin1Char(' ') + q(k.spalte), k.einheit,
                         k.erklaerung);
-    html += QStringLiteral(
-        "</dl><p>Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante "
-        "nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim "
-        "Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 "
-        "bei 26,70 mm Kolbenweg.</p>");
+    html += QStringLiteral("</dl><p>%1</p>")
+                .arg(QCoreApplication::translate("DiagrammWindow",
+                                          "Winkel in °KW nach OT in Drehrichtung. Abstände in mm von der Zylinderoberkante "
+                                          "nach unten, wie mit dem Tiefenmaß gemessen. Das Kolbenweg-Bild zeigt jede Kante beim "
+                                          "Kolbenweg Abstand plus Kolbenstand: bei einem Unterstand von 0,3 mm liegt die Kante 27 "
+                                          "bei 26,70 mm Kolbenweg.")
+                         .toHtmlEscaped());
     f.erklaerungen->setHtml(html);
 }
 

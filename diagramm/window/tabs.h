@@ -15,24 +15,35 @@ namespace diagramm {
 
 // What the columns of a table of figures hold, for their widths (figure_tables.cpp).
 enum class Spalten { zahlen, mit_einheit, rohrabschnitte, zuschnitte, zeitquerschnitte };
-// Sized once for the widest figure, rather than measured again at every keystroke; an item in
-// every cell; then fixed at the size of its rows and columns.
-void tafel_einrichten(QTableWidget* t, Spalten art);
+// Sized for the widest figure and the headers, rather than measured again at every keystroke (and
+// again when the language changes); an item in every cell; then fixed at the size of its rows and
+// columns.
+void spalten_breiten(QTableWidget* t, Spalten art);
+void tafel_zellen(QTableWidget* t, Spalten art);
 void tafel_festlegen(QTableWidget* t);
-// A table of the list of figures: its rows and columns as the list gives them, sized, the units of
-// a one-column table and each figure's explanation as the tooltip of its cells.
+// A table of the list of figures: its rows and columns as the list gives them, an item in each cell,
+// and its texts (kennzahl_texte): the rows' and columns' captions, the units of a one-column table
+// and each figure's explanation as the tooltip of its cells, in the language in effect, sized.
 void kennzahl_tafel(QTableWidget* t, Tafel tafel, Spalten art);
+void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art);
 
 void kennwerte_einrichten(Ui::DiagrammWindow& f);
+// The texts of the figure tables of every tab, anew in the language in effect.
+void kennwerte_texte(Ui::DiagrammWindow& f);
 void steuerkreis_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void kolbenweg_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void zeitquerschnitt_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+// The pipe's tables' captions and the tuned length's reference, in the language in effect.
+void auspuff_texte(Ui::DiagrammWindow& f);
 // The pipe's sections and patterns, its warnings and why there is none, in the text's colour.
 void auspuff_zeigen(Ui::DiagrammWindow& f, const Auswertung& a, const QColor& text);
 void gradtabelle_einrichten(Ui::DiagrammWindow& f, DegreeTableModel* modell);
+// The degree table's columns as wide as their headers in the language in effect.
+void gradtabelle_breiten(Ui::DiagrammWindow& f);
 // The degree table's steps with the decimal separator in force, the one chosen kept.
 void schritte_fuellen(Ui::DiagrammWindow& f, calc::Separators sep);
+// The explanations of the inputs and figures, in the language in effect.
 void erklaerungen_einrichten(Ui::DiagrammWindow& f);
 
 }  // namespace diagramm

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -28,6 +30,7 @@
 #include "diagramm/window/cell_delegate.h"
 #include "diagramm/window/tabs.h"
 #include "diagramm/window/window_handover.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 
 
@@ -40,9 +43,14 @@ using diagramm::q;
 
 const QStringList vorgaben = {QStringLiteral("NS1"), QStringLiteral("601"), QStringLiteral("S50"), QStringLiteral("S51")};
 
-// The name of an engine that is one of the presets, or a new one: saved under a file's name, it
-// takes that name.
-bool vorgabe_name(const QString& name) { return name.isEmpty() || vorgaben.contains(name) || name == QStringLiteral("Neuer Motor"); }
+const char* const neuer_motor = QT_TRANSLATE_NOOP("DiagrammWindow", "Neuer Motor");
+
+// The name of an engine that is one of the presets, or a new one (named in either language): saved
+// under a file's name, it takes that name.
+bool vorgabe_name(const QString& name) {
+    return name.isEmpty() || vorgaben.contains(name) || name == QString::fromUtf8(neuer_motor) ||
+           name == QCoreApplication::translate("DiagrammWindow", neuer_motor);
+}
 
 constexpr int name_feld = 1000;
 
@@ -95,7 +103,6 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
         if (form_.gruppe_fenster->isAncestorOf(edit) || (form_.gruppe_auspuff->isAncestorOf(edit) && schmal))
             edit->setMaximumWidth(edit->minimumWidth());
     }
-    form_.auspuffklasse->lineEdit()->setAccessibleName(form_.auspuffklasse->accessibleName());
     // The proportions take five or six numbers.
     form_.anteile->setMinimumWidth(form_.anteile->fontMetrics().horizontalAdvance(QStringLiteral("0,1; 0,41; 0,14; 0,11; 0,24")));
     // The inputs scroll up and down, never sideways: their column is as wide as its widest row.
@@ -118,35 +125,38 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
     connect(form_.aktion_wiederholen, &QAction::triggered, aenderungen_, &QUndoStack::redo);
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         QLineEdit* edit = eingabe(e.id);
-        const QString was = QStringLiteral("Eingabe „%1“").arg(q(e.caption));
-        connect(edit, &QLineEdit::textChanged, this, [this, e, was] { eingabe_geaendert(static_cast<int>(e.id), was); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, e] { eingabe_geaendert(static_cast<int>(e.id), tr("Eingabe „%1“").arg(q(e.caption))); });
         edit->installEventFilter(this);
-        // The definition where the tuner works: on the field and on its caption.
-        edit->setToolTip(q(e.erklaerung));
-        if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
     }
     form_.eingabe_name->installEventFilter(this);
-    connect(form_.eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, QStringLiteral("Name")); });
+    connect(form_.eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, tr("Name")); });
     for (QAbstractItemView* t :
          std::initializer_list<QAbstractItemView*>{form_.kennwerte, form_.steuerzeiten, form_.zeitquerschnitte, form_.gradtabelle,
                                                    form_.auspuff_kennwerte, form_.auspuff_abschnitte, form_.auspuff_abwicklungen})
         t->installEventFilter(this);
-    const QString vorgabe_tipp = QStringLiteral(
-        "Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, Kolbenstand, Drehzahl "
-        "und Brennraumvolumen bleiben; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. "
-        "Rückgängig mit Strg+Z.");
-    for (QPushButton* b : {form_.button_NS1, form_.button_601, form_.button_S50, form_.button_S51})
-        b->setToolTip(vorgabe_tipp.arg(b->objectName().mid(7)));
-    form_.button_beispiel->setToolTip(QStringLiteral("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
     connect(form_.schritt, &QComboBox::currentIndexChanged, this, &DiagrammWindow::neu_berechnen);
     // The exports' entries of the "Datei" menu, from the table of exports.
     for (const diagramm::Export& e : diagramm::exporte) {
         auto* aktion = findChild<QAction*>(QStringLiteral("aktion_") + q(e.name));
-        aktion->setText(q(e.menu));
         aktion->setEnabled(!e.svg || diagramm::svg_export);
         connect(aktion, &QAction::triggered, this, [this, &e] { exportieren(e); });
     }
+    texte_setzen();
     zuletzt_menue();
+    // The language, for both windows: the choice kept, and the texts of every window at once.
+    auto* sprachen = new QActionGroup(this);
+    const std::pair<QAction*, ui::Sprachwahl> wahlen[] = {{form_.aktion_deutsch, ui::Sprachwahl::deutsch},
+                                                          {form_.aktion_englisch, ui::Sprachwahl::englisch},
+                                                          {form_.aktion_systemsprache, ui::Sprachwahl::system}};
+    for (const auto& [aktion, wahl] : wahlen) {
+        sprachen->addAction(aktion);
+        aktion->setChecked(wahl == ui::gewaehlte_sprache());
+        connect(aktion, &QAction::triggered, this, [wahl] {
+            ui::sprache_merken(wahl);
+            ui::sprache_anwenden(ui::sprache_fuer(wahl));
+        });
+    }
 
     // The start: S51, nothing to save.
     zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
@@ -188,7 +198,7 @@ diagramm::Motor DiagrammWindow::motor() const {
 }
 
 void DiagrammWindow::motor_setzen(const diagramm::Motor& m, const QString& name) {
-    uebernehmen({m, name, zustand_.datei}, QStringLiteral("Motor „%1“").arg(name));
+    uebernehmen({m, name, zustand_.datei}, tr("Motor „%1“").arg(name));
 }
 
 Zustand DiagrammWindow::zustand() const { return {motor(), form_.eingabe_name->text(), zustand_.datei}; }
@@ -230,7 +240,7 @@ void DiagrammWindow::eingabe_geaendert(int feld, const QString& was) {
 
 void DiagrammWindow::titel_setzen() {
     const QString datei = zustand_.datei.isEmpty() ? QString() : QStringLiteral(" – ") + QFileInfo(zustand_.datei).fileName();
-    setWindowTitle(QStringLiteral("%1%2[*] – Varnholt Steuerdiagramm").arg(zustand_.name, datei));
+    setWindowTitle(tr("%1%2[*] – Varnholt Steuerdiagramm").arg(zustand_.name, datei));
     setWindowModified(!aenderungen_->isClean());
 }
 
@@ -238,6 +248,7 @@ QString DiagrammWindow::schritt_text() const { return form_.schritt->currentText
 
 void DiagrammWindow::neu_berechnen() {
     if (setzt_) return;
+    gehalten_ = nullptr;
     auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
     const Auswertung& a = auswertung_;
 
@@ -267,12 +278,13 @@ void DiagrammWindow::neu_berechnen() {
     for (std::size_t i = 0; i < 3; ++i) {
         QString zeile;
         if (const auto& k = a.sollkanten[i]) {
-            zeile = QStringLiteral("Kante %1 mm v. OT").arg(diagramm::qtext(k->kante).trimmed());
+            zeile = tr("Kante %1 mm v. OT").arg(diagramm::qtext(k->kante).trimmed());
             if (!k->aenderung.empty()) {
                 const QString um = diagramm::qtext(k->aenderung).trimmed();
                 zeile += um == diagramm::qtext(calc::zahl_schreiben(0.0, calc::Muster::f5_3, trennzeichen_)).trimmed()
-                            ? QStringLiteral(", wie jetzt")
-                            : QStringLiteral(", %1 mm %2").arg(um, k->hoeher ? QStringLiteral("höher") : QStringLiteral("tiefer"));
+                             ? tr(", wie jetzt")
+                         : k->hoeher ? tr(", %1 mm höher").arg(um)
+                                     : tr(", %1 mm tiefer").arg(um);
             }
         }
         if (sollkanten[i]->text() != zeile) sollkanten[i]->setText(zeile);
@@ -280,7 +292,7 @@ void DiagrammWindow::neu_berechnen() {
     {
         const QString winkel = a.zuendwinkel_mit.empty()
                                  ? QString()
-                                 : QStringLiteral("= %1 °KW v. OT (ohne Schränkung %2)")
+                                 : tr("= %1 °KW v. OT (ohne Schränkung %2)")
                                        .arg(diagramm::qtext(a.zuendwinkel_mit).trimmed(),
                                             diagramm::qtext(a.zuendwinkel_ohne).trimmed());
         if (form_.zuendwinkel_aus_abstand->text() != winkel) form_.zuendwinkel_aus_abstand->setText(winkel);
@@ -317,7 +329,44 @@ void DiagrammWindow::changeEvent(QEvent* event) {
         diagramm::schritte_fuellen(form_, trennzeichen_);
         neu_berechnen();
     }
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts and the code's anew; the engine's texts are made by a new evaluation.
+        // The inputs, the tab in front and the undo history stay as they are.
+        form_.retranslateUi(this);
+        texte_setzen();
+        diagramm::auspuff_texte(form_);
+        diagramm::kennwerte_texte(form_);
+        gradmodell_->sprache_gewechselt();
+        diagramm::gradtabelle_breiten(form_);
+        diagramm::erklaerungen_einrichten(form_);
+        titel_setzen();
+        auto gehalten = std::move(gehalten_);
+        neu_berechnen();
+        if (gehalten) hinweis_halten(std::move(gehalten));
+    }
     QMainWindow::changeEvent(event);
+}
+
+void DiagrammWindow::hinweis_halten(std::function<QString()> text) {
+    form_.hinweis->setText(text());
+    gehalten_ = std::move(text);
+}
+
+void DiagrammWindow::texte_setzen() {
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        // The definition where the tuner works: on the field and on its caption.
+        eingabe(e.id)->setToolTip(q(e.erklaerung));
+        if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
+    }
+    form_.auspuffklasse->lineEdit()->setAccessibleName(form_.auspuffklasse->accessibleName());
+    for (QPushButton* b : {form_.button_NS1, form_.button_601, form_.button_S50, form_.button_S51})
+        b->setToolTip(tr("Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, "
+                         "Kolbenstand, Drehzahl und Brennraumvolumen bleiben"
+                         "; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. Rückgängig mit Strg+Z.")
+                          .arg(b->objectName().mid(7)));
+    form_.button_beispiel->setToolTip(tr("Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z."));
+    for (const diagramm::Export& e : diagramm::exporte)
+        findChild<QAction*>(QStringLiteral("aktion_") + q(e.name))->setText(diagramm::export_menu(e));
 }
 
 void DiagrammWindow::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators), const QString& name) {
@@ -332,8 +381,8 @@ void DiagrammWindow::vorgabe(void (*befehl)(calc::FieldHolder&, calc::Separators
     bool eigene = neu.motor[diagramm::Eingabe::kolbenstand] != "0";
     for (const diagramm::Eingabe e : {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u, diagramm::Eingabe::abstand_e})
         eigene = eigene || neu.motor[e] != beispiel.text(*calc::eingabe_feld(e));
-    if (vorgabe_name(neu.name)) neu.name = eigene ? QStringLiteral("%1 mit eigenen Kanten").arg(name) : name;
-    uebernehmen(neu, QStringLiteral("Vorgabe %1").arg(name));
+    if (vorgabe_name(neu.name)) neu.name = eigene ? tr("%1 mit eigenen Kanten").arg(name) : name;
+    uebernehmen(neu, tr("Vorgabe %1").arg(name));
 }
 
 void DiagrammWindow::button_NS1Click() { vorgabe(calc::voreinstellung_NS1, QStringLiteral("NS1")); }
@@ -346,7 +395,7 @@ void DiagrammWindow::button_beispielClick() {
     calc::MemoryFields felder = neu.motor.felder();
     calc::abstand_beispiel(felder, trennzeichen_);
     neu.motor.felder_setzen(felder);
-    uebernehmen(neu, QStringLiteral("Beispielkanten"));
+    uebernehmen(neu, tr("Beispielkanten"));
 }
 
 void DiagrammWindow::button_soll_uebernehmenClick() {
@@ -355,11 +404,11 @@ void DiagrammWindow::button_soll_uebernehmenClick() {
                                         diagramm::Eingabe::abstand_e};
     for (std::size_t i = 0; i < 3; ++i)
         if (const auto& k = auswertung_.sollkanten[i]) neu.motor[kanten[i]] = diagramm::qtext(k->kante).trimmed().toStdString();
-    uebernehmen(neu, QStringLiteral("Kanten für die Soll-Steuerzeiten"));
+    uebernehmen(neu, tr("Kanten für die Soll-Steuerzeiten"));
 }
 
 void DiagrammWindow::fehler_melden(const QString& text) {
-    QMessageBox::critical(this, QStringLiteral("Varnholt Steuerdiagramm"), text);
+    QMessageBox::critical(this, tr("Varnholt Steuerdiagramm"), text);
 }
 
 // Why an engine file cannot be opened, or empty when it opened.
@@ -367,7 +416,7 @@ QString DiagrammWindow::laden(const QString& datei) {
     diagramm::EngineFile m;
     if (const QString grund = diagramm::load_engine_file(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
     uebernehmen({m.motor, QString::fromStdString(m.name), QFileInfo(datei).absoluteFilePath()},
-                QStringLiteral("Öffnen „%1“").arg(QFileInfo(datei).fileName()));
+                tr("Öffnen „%1“").arg(QFileInfo(datei).fileName()));
     aenderungen_->setClean();
     titel_setzen();
     remember_recent(datei);
@@ -377,7 +426,7 @@ QString DiagrammWindow::laden(const QString& datei) {
 bool DiagrammWindow::motor_oeffnen(const QString& datei, bool melden) {
     const QString grund = laden(datei);
     if (!grund.isEmpty() && melden)
-        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(QFileInfo(datei).fileName(), grund));
+        fehler_melden(tr("„%1“ kann nicht geöffnet werden: %2").arg(QFileInfo(datei).fileName(), grund));
     return grund.isEmpty();
 }
 
@@ -385,18 +434,20 @@ void DiagrammWindow::zuletzt_oeffnen() {
     const QStringList zuletzt = diagramm::recent_files();
     if (zuletzt.isEmpty()) return;
     if (const QString grund = laden(zuletzt.front()); !grund.isEmpty())
-        form_.hinweis->setText(QStringLiteral("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
-                             .arg(QFileInfo(zuletzt.front()).fileName(), grund, zustand_.name));
+        hinweis_halten([datei = QFileInfo(zuletzt.front()).fileName(), grund, name = zustand_.name] {
+            return tr("Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.")
+                .arg(datei, grund, name);
+        });
 }
 
 void DiagrammWindow::aktion_oeffnenTriggered() {
     if (!aenderungen_sichern()) return;
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Motor öffnen"), diagramm::ordner(),
-                                                       QStringLiteral("Varnholt-Motor (*.json);;Alle Dateien (*)"));
+    const QString datei = QFileDialog::getOpenFileName(this, tr("Motor öffnen"), diagramm::ordner(),
+                                                       tr("Varnholt-Motor (*.json);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
     // The dialog shows a name that is not UTF-8 as another's: that file is not the one chosen.
     if (const QString name = diagramm::undecodable_on_path(datei); !name.isEmpty()) {
-        fehler_melden(QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, diagramm::name_not_unicode));
+        fehler_melden(tr("„%1“ kann nicht geöffnet werden: %2").arg(name, diagramm::name_not_unicode()));
         return;
     }
     diagramm::remember_folder(datei);
@@ -410,7 +461,7 @@ QString DiagrammWindow::exportdatei(const QString& titel, const QString& endung,
     // The dialog shows a name that is not UTF-8 as another's: writing the name chosen would write
     // a file beside it.
     if (const QString name = diagramm::undecodable_on_path(datei); !name.isEmpty()) {
-        fehler_melden(diagramm::not_written(name, diagramm::name_not_unicode));
+        fehler_melden(diagramm::not_written(name, diagramm::name_not_unicode()));
         return {};
     }
     diagramm::remember_folder(datei);
@@ -426,11 +477,11 @@ bool DiagrammWindow::aktion_speichern_unterTriggered() {
     try {
         diagramm::write_engine_file({zustand_.name.toStdString(), motor()}, trennzeichen_);
     } catch (const diagramm::EngineFileError& e) {
-        fehler_melden(QStringLiteral("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
+        fehler_melden(tr("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
-    const QString datei = exportdatei(QStringLiteral("Motor speichern unter"), QStringLiteral(".json"),
-                                      QStringLiteral("Varnholt-Motor (*.json)"));
+    const QString datei = exportdatei(tr("Motor speichern unter"), QStringLiteral(".json"),
+                                      tr("Varnholt-Motor (*.json)"));
     return !datei.isEmpty() && motor_speichern(datei);
 }
 
@@ -444,22 +495,21 @@ bool DiagrammWindow::motor_speichern(const QString& datei) {
         fehler_melden(fehler);
         return false;
     }
-    uebernehmen(neu, QStringLiteral("Speichern unter „%1“").arg(QFileInfo(datei).fileName()));
+    uebernehmen(neu, tr("Speichern unter „%1“").arg(QFileInfo(datei).fileName()));
     aenderungen_->setClean();
     titel_setzen();
     remember_recent(datei);
-    gemeldet(QStringLiteral("„%1“ gespeichert").arg(QFileInfo(datei).fileName()));
+    gemeldet(tr("„%1“ gespeichert").arg(QFileInfo(datei).fileName()));
     return true;
 }
 
 bool DiagrammWindow::aenderungen_sichern() {
     if (aenderungen_->isClean()) return true;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Varnholt Steuerdiagramm"),
-                      QStringLiteral("Änderungen an „%1“ speichern?").arg(zustand_.name),
+    QMessageBox frage(QMessageBox::Question, tr("Varnholt Steuerdiagramm"), tr("Änderungen an „%1“ speichern?").arg(zustand_.name),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    frage.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
-    frage.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
-    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    frage.button(QMessageBox::Save)->setText(tr("&Speichern"));
+    frage.button(QMessageBox::Discard)->setText(tr("&Verwerfen"));
+    frage.button(QMessageBox::Cancel)->setText(tr("&Abbrechen"));
     frage.setDefaultButton(QMessageBox::Save);
     switch (frage.exec()) {
     case QMessageBox::Save:
@@ -480,7 +530,7 @@ void DiagrammWindow::aktion_neuTriggered() {
     if (!aenderungen_sichern()) return;
     diagramm::Motor leer;
     leer[diagramm::Eingabe::kolbenstand].push_back('0');  // as at start: no stand
-    uebernehmen({leer, QStringLiteral("Neuer Motor"), QString()}, QStringLiteral("Neu"));
+    uebernehmen({leer, tr(neuer_motor), QString()}, tr("Neu"));
     aenderungen_->setClean();
     titel_setzen();
 }
@@ -494,17 +544,17 @@ diagramm::Blatt DiagrammWindow::blatt() const {
 void DiagrammWindow::exportieren(const diagramm::Export& e) {
     // Where there is no pipe, why, before a file is asked for.
     if (e.auspuff && !auswertung_.auspuff) {
-        fehler_melden(QStringLiteral("Kein Auspuff: ") + q(auswertung_.auspuff_fehler));
+        fehler_melden(tr("Kein Auspuff: %1").arg(q(auswertung_.auspuff_fehler)));
         return;
     }
     std::optional<diagramm::Gradscheibenoptionen> scheibe = diagramm::Gradscheibenoptionen{};
     if (e.scheibe) scheibe = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
     if (!scheibe) return;
-    const QString datei = exportdatei(diagramm::export_titel(e), q(e.endung), diagramm::export_filter(e));
+    const QString datei = exportdatei(diagramm::export_titel(e), diagramm::export_endung(e), diagramm::export_filter(e));
     if (datei.isEmpty()) return;
     if (const QString fehler = diagramm::export_schreiben(datei, e, blatt(), *scheibe); !fehler.isEmpty())
         fehler_melden(fehler);
-    else gemeldet(QStringLiteral("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
+    else gemeldet(tr("„%1“ geschrieben").arg(QFileInfo(datei).fileName()));
 }
 
 void DiagrammWindow::aktion_erklaerungenTriggered() { form_.ansichten->setCurrentWidget(form_.tab_erklaerungen); }
@@ -560,7 +610,7 @@ void DiagrammWindow::kopieren(const QAbstractItemView* tabelle) {
         text += zellen.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     QGuiApplication::clipboard()->setText(text);
-    gemeldet(QStringLiteral("%1 Zellen kopiert").arg(auswahl.size()));
+    gemeldet(tr("%1 Zellen kopiert").arg(auswahl.size()));
 }
 
 void DiagrammWindow::aktion_hauptfensterTriggered() {

@@ -68,6 +68,9 @@ public:
     // the file and its reason, and the file is then not remembered. Returns whether it saved; a
     // saved engine is the window's document in that file, without unsaved changes.
     bool motor_speichern(const QString& datei);
+    // A hint of the window's own (a file that could not be opened) in the hint line, in place of
+    // the evaluation's until the next change; made again when the language changes.
+    void hinweis_halten(std::function<QString()> text);
 
 public slots:
     void neu_berechnen();
@@ -99,6 +102,8 @@ private:
     void uebernehmen(const Zustand& neu, const QString& was);
     void eingabe_geaendert(int feld, const QString& was);
     void titel_setzen();
+    // The texts the code sets on the form's controls, in the language in effect.
+    void texte_setzen();
     // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
     void kopieren(const QAbstractItemView* tabelle);
     void gemeldet(const QString& text);
@@ -118,4 +123,5 @@ private:
     QUndoStack* aenderungen_;
     DegreeTableModel* gradmodell_;
     bool setzt_ = false;
+    std::function<QString()> gehalten_;
 };

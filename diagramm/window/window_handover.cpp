@@ -1,5 +1,7 @@
 #include "window_handover.h"
 
+#include <QCoreApplication>
+
 #include "diagramm/window/window.h"
 #include "engine/engine_file.h"
 #include "platform/handover.h"
@@ -13,15 +15,17 @@ QString open_handover(DiagrammWindow& fenster, const QString& name) {
         try {
             const EngineFile m = read_engine_file(datei.inhalt, fenster.trennzeichen());
             fenster.motor_setzen(m.motor,
-                                 QString::fromStdString(m.name.empty() ? std::string(ui::hauptfenster_name) : m.name));
+                                 QString::fromStdString(m.name.empty() ? ui::hauptfenster_name() : m.name));
             return {};
         } catch (const EngineFileError& e) {
             grund = QString::fromUtf8(e.what());
         }
     }
-    fenster.form().hinweis->setText(
-        QStringLiteral("Der Motor aus dem Hauptfenster kann nicht geöffnet werden: %1. Gezeigt ist die %2.")
-            .arg(grund, fenster.motor_name()));
+    fenster.hinweis_halten([grund, name = fenster.motor_name()] {
+        return QCoreApplication::translate("DiagrammWindow",
+                                           "Der Motor aus dem Hauptfenster kann nicht geöffnet werden: %1. Gezeigt ist die %2.")
+            .arg(grund, name);
+    });
     return grund;
 }
 
@@ -30,7 +34,7 @@ QString hand_to_main_window(const DiagrammWindow& fenster) {
     try {
         inhalt = write_engine_file({fenster.motor_name().toStdString(), fenster.motor()}, fenster.trennzeichen());
     } catch (const EngineFileError& e) {
-        return QStringLiteral("Der Motor kann nicht übergeben werden: %1").arg(QString::fromUtf8(e.what()));
+        return QCoreApplication::translate("DiagrammWindow", "Der Motor kann nicht übergeben werden: %1").arg(QString::fromUtf8(e.what()));
     }
     return ui::to_main_window(inhalt);
 }

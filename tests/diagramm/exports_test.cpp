@@ -7,15 +7,20 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <functional>
 #include <map>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <span>
 
+#include "diagramm/exports/export_table.h"
 #include "diagramm/exports/exports.h"
+#include "diagramm/exports/schnittmuster.h"
 #include "diagramm/pictures/colours.h"
+#include "platform/language.h"
 #include "tests/diagramm/fixture.h"
 
 class ExportsTest : public DiagrammFixture {
@@ -253,7 +258,181 @@ private slots:
         QVERIFY(gezeichnet > 0);
     }
 
+    // With English applied, every export and the pictures in it are English: no German source text
+    // of exports_en.ts remains (a text with values checked piece by piece between them), and a few
+    // English words are there; switched back, the same export is German again.
+    void exporte_englisch() {
+        struct Fall {
+            const char* name;
+            bool pdf;  // read by pdftotext
+            std::function<QByteArray(const diagramm::Blatt&)> schreiben;
+            QStringList englisch, deutsch;
+            // Words of the engine's tables on the export, which engine/ translates.
+            QStringList vom_motor = {};
+        };
+        const auto geraet = [](const std::function<QString(QIODevice&)>& schreiben) {
+            QBuffer puffer;
+            puffer.open(QIODevice::WriteOnly);
+            const QString fehler = schreiben(puffer);
+            return fehler.isEmpty() ? puffer.data() : fehler.toUtf8();
+        };
+        diagramm::Gradscheibenoptionen teile;
+        teile.durchmesser_mm = 280;
+        teile.zaehlung = diagramm::Zaehlung::beidseitig;
+        teile.drehpfeil = true;
+        teile.papier = diagramm::Papier::a4_teile;
+        teile.mittelloch_mm = 20;
+        teile.gespiegelt = true;
+        const std::vector<Fall> faelle = {
+            {"Blatt",
+             true,
+             [&](const diagramm::Blatt& b) { return geraet([&](QIODevice& d) { return diagramm::blatt_pdf(d, b); }); },
+             {"Port-timing diagram S51", "Port timings with offset (°CA)", "Page 4 of 4", "Time-area S51",
+              "Exhaust width", "Expansion chamber S51", "Piston travel below TDC", "with offset", "Ignition", "without",
+              "Blowdown (shaded)"},
+             {"Steuerdiagramm S51", "Seite 4 von 4"},
+             {"Auslass", "Überströmer", "Einlass", "OT", "UT", "v. OT", "n. OT", "°KW", "ZZP", "mit", "ohne",
+              "mit Schränkung", "ohne Schränkung", "von", "Teile"}},
+            {"Gradscheibe in Teilen",
+             true,
+             [&](const diagramm::Blatt& b) {
+                 return geraet([&](QIODevice& d) { return diagramm::gradscheibe_pdf(d, b, teile); });
+             },
+             {"Print at actual size", "part 4 of 4", "bottom right", "onto part 2", "mirrored", "centre hole", "BTDC",
+              "EO"},
+             {"Drucken in Originalgröße", "v. OT"}},
+            {"Schnittmuster PDF",
+             true,
+             [&](const diagramm::Blatt& b) {
+                 return geraet([&](QIODevice& d) { return diagramm::auspuff_muster_pdf(d, b); });
+             },
+             {"Cone pattern S51", "Page 1 of", "Sheet A1 of", "Seam", "registration mark", "onto A1"},
+             {"Schnittmuster S51", "Naht"}},
+            {"Schnittmuster DXF",
+             false,
+             [&](const diagramm::Blatt& b) {
+                 return geraet([&](QIODevice& d) { return diagramm::auspuff_muster_dxf(d, b); });
+             },
+             {", part 1 of 1", "Seam"},
+             {", Teil 1 von 1", "Naht"}},
+            {"Steuerkreis SVG",
+             false,
+             [&](const diagramm::Blatt& b) {
+                 return svg_texte(geraet([&](QIODevice& d) { return diagramm::steuerkreis_svg(d, b); }));
+             },
+             {"Timing circle S51", "EO 93,223°", "IC", "BDC 180,748°", "from the offset", "TDC", "Rotation", "Exhaust"},
+             {"AÖ 93,223°", "Steuerkreis S51"}},
+            {"Offene Fläche SVG",
+             false,
+             [&](const diagramm::Blatt& b) {
+                 return svg_texte(geraet([&](QIODevice& d) { return diagramm::flaechen_svg(d, b); }));
+             },
+             {"Open area S51", "Blowdown (shaded)", "Crank angle after TDC (°CA)", "Open area of all windows"},
+             {"Vorauslass (getönt)"}},
+            {"Auspuff SVG",
+             false,
+             [&](const diagramm::Blatt& b) {
+                 return svg_texte(geraet([&](QIODevice& d) { return diagramm::auspuff_svg(d, b); }));
+             },
+             {"Expansion chamber S51", "from the piston crown at the exhaust port", "from the cylinder flange"},
+             {"ab Zylinderflansch"}},
+            {"Schnittmuster ohne Teile",
+             false,
+             [&](const diagramm::Blatt&) {
+                 return geraet([&](QIODevice& d) { return diagramm::schnittmuster_pdf(d, {}, QStringLiteral("S51")); });
+             },
+             {"there are no blanks to cut"},
+             {"es gibt keine Schnittteile"}},
+        };
+        DiagrammWindow f;
+        f.form().drehzahl->setText(QStringLiteral("11500"));
+        fenster_eingeben(f);
+        const diagramm::Blatt b = f.blatt();
+        const auto deutsche = deutsche_quellen();
+        QVERIFY(deutsche.size() > 50);
+        const bool pdftotext = programm_da(QStringLiteral("pdftotext"));
+        struct Zurueck {
+            ~Zurueck() { ui::sprache_anwenden(numtext::Sprache::deutsch); }
+        } zurueck;
+        // The menu's captions and the file names proposed.
+        for (const numtext::Sprache sprache : {numtext::Sprache::englisch, numtext::Sprache::deutsch}) {
+            ui::sprache_anwenden(sprache);
+            for (const diagramm::Export& e : diagramm::exporte)
+                QVERIFY2((diagramm::export_menu(e) == diagramm::q(e.menu)) == (sprache == numtext::Sprache::deutsch),
+                         e.name.data());
+        }
+        ui::sprache_anwenden(numtext::Sprache::englisch);
+        const diagramm::Export& scheibe = *diagramm::export_namens("gradscheibe");
+        QCOMPARE(diagramm::export_titel(scheibe), QStringLiteral("Degree wheel as PDF"));
+        QCOMPARE(diagramm::export_endung(scheibe), QStringLiteral(" Degree wheel.pdf"));
+        for (const Fall& fall : faelle) {
+            if (fall.pdf && !pdftotext) continue;
+            const auto lesen = [&](numtext::Sprache sprache) {
+                ui::sprache_anwenden(sprache);
+                const QByteArray roh = fall.schreiben(b);
+                return fall.pdf ? pdf_text(roh) : QString::fromUtf8(roh).simplified();
+            };
+            const QString englisch = lesen(numtext::Sprache::englisch);
+            for (const QString& wort : fall.englisch)
+                QVERIFY2(englisch.contains(wort), qPrintable(QStringLiteral("%1: no \"%2\"").arg(fall.name, wort)));
+            for (const QString& stueck : deutsche) {
+                if (fall.vom_motor.contains(stueck)) continue;
+                const QRegularExpression wort(QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(stueck) +
+                                              QStringLiteral("(?!\\p{L})"));
+                QVERIFY2(!englisch.contains(wort),
+                         qPrintable(QStringLiteral("%1: German \"%2\"").arg(fall.name, stueck)));
+            }
+            const QString deutsch = lesen(numtext::Sprache::deutsch);
+            for (const QString& wort : fall.deutsch)
+                QVERIFY2(deutsch.contains(wort),
+                         qPrintable(QStringLiteral("%1, German again: no \"%2\"").arg(fall.name, wort)));
+        }
+    }
+
 private:
+    // The German sources of the exports' translations, in the pieces between their values, each
+    // piece as it is not in its translation; pieces without a word left out.
+    static QStringList deutsche_quellen() {
+        QFile ts(QFINDTESTDATA("../../translations/exports_en.ts"));
+        if (!ts.open(QIODevice::ReadOnly)) return {};
+        QXmlStreamReader xml(&ts);
+        QStringList stuecke;
+        QString quelle;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == QLatin1String("source")) quelle = xml.readElementText();
+            if (xml.name() != QLatin1String("translation")) continue;
+            const QString uebersetzung = xml.readElementText().simplified();
+            for (const QString& s : quelle.split(QRegularExpression(QStringLiteral("%\\d")))) {
+                const QString stueck = QString(s).remove(QLatin1Char('&')).simplified();
+                if (stueck.contains(QRegularExpression(QStringLiteral("\\p{L}{2}"))) &&
+                    !uebersetzung.contains(stueck) && !stuecke.contains(stueck))
+                    stuecke << stueck;
+            }
+        }
+        return stuecke;
+    }
+
+    // The text of a PDF as pdftotext reads it, its blanks and line ends as single blanks.
+    static QString pdf_text(const QByteArray& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")});
+        p.write(pdf);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000)) return {};
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    }
+
+    // An SVG's texts: its title, its description and its labels.
+    static QByteArray svg_texte(const QByteArray& svg) {
+        QXmlStreamReader xml(svg);
+        QString texte;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::Characters) texte += xml.text().toString() + QLatin1Char(' ');
+        return texte.toUtf8();
+    }
+
     // Every coordinate of a DXF finite, every outline (LWPOLYLINE) within 10 m each way, and
     // everything within the row of at most 20 parts.
     static void masse_pruefen(const QByteArray& text, const QString& fall) {

@@ -20,6 +20,7 @@
 
 #include "diagramm/exports/exports.h"
 #include "diagramm/window/gradscheibe_dialog.h"
+#include "platform/language.h"
 #include "platform/settings.h"
 #include "engine/engine_file.h"
 #include "tests/diagramm/fixture.h"
@@ -304,6 +305,25 @@ private slots:
                                        }));
         QVERIFY(im_fenster == erwartet);
         QVERIFY(diagramm::gradscheibe() == erwartet);
+    }
+
+    // In English the dialog's form and its hint are English, and German again after.
+    void gradscheibe_dialog_englisch() {
+        ui::sprache_anwenden(numtext::Sprache::englisch);
+        std::vector<QString> englisch;
+        {
+            diagramm::GradscheibeDialog d(calc::deutsch);
+            d.mittelloch->setText(QStringLiteral("80"));
+            englisch = {d.windowTitle(), d.label_durchmesser->text(), d.hinweis->text()};
+        }
+        ui::sprache_anwenden(numtext::Sprache::deutsch);
+        diagramm::GradscheibeDialog d(calc::deutsch);
+        d.mittelloch->setText(QStringLiteral("80"));
+        const std::vector<QString> deutsch = {d.windowTitle(), d.label_durchmesser->text(), d.hinweis->text()};
+        QCOMPARE(englisch, (std::vector<QString>{QStringLiteral("Degree wheel as PDF"), QStringLiteral("&Diameter (100 to 300 mm):"),
+                                                 QStringLiteral("The centre hole is empty or a number from 0 to 60 mm (30 % of the diameter).")}));
+        QCOMPARE(deutsch, (std::vector<QString>{QStringLiteral("Gradscheibe als PDF"), QStringLiteral("&Durchmesser (100 bis 300 mm):"),
+                                                QStringLiteral("Das Mittelloch ist leer oder eine Zahl von 0 bis 60 mm (30 % des Durchmessers).")}));
     }
 };
 

@@ -19,6 +19,8 @@
 #include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/steuerkreis.h"
+#include "diagramm/pictures/zeitquerschnitt.h"
+#include "platform/language.h"
 #include "tests/diagramm/fixture.h"
 
 namespace {
@@ -207,6 +209,23 @@ private slots:
                                     .arg(QLatin1String(namen[i]))
                                     .arg(gezaehlt[i])
                                     .arg(gewohnt[i])));
+    }
+
+    // The kept grounds carry labels: their keys differ by the language, so that a ground painted in
+    // German is not shown after a switch to English, and are the same again after the switch back.
+    void grund_je_sprache() {
+        DiagrammWindow f;
+        const diagramm::Auswertung& a = f.auswertung();
+        const auto schluessel = [&] {
+            return QStringList{diagramm::steuerkreis_grund(a), diagramm::kolbenweg_grund(a),
+                               diagramm::flaechen_grund(a, QRectF(0, 0, 800, 300))};
+        };
+        const QStringList deutsch = schluessel();
+        ui::sprache_anwenden(numtext::Sprache::englisch);
+        const QStringList englisch = schluessel();
+        ui::sprache_anwenden(numtext::Sprache::deutsch);
+        for (qsizetype i = 0; i < deutsch.size(); ++i) QVERIFY2(deutsch[i] != englisch[i], qPrintable(deutsch[i]));
+        QCOMPARE(schluessel(), deutsch);
     }
 
     // Ports open only briefly: the labels of each event on the timing circle stay apart.

@@ -2,13 +2,14 @@
 // Drehzahl and Brennraumvolumen filled in, the main window's example timings as targets and the S51's ignition point in
 // mm) to the PNG file named on the command line; with a field's object name and a text after it, with that text typed
 // into that field, pair after pair; "tab" and a tab's object name bring that tab to the front, "zeige" and a
-// widget's object name scroll its tab's area to it.
+// widget's object name scroll its tab's area to it, "sprache" and "de" or "en" switch the open window's language.
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <cstdio>
 
 #include "diagramm/window/window.h"
+#include "platform/language.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2 || argc % 2 != 0) {
@@ -32,7 +33,10 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i + 1 < argc; i += 2) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         const QString text = QString::fromLocal8Bit(argv[i + 1]);
-        if (name == QLatin1String("tab")) {
+        if (name == QLatin1String("sprache")) {
+            if (const auto sprache = ui::sprache_aus_kuerzel(text)) ui::sprache_anwenden(*sprache);
+            QApplication::processEvents();
+        } else if (name == QLatin1String("tab")) {
             if (auto* tab = fenster.findChild<QWidget*>(text)) fenster.form().ansichten->setCurrentWidget(tab);
         } else if (name == QLatin1String("zeige")) {
             zeigen = text;

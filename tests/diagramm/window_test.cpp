@@ -1,7 +1,9 @@
 // The Steuerdiagramm window on Qt's offscreen platform with German separators: the figures
 // against varnholt-batch's answers, live update, failing inputs and the hint line, undo and the
-// engine as a document, the recent files, and how the window fits, reads and is worked by keyboard.
+// engine as a document, the recent files, how the window fits, reads and is worked by keyboard, and
+// its texts in English.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QImage>
@@ -27,9 +30,13 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUndoStack>
+#include <QTranslator>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -49,7 +56,9 @@
 #include "diagramm/window/picture_view.h"
 #include "platform/settings.h"
 #include "engine/engine_file.h"
+#include "diagramm/exports/exports.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "tests/diagramm/fixture.h"
 
 namespace {
@@ -103,6 +112,54 @@ QList<int> zahlen(std::initializer_list<K> kennwerte, std::initializer_list<int>
 QString trimmed(const QJsonValue& v) { return v.toString().trimmed(); }
 
 // The pipe's figures.
+// Every text the window shows, by widget and what it is: captions, titles, tooltips, accessible
+// names, tab titles and the tables' headers.
+std::map<QString, QString> fenster_texte(const DiagrammWindow& f) {
+    std::map<QString, QString> t;
+    t[QStringLiteral("titel")] = f.windowTitle();
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
+        t[n + QStringLiteral(".tip")] = w->toolTip();
+        t[n + QStringLiteral(".name")] = w->accessibleName();
+        if (const auto* l = qobject_cast<const QLabel*>(w)) t[n + QStringLiteral(".text")] = l->text();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) t[n + QStringLiteral(".text")] = b->text();
+        if (const auto* g = qobject_cast<const QGroupBox*>(w)) t[n + QStringLiteral(".text")] = g->title();
+        if (const auto* m = qobject_cast<const QMenu*>(w)) t[n + QStringLiteral(".text")] = m->title();
+        if (const auto* b = qobject_cast<const QTextBrowser*>(w)) t[n + QStringLiteral(".text")] = b->toPlainText();
+        if (const auto* r = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < r->count(); ++i) t[n + QStringLiteral(".tab%1").arg(i)] = r->tabText(i);
+        if (const auto* v = qobject_cast<const QTableView*>(w))
+            for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+                for (int i = 0; i < (o == Qt::Horizontal ? v->model()->columnCount() : v->model()->rowCount()); ++i)
+                    for (const int rolle : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                        t[n + (o == Qt::Horizontal ? QStringLiteral(".kopf%1.%2") : QStringLiteral(".zeile%1.%2"))
+                                  .arg(i)
+                                  .arg(rolle)] = v->model()->headerData(i, o, rolle).toString();
+    }
+    for (const QAction* a : f.findChildren<QAction*>())
+        if (!a->objectName().isEmpty()) {
+            t[a->objectName() + QStringLiteral(".text")] = a->text();
+            t[a->objectName() + QStringLiteral(".tip")] = a->toolTip();
+        }
+    return t;
+}
+
+// Chosen in the menu, as the user does; the window gets its LanguageChange once the events run.
+void sprache(QAction* aktion) {
+    aktion->trigger();
+    QCoreApplication::processEvents();
+}
+
+// German again and the choice forgotten at the end of a test, also of one that fails.
+struct SpracheZurueck {
+    ~SpracheZurueck() {
+        ui::sprache_merken(ui::Sprachwahl::system);
+        ui::sprache_anwenden(numtext::Sprache::deutsch);
+        QCoreApplication::processEvents();
+    }
+};
+
 QList<int> auspuff_zahlen() {
     QList<int> out;
     for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
@@ -368,7 +425,7 @@ private slots:
         // A wider exhaust window, the open areas' scale taken anew.
         f.form().auslass_breite->setText(QStringLiteral("38"));
         vergleichen("38");
-        f.form().ein_pleuel->setText(QStringLiteral("x"));
+        f.form().brennraum->setText(QStringLiteral("x"));
         vergleichen("x");
     }
 
@@ -985,6 +1042,87 @@ private slots:
         DiagrammWindow f;
         QCOMPARE(f.form().menu_zuletzt->actions().size(), 8);
         QSettings(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm")).remove(QStringLiteral("zuletzt"));
+    }
+
+    // The language chosen in the menu changes the open window at once, and back: its form's and its
+    // code's texts, the tables' headers, and the engine's texts made anew; the inputs, the tab in
+    // front, the undo history and the modified mark stay.
+    void sprache_wechseln() {
+        const SpracheZurueck zurueck_am_ende;
+        DiagrammWindow f;
+        f.form().ein_hub->setText(QStringLiteral("x"));
+        f.form().soll_a->setText(QStringLiteral("175"));
+        f.form().ein_hub->setText(QStringLiteral("45"));
+        f.form().brennraum->setText(QStringLiteral("x"));
+        f.eingabe(diagramm::Eingabe::auspuffklasse)->setText(QStringLiteral("Motocross"));
+        f.form().ansichten->setCurrentWidget(f.form().tab_auspuff);
+        const diagramm::Motor motor = f.motor();
+        const int schritte = f.aenderungen()->count();
+        QVERIFY(f.isWindowModified());
+        const std::map<QString, QString> deutsch = fenster_texte(f);
+
+        sprache(f.form().aktion_englisch);
+        QVERIFY(f.form().aktion_englisch->isChecked() && !f.form().aktion_deutsch->isChecked());
+        QCOMPARE(ui::gewaehlte_sprache(), ui::Sprachwahl::englisch);
+        const std::map<QString, QString> englisch = fenster_texte(f);
+        const auto jetzt = diagramm::auswerten(f.motor(), f.trennzeichen(), f.schritt_text().toStdString());
+        const std::pair<QString, QString> faelle[] = {
+            {f.form().menu_datei->title(), QStringLiteral("&File")},
+            {f.form().ansichten->tabText(0), QStringLiteral("Figures")},
+            {f.form().label_ein_hub->text(), QStringLiteral("&Stroke")},
+            {f.windowTitle(), QStringLiteral("S51[*] – Varnholt port-timing diagram")},
+            {f.form().gradtabelle->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("without offset\nmm BTDC")},
+            {f.form().kante_soll_a->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("Edge")},
+            {f.form().aktion_blatt->text(), QCoreApplication::translate("Export", "&Blatt als PDF…")},
+            {f.form().kennwerte->verticalHeaderItem(0)->text(),
+             diagramm::texte(diagramm::tafelform(diagramm::Tafel::kennwerte).zeilen).front()},
+            {f.form().hinweis->text(), diagramm::q(jetzt.hinweis)},
+        };
+        for (const auto& [gezeigt, erwartet] : faelle) QCOMPARE(gezeigt, erwartet);
+        // No text of the window's own stays German where it has an English translation.
+        QTranslator uebersetzung;
+        QVERIFY(uebersetzung.load(QStringLiteral(":/i18n/diagramm_en.qm")));
+        for (const auto& [wo, text] : deutsch)
+            for (const char* kontext : {"DiagrammWindow", "DegreeTableModel", "GradscheibeDialog"}) {
+                const QString en = uebersetzung.translate(kontext, text.toUtf8().constData());
+                // The hint line and the tables' rows hold the engine's texts.
+                if (en.isEmpty() || en == text || wo == QLatin1String("hinweis.text") || wo.contains(QLatin1String(".zeile")))
+                    continue;
+                QVERIFY2(englisch.at(wo) != text, qPrintable(wo + QStringLiteral(": ") + text));
+            }
+        QCOMPARE(f.motor(), motor);
+        QCOMPARE(f.aenderungen()->count(), schritte);
+        QVERIFY(f.isWindowModified());
+        QCOMPARE(f.form().ansichten->currentWidget(), f.form().tab_auspuff);
+
+        sprache(f.form().aktion_deutsch);
+        QCOMPARE(ui::gewaehlte_sprache(), ui::Sprachwahl::deutsch);
+        const std::map<QString, QString> zurueck = fenster_texte(f);
+        for (const auto& [wo, text] : deutsch) QCOMPARE(wo + QStringLiteral(": ") + zurueck.at(wo), wo + QStringLiteral(": ") + text);
+        QCOMPARE(f.motor(), motor);
+        QCOMPARE(f.aenderungen()->count(), schritte);
+        QVERIFY(f.isWindowModified());
+    }
+
+    // The window's own hint (the last engine cannot be opened) is made again in the new language
+    // and stays until the next change.
+    void sprache_gehaltener_hinweis() {
+        const SpracheZurueck zurueck_am_ende;
+        QSettings s(QStringLiteral("Varnholt"), QStringLiteral("varnholt-diagramm"));
+        s.setValue(QStringLiteral("zuletzt"), QStringList{pfad(QStringLiteral("weg.json"))});
+        s.sync();
+        DiagrammWindow f;
+        f.zuletzt_oeffnen();
+        const QString deutsch = f.form().hinweis->text();
+        sprache(f.form().aktion_englisch);
+        QVERIFY2(f.form().hinweis->text().startsWith(QStringLiteral("The engine opened last, \"weg.json\", cannot be opened: ")) &&
+                     f.form().hinweis->text().endsWith(QStringLiteral("Showing the S51.")),
+                 qPrintable(f.form().hinweis->text()));
+        sprache(f.form().aktion_deutsch);
+        QCOMPARE(f.form().hinweis->text(), deutsch);
+        f.form().ein_hub->setText(QStringLiteral("45"));
+        QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
+        s.remove(QStringLiteral("zuletzt"));
     }
 };
 

@@ -242,3 +242,25 @@ TEST(EngineFile, SchreibenVerweigertMitGrund) {
     }
     EXPECT_THROW(diagramm::write_engine_file({"S\xff", {}}, calc::deutsch), diagramm::EngineFileError);
 }
+
+// The unit the lengths are shown in: "unit" beside the name where it is inches, none where it is
+// millimetres (as files of 0.5, which read as millimetres); the lengths stay in millimetres.
+TEST(EngineFile, LaengeneinheitNebenDemNamen) {
+    EXPECT_EQ(diagramm::read_engine_file(datei_05, calc::deutsch).einheit, calc::Laengeneinheit::mm);
+    diagramm::EngineFile datei = diagramm::read_engine_file(datei_05, calc::deutsch);
+    EXPECT_EQ(diagramm::write_engine_file(datei, calc::deutsch), datei_05);
+    datei.einheit = calc::Laengeneinheit::zoll;
+    const std::string zoll = diagramm::write_engine_file(datei, calc::deutsch);
+    std::string erwartet = datei_05;
+    erwartet.insert(erwartet.find("  \"fields\""), "  \"unit\": \"in\",\n");
+    EXPECT_EQ(zoll, erwartet);
+    const diagramm::EngineFile gelesen = diagramm::read_engine_file(zoll, calc::deutsch);
+    EXPECT_EQ(gelesen.einheit, calc::Laengeneinheit::zoll);
+    EXPECT_EQ(gelesen.motor, datei.motor);
+    EXPECT_EQ(diagramm::read_engine_file(R"({"varnholt": 1, "unit": "mm"})", calc::deutsch).einheit,
+              calc::Laengeneinheit::mm);
+
+    EXPECT_EQ(grund(R"({"varnholt": 1, "unit": "inch"})"), "„unit“ ist „inch“ statt „mm“ oder „in“");
+    EXPECT_EQ(grund(R"({"varnholt": 1, "unit": "IN"})"), "„unit“ ist „IN“ statt „mm“ oder „in“");
+    EXPECT_EQ(grund(R"({"varnholt": 1, "unit": 25.4})"), "„unit“ ist kein Text");
+}

@@ -1,9 +1,10 @@
 // The file name offered for an engine's name, and file names as the command line and the file
-// dialogs give them.
+// dialogs give them; the files' and the hand-over's messages in German and English.
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #ifdef Q_OS_UNIX
@@ -13,10 +14,48 @@
 #endif
 
 #include "platform/files.h"
+#include "platform/handover.h"
+#include "platform/language.h"
 
 namespace {
 
 std::string b(const QByteArray& bytes) { return bytes.toStdString(); }
+
+// A message of the files or the hand-over, made in a folder of its own, as the user reads it.
+struct Meldung {
+    const char* was;
+    std::function<QString(const QDir& ordner)> machen;
+    const char* deutsch;
+    const char* english;
+    // Where a part is Qt's own or a path of the machine: the message's start or end.
+    enum { ganz, anfang, ende } teil = ganz;
+};
+
+const Meldung meldungen[] = {
+    {"not written", [](const QDir&) { return diagramm::not_written(QStringLiteral("/x/S51.csv"), QStringLiteral("Grund")); },
+     "„S51.csv“ kann nicht geschrieben werden: Grund", "\"S51.csv\" cannot be written: Grund"},
+    {"a folder read", [](const QDir& d) { QByteArray b; return diagramm::lesen(d.path(), 10, b); }, "das ist ein Ordner",
+     "that is a folder"},
+    {"a folder written over", [](const QDir& d) { return diagramm::save_engine_file(d.path(), {}, {}); },
+     "kann nicht geschrieben werden: das ist ein Ordner", "cannot be written: that is a folder", Meldung::ende},
+    {"none of two written",
+     [](const QDir& d) {
+         const diagramm::Writer nichts = [](QIODevice&) { return QString(); };
+         return diagramm::schreiben({{d.filePath(QStringLiteral("a.csv")), nichts}, {d.filePath(QStringLiteral("-/b.csv")), nichts}});
+     },
+     " (keine der Dateien ist geschrieben)", " (none of the files is written)", Meldung::ende},
+    {"no name", [](const QDir&) { return diagramm::dateiname(QString(), QStringLiteral(".json")); }, "Motor.json", "Engine.json"},
+    {"name not UTF-8", [](const QDir&) { return diagramm::name_not_unicode(); }, "sein Name ist kein gültiges UTF-8",
+     "its name is not valid UTF-8"},
+    {"the main window's engine", [](const QDir&) { return QString::fromStdString(ui::hauptfenster_name()); },
+     "Motor aus dem Hauptfenster", "Engine from the main window"},
+    {"not handed over", [](const QDir&) { return ui::take_handover(QStringLiteral("S51.json")).fehler; },
+     "„S51.json“ ist kein übergebener Motor", "\"S51.json\" is not an engine handed over"},
+    {"gone", [](const QDir&) { return ui::take_handover(QStringLiteral("varnholt-motor-weg123.json")).fehler; },
+     "„varnholt-motor-weg123.json“ ist nicht mehr da", "\"varnholt-motor-weg123.json\" no longer exists"},
+    {"no main window starts", [](const QDir&) { return ui::to_main_window("{}"); },
+     "Das Hauptfenster kann nicht geöffnet werden: „", "The main window cannot be opened: \"", Meldung::anfang},
+};
 
 }  // namespace
 
@@ -24,6 +63,29 @@ class FileNamesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages in the language applied, and in German again after it.
+    void meldungen_in_beiden_sprachen_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(std::size(meldungen)); ++i) QTest::newRow(meldungen[i].was) << i;
+    }
+    void meldungen_in_beiden_sprachen() {
+        QFETCH(int, index);
+        const Meldung& m = meldungen[index];
+        QTemporaryDir tmp;
+        const QDir ordner(tmp.path());
+        // The hand-over in the folder, with a start that fails.
+        ui::set_handoff_place({ordner.filePath(QStringLiteral("varnholt")), [](const QString&, const QStringList&) { return false; }});
+        for (const auto sprache : {numtext::Sprache::englisch, numtext::Sprache::deutsch}) {
+            ui::sprache_anwenden(sprache);
+            const QString text = m.machen(ordner);
+            const QString erwartet = QString::fromUtf8(sprache == numtext::Sprache::deutsch ? m.deutsch : m.english);
+            const bool passt = m.teil == Meldung::anfang ? text.startsWith(erwartet)
+                               : m.teil == Meldung::ende ? text.endsWith(erwartet)
+                                                         : text == erwartet;
+            QVERIFY2(passt, qPrintable(text));
+        }
+    }
+
     // The file name offered for an engine: what a file name cannot hold becomes "_", NUL too.
     void dateiname_fuer_den_motor_data() {
         QTest::addColumn<QString>("name");

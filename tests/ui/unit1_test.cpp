@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -41,6 +43,7 @@
 #include "calc/commands.h"
 #include "calc/calculations.h"
 #include "platform/handover.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 #include "platform/start.h"
 #include "ui/unit1.h"
@@ -270,6 +273,45 @@ QJsonObject handed_over() {
     const ui::HandedFile file = ui::take_handover(starts[0].arguments[1]);
     if (!file.fehler.isEmpty()) return {};
     return QJsonDocument::fromJson(QByteArray::fromStdString(file.inhalt)).object();
+}
+
+// Applies a language as the language menu does, with the window's LanguageChange handled.
+void apply(numtext::Sprache sprache) {
+    ui::sprache_anwenden(sprache);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Every text of the window the user reads or hears, with where it stands: captions, titles,
+// accessible names and descriptions, tooltips, the hint and the context menu.
+QList<std::pair<QString, QString>> shown_texts(QWidget* form) {
+    QList<std::pair<QString, QString>> texts;
+    const auto note = [&](const QObject* o, const char* what, const QString& text) {
+        if (!text.isEmpty()) texts.append({o->objectName() + "." + what, text});
+    };
+    note(form, "windowTitle", form->windowTitle());
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) note(w, "text", label->text());
+        if (const auto* button = qobject_cast<const QPushButton*>(w)) note(w, "text", button->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(w)) note(w, "title", box->title());
+        if (w->objectName() == "hinweis") note(w, "text", static_cast<const QLineEdit*>(w)->text());
+        note(w, "accessibleName", w->accessibleName());
+        note(w, "accessibleDescription", w->accessibleDescription());
+        note(w, "toolTip", w->toolTip());
+    }
+    for (const QAction* action : form->actions()) {
+        note(action, "text", action->text());
+        note(action, "toolTip", action->toolTip());
+        if (action->menu() != nullptr)
+            for (const QAction* entry : action->menu()->actions()) note(action, "entry", entry->text());
+    }
+    return texts;
+}
+
+// The context menu's language submenu.
+QMenu* language_menu(QWidget* form) {
+    for (const QAction* action : form->actions())
+        if (action->menu() != nullptr) return action->menu();
+    qFatal("no language menu");
 }
 
 }  // namespace
@@ -1017,7 +1059,7 @@ private slots:
             const auto answer = answer_menu("Steuerdiagramm öffnen", shown);
             QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
                               find("TForm1_client")->mapTo(form_, QPoint(440, 200)));
-            QCOMPARE(shown, QStringList{"Steuerdiagramm öffnen"});
+            QCOMPARE(shown, (QStringList{"Steuerdiagramm öffnen", "Sprache / Language"}));
         } else {
             auto* bohr = find<QLineEdit>("ein_bohr");
             bohr->setFocus();
@@ -1208,6 +1250,153 @@ private slots:
         QVERIFY(QFile::remove(QDir(folder).filePath("varnholt-motor-abc123.json")));
     }
 
+    // The context menu's "Sprache / Language" switches the open window at once and keeps the
+    // choice. In English no German text of the window remains but names and units, which are
+    // the same in both; German comes back text for text.
+    void the_language_menu_switches_the_window() {
+        click("button_S51");
+        click("button_Hubraum");
+        click("button_NS1");  // the base results out of date: their descriptions say so
+        const auto deutsch = shown_texts(form_);
+        QMenu* menu = language_menu(form_);
+        QCOMPARE(menu->menuAction()->text(), QString("Sprache / Language"));
+        QStringList entries, checked;
+        for (const QAction* entry : menu->actions()) {
+            entries << entry->text();
+            if (entry->isChecked()) checked << entry->text();
+        }
+        QCOMPARE(entries, (QStringList{"Deutsch", "English", "wie das System / as the system"}));
+        QCOMPARE(checked, QStringList{"wie das System / as the system"});
+        const auto choose = [&](int i) {
+            menu->actions().at(i)->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        };
+
+        choose(1);
+        QCOMPARE(ui::gewaehlte_sprache(), ui::Sprachwahl::englisch);
+        QCOMPARE(ui::aktuelle_sprache(), numtext::Sprache::englisch);
+        QVERIFY(menu->actions().at(1)->isChecked() && !menu->actions().at(2)->isChecked());
+        const auto english = shown_texts(form_);
+        QCOMPARE(english.size(), deutsch.size());
+        const QSet<QString> same = {"Varnholt", "S50", "S51", "601", "NS1", "V0.4", "VH-Team", "mm", "cm³",
+                                    "Sprache / Language", "Deutsch", "English", "wie das System / as the system"};
+        QSet<QString> german;
+        for (const auto& [where, text] : deutsch)
+            if (!same.contains(text)) german.insert(text);
+        for (int i = 0; i < english.size(); ++i) {
+            QCOMPARE(english[i].first, deutsch[i].first);
+            const QString& text = english[i].second;
+            QVERIFY2(!german.contains(text), qPrintable(english[i].first + ": " + text));
+            QVERIFY2(!text.contains("Schränkung") && !text.contains("Steuer"), qPrintable(english[i].first + ": " + text));
+        }
+        QCOMPARE(find<QLabel>("Label3")->text(), QString("Rod length"));
+        QCOMPARE(find<QLineEdit>("aus_hubraum")->accessibleDescription(), QString("Result of \"Calculate: output\", out of date"));
+
+        choose(0);
+        QCOMPARE(ui::gewaehlte_sprache(), ui::Sprachwahl::deutsch);
+        QCOMPARE(shown_texts(form_), deutsch);
+        choose(2);
+        QCOMPARE(ui::gewaehlte_sprache(), ui::Sprachwahl::system);
+        QCOMPARE(ui::aktuelle_sprache(), numtext::Sprache::deutsch);  // the tests' system is German
+    }
+
+    // On a change of language the standing "Hinweise" follows; a message stays as it was made.
+    void the_hint_keeps_its_message_data() {
+        QTest::addColumn<QString>("hub");  // typed before the base calculation, if any
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("standing") << QString() << "Hinweise"
+                                  << "Notes";
+        QTest::newRow("a calculation's message") << "x" << "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben"
+                                                 << "Bitte (korrekte) Werte bei \"Basiseingaben\" eingeben";
+    }
+    void the_hint_keeps_its_message() {
+        QFETCH(QString, hub);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, english);
+        if (!hub.isEmpty()) {
+            find<QLineEdit>("ein_hub")->setText(hub);
+            click("button_Hubraum");
+        }
+        QCOMPARE(text("hinweis"), deutsch);
+        apply(numtext::Sprache::englisch);
+        QCOMPARE(text("hinweis"), english);
+        QCOMPARE(find("hinweis")->toolTip(), english);
+        apply(numtext::Sprache::deutsch);
+        QCOMPARE(text("hinweis"), deutsch);
+    }
+
+    // Every caption (labels, the notes beside kolbenstand, group titles, buttons) fits the room
+    // the form gives it, in German and English, at 96 dpi and at 150 %. A 150 % screen is taken
+    // as Qt paints on one: the font at 1.5 times its pixel size, hinted at that size, on the
+    // geometry scaled by 1.5. Measured so in this one run rather than under QT_SCALE_FACTOR,
+    // whose font metrics stay those of the unscaled font and would miss the hinting.
+    void captions_fit_their_controls_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("German, 96 dpi") << false << 1.0;
+        QTest::newRow("German, 150 %") << false << 1.5;
+        QTest::newRow("English, 96 dpi") << true << 1.0;
+        QTest::newRow("English, 150 %") << true << 1.5;
+    }
+    void captions_fit_their_controls() {
+        QFETCH(bool, englisch);
+        QFETCH(double, scale);
+        if (englisch) apply(numtext::Sprache::englisch);
+        const auto scaled = [scale](const QRect& r) {
+            return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+        };
+        const auto metrics = [scale](QFont font) {
+            if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * scale));
+            else font.setPointSizeF(font.pointSizeF() * scale);
+            return QFontMetrics(font);
+        };
+        // A label's text from its place; every other control as it lies.
+        const auto extent = [&](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (label == nullptr || label->text().isEmpty()) return scaled(w->geometry());
+            return QRectF(scaled(w->geometry()).topLeft(), QSizeF(metrics(w->font()).size(0, label->text())));
+        };
+        QStringList faults;
+        for (const QLabel* label : form_->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            const QRectF text = extent(label);
+            const QWidget* parent = label->parentWidget();
+            const QString what = label->objectName() + " " + label->text() + ": " + QString::number(text.width());
+            if (scale == 1.0 && label->size() != ui::text_size(label)) faults << what + " not sized to its text";
+            if (!QRectF(0, 0, parent->width() * scale, parent->height() * scale).contains(text))
+                faults << what + " leaves its group";
+            for (const QObject* o : parent->children()) {
+                const auto* other = qobject_cast<const QWidget*>(o);
+                if (other != nullptr && other != label && !other->isWindow() && extent(other).intersects(text))
+                    faults << what + " runs into " + other->objectName();
+            }
+        }
+        for (QPushButton* button : form_->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int need = metrics(button->font()).horizontalAdvance(button->text());
+            if (need > contents.width() * scale)
+                faults << button->objectName() + " " + button->text() + ": " + QString::number(need) + " > " +
+                              QString::number(contents.width() * scale);
+        }
+        for (QGroupBox* box : form_->findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            // The title indented on both sides alike.
+            const double need = metrics(box->font()).horizontalAdvance(box->title()) + 2 * title.left() * scale;
+            if (need > box->width() * scale)
+                faults << box->objectName() + " " + box->title() + ": " + QString::number(need);
+        }
+        if (englisch) apply(numtext::Sprache::deutsch);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
     void separators_from_locales() {
         switch_system_locale(Regional::englisch);
         const auto en = ui::regional_separators();
@@ -1239,8 +1428,11 @@ int main(int argc, char* argv[]) {
 #endif
     switch_system_locale(Regional::deutsch);  // the expected texts are German
     QApplication application(argc, argv);
-    // Engines handed over in a folder of the test's own, and no program started.
+    // Engines handed over in a folder of the test's own, and no program started; the language
+    // chosen kept in settings of the test's own.
     const QTemporaryDir handoff;
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QDir(handoff.path()).filePath("settings"));
     ui::set_handoff_place({QDir(handoff.path()).filePath("varnholt"), record_start});
     // A steady cursor, as in the window's picture.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
