@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>&quot;Abstand von OT in SZ&quot;</source>
-        <translation>&quot;Distance BTDC to timing&quot;</translation>
+        <translation>&quot;Distances BTDC to port timings&quot;</translation>
     </message>
     <message>
         <source>&quot;Abstand der Kanten vor OT&quot;</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Abstand von OT in SZ&quot; eingeben.</source>
-        <translation>Please enter (valid) values at &quot;Distance BTDC to timing&quot;.</translation>
+        <translation>Please enter (valid) values at &quot;Distances BTDC to port timings&quot;.</translation>
     </message>
     <message>
         <source>Hinweise</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>Bitte (korrekte) Werte &quot;Steuerzeiten in Abstand vor OT&quot; eingeben</source>
-        <translation>Please enter (valid) values at &quot;Timing to distance BTDC&quot;</translation>
+        <translation>Please enter (valid) values at &quot;Port timings to distances BTDC&quot;</translation>
     </message>
 </context>
 <context>
