@@ -489,6 +489,329 @@ Schlüssel, die Namen der Felder und Klicks und die Zahlen der Antworten sind in
     </message>
 </context>
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Usage: varnholt [--lang de|en] [--help | --version] [Qt&apos;s options, such as -style NAME]
+
+Opens the Varnholt window, a calculator for the crank drive and the piston-controlled ports of
+two-stroke engines: type the engine&apos;s measures and press a group&apos;s &quot;Berechnen&quot; (or Enter in one
+of its fields) for the effective stroke, the displacement, the ignition points, the port edges&apos;
+distances before TDC and the port timings. Results that no longer belong to the inputs are
+drawn grey until they are computed again.
+
+Numbers are read and written with the decimal and thousands separators of the regional settings
+(LC_ALL, LC_NUMERIC, LANG; on Windows the user&apos;s regional format).
+
+  --help        print this help and exit
+  --version     print the version and exit
+  --lang de|en  the window and these messages in German or English; without it the window
+                keeps the language chosen in its menu (else the system&apos;s), and the messages
+                follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (on Windows the display language)
+
+F2 or the window&apos;s context menu opens the Steuerdiagramm (varnholt-diagramm) with this window&apos;s
+engine, and F2 there hands it back. &quot;--handover NAME&quot; is how the Steuerdiagramm starts this
+window with its engine: NAME is the engine file it wrote, which is read and removed.
+
+Qt&apos;s own options (-platform NAME, -style NAME, -reverse and the others &quot;man varnholt&quot; names)
+go to Qt; any other argument is refused. Exit status: 0 when the window is closed or the help
+or version is printed, 1 when the help or version cannot be written whole, 2 for a bad command
+line.
+
+&quot;man varnholt&quot; tells the whole of it; varnholt-batch is the same calculator without a window.
+</source>
+        <translation>Aufruf: varnholt [--lang de|en] [--help | --version] [Optionen von Qt, etwa -style NAME]
+
+Öffnet das Varnholt-Fenster, einen Rechner für den Kurbeltrieb und die kolbengesteuerten Kanäle
+von Zweitaktmotoren: die Maße des Motors eingeben und das "Berechnen" einer Gruppe drücken (oder
+Enter in einem ihrer Felder) für den effektiven Hub, den Hubraum, die Zündzeitpunkte, die
+Abstände der Kanalkanten vor OT und die Steuerzeiten. Ergebnisse, die nicht mehr zu den
+Eingaben gehören, sind grau, bis sie neu berechnet werden.
+
+Zahlen werden mit dem Dezimal- und dem Tausendertrennzeichen der Regionaleinstellungen gelesen
+und geschrieben (LC_ALL, LC_NUMERIC, LANG; unter Windows das Regionalformat des Benutzers).
+
+  --help        diese Hilfe ausgeben und beenden
+  --version     die Version ausgeben und beenden
+  --lang de|en  das Fenster und diese Meldungen deutsch oder englisch; ohne die Option behält
+                das Fenster die Sprache, die in seinem Menü gewählt ist (sonst die des Systems),
+                und die Meldungen folgen LANGUAGE, LC_ALL, LC_MESSAGES oder LANG (unter Windows
+                der Anzeigesprache)
+
+F2 oder das Kontextmenü des Fensters öffnet das Steuerdiagramm (varnholt-diagramm) mit dem Motor
+dieses Fensters, und F2 dort gibt ihn zurück. "--handover NAME" ist, wie das Steuerdiagramm
+dieses Fenster mit seinem Motor startet: NAME ist die Motordatei, die es schrieb; sie wird
+gelesen und entfernt.
+
+Die Optionen von Qt (-platform NAME, -style NAME, -reverse und die anderen, die "man varnholt"
+nennt) gehen an Qt; jedes andere Argument wird abgewiesen. Rückgabewert: 0, wenn das Fenster
+geschlossen oder die Hilfe oder Version ausgegeben ist, 1, wenn die Hilfe oder Version nicht
+ganz geschrieben werden kann, 2 für eine fehlerhafte Befehlszeile.
+
+"man varnholt" sagt alles; varnholt-batch ist derselbe Rechner ohne Fenster.
+</translation>
+    </message>
+    <message>
+        <source>no file or other argument is taken, not &apos;%1&apos;</source>
+        <translation>nimmt keine Datei und kein anderes Argument, nicht '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--handover given twice</source>
+        <translation>--handover zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--handover needs a file name</source>
+        <translation>--handover braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--handover needs a file name, not the option %1</source>
+        <translation>--handover braucht einen Dateinamen, nicht die Option %1</translation>
+    </message>
+    <message>
+        <source>--lang given twice</source>
+        <translation>--lang zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone</source>
+        <translation>%1 steht allein</translation>
+    </message>
+    <message>
+        <source>--lang takes de or en, not &apos;%1&apos;</source>
+        <translation>--lang nimmt de oder en, nicht '%1'</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr mit '%1 --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht in die Standardausgabe schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Diagramm-Befehlszeile</name>
+    <message>
+        <source>--wheel: the diameter is a number from 100 to 300 (mm), not &apos;%1&apos;</source>
+        <translation>--wheel: der Durchmesser ist eine Zahl von 100 bis 300 (mm), nicht '%1'</translation>
+    </message>
+    <message>
+        <source>--wheel-hole: the hole&apos;s diameter is a number from 0 to 30 % of the wheel&apos;s (mm), not &apos;%1&apos;</source>
+        <translation>--wheel-hole: der Durchmesser des Lochs ist eine Zahl von 0 bis 30 % des Durchmessers der Scheibe (mm), nicht '%1'</translation>
+    </message>
+    <message>
+        <source>--table: the step is %1, 1, 2 or 5, not &apos;%2&apos;</source>
+        <translation>--table: die Schrittweite ist %1, 1, 2 oder 5, nicht '%2'</translation>
+    </message>
+    <message>
+        <source>a diameter and a file</source>
+        <translation>einen Durchmesser und eine Datei</translation>
+    </message>
+    <message>
+        <source>a step and a file</source>
+        <translation>eine Schrittweite und eine Datei</translation>
+    </message>
+    <message>
+        <source>Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]
+       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
+                         [--wheel-options LIST] [--wheel-hole DIAMETER]]
+                         [--circle FILE.svg] [--table STEP FILE.csv]
+                         [--pipe-patterns FILE.pdf] [--pipe-dxf FILE.dxf]
+                         [--pipe-table FILE.csv]
+       varnholt-diagramm --handover NAME
+       varnholt-diagramm --help | --version
+
+Without an export option, opens the Steuerdiagramm window, with ENGINE.json when given (else
+the engine last opened or saved, or the S51 preset). With any export option, writes those
+files from the engine file and opens no window:
+
+  --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
+                            degree table (by the STEP of --table where given, else by 1)
+  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300),
+                            numbered 0 to 360 in the direction of rotation, on the
+                            smallest of A4, A3 and A2 that holds it
+  --wheel-options LIST      the wheel&apos;s options, LIST of these words, comma-separated:
+                              both-ways  numbered 0 to 180 each way of TDC, v. OT / n. OT
+                              arrow      an arrow for the direction of rotation
+                              mirrored   counter-clockwise, for a wheel read from the other
+                                         side of the crank (the texts stay readable)
+                              events     the port events as short ticks on the rim
+                              a4-parts   on A4, a larger wheel in parts with alignment marks
+  --wheel-hole DIAMETER     a centre hole of DIAMETER mm, drawn as a cut line (0: none; at
+                            most 30 % of the wheel&apos;s diameter)
+  --circle FILE.svg         the timing circle (where built with Qt SVG)
+  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
+                            regional decimal separator: 0,5 under German settings)
+  --pipe-patterns FILE.pdf  the expansion chamber&apos;s flat patterns at true scale on A4, a
+                            larger part in tiles with alignment marks, a 100 mm check bar
+                            on every page
+  --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
+                            closed outline a part on its section&apos;s layer
+  --pipe-table FILE.csv     the pipe&apos;s sections and patterns as CSV
+The pipe is the engine file&apos;s (&quot;pipe.class&quot; and the other &quot;pipe.&quot; keys, &quot;rpm&quot; the speed);
+its lengths count from the piston face at the exhaust port (L_t), and from the flange.
+
+--handover NAME opens the window with the engine the main window (varnholt) handed over in the
+file NAME of the user&apos;s runtime folder, and removes that file: F2 in the main window does this,
+and F2 here (&quot;An Hauptfenster übergeben&quot;) hands the engine back.
+
+The exports are all written or none: each goes to a temporary file first, and they replace
+their files only when every one of them is whole. An option takes the arguments after it as
+they are (--sheet -x.pdf writes &quot;-x.pdf&quot;), but never one beginning with &quot;--&quot;; after &quot;--&quot; an
+argument is the engine file. Numbers on the command line and in the exports use the decimal
+separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
+written or a calculation fails (no export is then written), 2 for a bad command line.
+
+--lang de|en, with any of these, writes the window, the exports and these messages in German or
+English. Without it the window keeps the language chosen in its menu (else the system&apos;s), and
+the exports and messages follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (on Windows the display
+language).
+</source>
+        <translation>Aufruf: varnholt-diagramm [--lang de|en] [MOTOR.json]
+        varnholt-diagramm MOTOR.json [--sheet DATEI.pdf] [--wheel DURCHMESSER DATEI.pdf
+                          [--wheel-options LISTE] [--wheel-hole DURCHMESSER]]
+                          [--circle DATEI.svg] [--table SCHRITT DATEI.csv]
+                          [--pipe-patterns DATEI.pdf] [--pipe-dxf DATEI.dxf]
+                          [--pipe-table DATEI.csv]
+        varnholt-diagramm --handover NAME
+        varnholt-diagramm --help | --version
+
+Ohne eine Exportoption öffnet es das Fenster Steuerdiagramm, mit MOTOR.json, wo angegeben (sonst
+mit dem zuletzt geöffneten oder gespeicherten Motor oder der Voreinstellung S51). Mit einer
+Exportoption schreibt es diese Dateien aus der Motordatei und öffnet kein Fenster:
+
+  --sheet DATEI.pdf          das A4-Blatt: Eingaben, Kennwerte, Steuerkreis, Kolbenweg und
+                             Gradtabelle (in der SCHRITT-Weite von --table, wo angegeben, sonst 1)
+  --wheel DURCHMESSER DATEI.pdf
+                             eine Gradscheibe in wahrer Größe, DURCHMESSER in mm (100 bis 300),
+                             von 0 bis 360 in Drehrichtung beziffert, auf dem kleinsten von A4,
+                             A3 und A2, das sie fasst
+  --wheel-options LISTE      die Optionen der Scheibe, LISTE aus diesen Wörtern, durch Kommas
+                             getrennt:
+                               both-ways  von 0 bis 180 beiderseits von OT beziffert, v. OT / n. OT
+                               arrow      ein Pfeil für die Drehrichtung
+                               mirrored   gegen den Uhrzeigersinn, für eine Scheibe, die von der
+                                          anderen Seite der Kurbel gelesen wird (die Texte
+                                          bleiben lesbar)
+                               events     die Steuerzeiten als kurze Striche am Rand
+                               a4-parts   auf A4, eine größere Scheibe in Teilen mit Passmarken
+  --wheel-hole DURCHMESSER   ein Mittelloch von DURCHMESSER mm, als Schnittlinie gezeichnet
+                             (0: keines; höchstens 30 % des Durchmessers der Scheibe)
+  --circle DATEI.svg         der Steuerkreis (wo mit Qt SVG gebaut)
+  --table SCHRITT DATEI.csv  die Gradtabelle, SCHRITT 0.5, 1, 2 oder 5 Grad (mit dem
+                             Dezimaltrennzeichen der Region geschrieben: 0,5 unter deutschen
+                             Einstellungen)
+  --pipe-patterns DATEI.pdf  die Schnittmuster des Resonanzauspuffs in wahrer Größe auf A4, ein
+                             größeres Teil in Kacheln mit Passmarken, ein Prüfbalken von 100 mm
+                             auf jeder Seite
+  --pipe-dxf DATEI.dxf       dieselben Muster als DXF für einen Schneider, in Millimetern, eine
+                             geschlossene Kontur je Teil auf der Ebene seines Abschnitts
+  --pipe-table DATEI.csv     die Abschnitte und Muster des Auspuffs als CSV
+Der Auspuff ist der der Motordatei ("pipe.class" und die anderen "pipe."-Schlüssel, "rpm" die
+Drehzahl); seine Längen zählen ab der Kolbenfläche am Auslass (L_t) und ab dem Flansch.
+
+--handover NAME öffnet das Fenster mit dem Motor, den das Hauptfenster (varnholt) in der Datei
+NAME im Laufzeitordner des Benutzers übergab, und entfernt diese Datei: F2 im Hauptfenster tut
+das, und F2 hier ("An Hauptfenster übergeben") gibt den Motor zurück.
+
+Die Exporte werden alle geschrieben oder keiner: jeder geht erst in eine temporäre Datei, und sie
+ersetzen ihre Dateien erst, wenn jeder von ihnen ganz ist. Eine Option nimmt die Argumente nach
+ihr, wie sie sind (--sheet -x.pdf schreibt "-x.pdf"), aber nie eines, das mit "--" beginnt; nach
+"--" ist ein Argument die Motordatei. Zahlen auf der Befehlszeile und in den Exporten verwenden
+das Dezimaltrennzeichen der Regionaleinstellungen. Rückgabewert: 0 bei Erfolg, 1, wenn eine Datei
+nicht gelesen oder geschrieben werden kann oder eine Berechnung scheitert (dann wird kein Export
+geschrieben), 2 für eine fehlerhafte Befehlszeile.
+
+--lang de|en, mit jeder dieser Formen, schreibt das Fenster, die Exporte und diese Meldungen
+deutsch oder englisch. Ohne die Option behält das Fenster die Sprache, die in seinem Menü gewählt
+ist (sonst die des Systems), und die Exporte und Meldungen folgen LANGUAGE, LC_ALL, LC_MESSAGES
+oder LANG (unter Windows der Anzeigesprache).
+</translation>
+    </message>
+    <message>
+        <source>one engine file at most, not &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>höchstens eine Motordatei, nicht '%1' und '%2'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--lang given twice</source>
+        <translation>--lang zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, not the option %3</source>
+        <translation>%1 braucht %2, nicht die Option %3</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>a diameter</source>
+        <translation>einen Durchmesser</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone</source>
+        <translation>%1 steht allein</translation>
+    </message>
+    <message>
+        <source>%1 needs --wheel</source>
+        <translation>%1 braucht --wheel</translation>
+    </message>
+    <message>
+        <source>--handover opens the window with the handed-over engine alone</source>
+        <translation>--handover öffnet das Fenster allein mit dem übergebenen Motor</translation>
+    </message>
+    <message>
+        <source>the exports need an engine file</source>
+        <translation>die Exporte brauchen eine Motordatei</translation>
+    </message>
+    <message>
+        <source>the engine file&apos;s name</source>
+        <translation>der Name der Motordatei</translation>
+    </message>
+    <message>
+        <source>%1: the file name</source>
+        <translation>%1: der Dateiname</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is the engine file</source>
+        <translation>%1: '%2' ist die Motordatei</translation>
+    </message>
+    <message>
+        <source>%1 and %2 write the same file &apos;%3&apos;</source>
+        <translation>%1 und %2 schreiben dieselbe Datei '%3'</translation>
+    </message>
+</context>
+<context>
     <name>Felder</name>
     <message>
         <source>stroke H</source>
