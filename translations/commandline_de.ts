@@ -810,6 +810,10 @@ oder LANG (unter Windows der Anzeigesprache).
         <source>%1 and %2 write the same file &apos;%3&apos;</source>
         <translation>%1 und %2 schreiben dieselbe Datei '%3'</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not valid UTF-8</source>
+        <translation>%1 '%2' ist kein gültiges UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>Felder</name>
@@ -963,6 +967,17 @@ oder LANG (unter Windows der Anzeigesprache).
     <message>
         <source>preset: the NS1&apos;s stroke, bore, rod, piston, offset and ignition angle</source>
         <translation>Voreinstellung: Hub, Bohrung, Pleuel, Kolben, Schränkung und Zündwinkel der NS1</translation>
+    </message>
+</context>
+<context>
+    <name>Laengeneinheit</name>
+    <message>
+        <source>Only a &quot;table&quot;, &quot;ports&quot;, &quot;edges&quot;, &quot;ignition&quot;, &quot;timearea&quot; or &quot;pipe&quot; request takes a &quot;unit&quot;.</source>
+        <translation>Nur eine Anfrage "table", "ports", "edges", "ignition", "timearea" oder "pipe" nimmt eine "unit".</translation>
+    </message>
+    <message>
+        <source>The value of &quot;unit&quot; must be &quot;mm&quot; or &quot;in&quot;, not %1.</source>
+        <translation>Der Wert von "unit" muss "mm" oder "in" sein, nicht %1.</translation>
     </message>
 </context>
 </TS>

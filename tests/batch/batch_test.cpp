@@ -86,6 +86,8 @@ TEST(Batch, WriteFormatsTheDoubleBits) {
 }
 
 TEST(Batch, FieldsRunTheClicks) {
+    // The hint is the calculator's text, expected here in German.
+    numtext::sprache_waehlen(numtext::Sprache::deutsch);
     const json answer = ask(
         R"({"fields": {"ein_zuendwinkel": "20"}, "clicks": ["button_S51Click", "button_HubraumClick"],)"
         R"( "decimal": ",", "thousands": "."})");
@@ -98,6 +100,7 @@ TEST(Batch, FieldsRunTheClicks) {
     EXPECT_EQ(f.at("kolbenstand"), "0");
     EXPECT_EQ(f.at("hinweis"), "Hinweise");
     EXPECT_EQ(ask(R"({"fields": {}})").at("fields").at("hinweis"), "Hinweise");
+    numtext::sprache_waehlen(numtext::Sprache::englisch);
 }
 
 TEST(Batch, EveryBadRequestGetsOneError) {
