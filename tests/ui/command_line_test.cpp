@@ -49,7 +49,7 @@ std::string read_handle(HANDLE handle, std::size_t limit = std::string::npos) {
 
 // The German environment's cases run on Linux alone.
 Outcome run(const std::string& program, const std::vector<std::string>& args, const std::string& input_file,
-            Reader reader, bool = false) {
+            Reader reader, const char* = nullptr) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
     if (!CreatePipe(&out_read, &out_write, &inherit, reader == Reader::leaves ? 4096 : 0) ||
@@ -100,9 +100,9 @@ std::string read_fd(int fd, std::size_t limit = std::string::npos) {
 }
 
 // Runs the program with SIGPIPE at its default, as a shell leaves it, and without a display; with
-// `german`, in a German environment that LANG alone sets.
+// `lang`, in an environment whose language LANG=lang alone sets.
 Outcome run(const std::string& program, const std::vector<std::string>& args, const std::string& input_file,
-            Reader reader, bool german = false) {
+            Reader reader, const char* lang = nullptr) {
     int out[2];
     int err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
@@ -114,9 +114,9 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, co
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        if (german) {
+        if (lang != nullptr) {
             for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
-            ::setenv("LANG", "de_DE.UTF-8", 1);
+            ::setenv("LANG", lang, 1);
         }
         const int input = ::open(input_file.empty() ? "/dev/null" : input_file.c_str(), O_RDONLY);
         ::dup2(input, 0);
@@ -252,53 +252,56 @@ TEST(CommandLine, OutputIntoAClosedPipe) {
 // the whole error stream, or the first line of the help.
 TEST(CommandLine, MessagesInEitherLanguage) {
     const std::string varnholt = VARNHOLT_EXE, diagramm = VARNHOLT_DIAGRAMM_EXE, batch = VARNHOLT_BATCH_EXE;
+    [[maybe_unused]] const char* const german = "de_DE.UTF-8";
+    [[maybe_unused]] const char* const english = "C.UTF-8";
     struct Case {
         std::string program;
         std::vector<std::string> args;
-        bool german_environment;
+        const char* lang;  // LANG alone, or null: the test's environment
         Reader reader;
         int status;
         std::string text;  // standard error, or the first line of standard output where the status is 0
     };
     const Case cases[] = {
-        {varnholt, {"--lang", "de", "--bogus"}, false, Reader::all, 2,
+        {varnholt, {"--lang", "de", "--bogus"}, nullptr, Reader::all, 2,
          "varnholt: unbekannte Option --bogus\nMehr mit 'varnholt --help'.\n"},
-        {varnholt, {"--lang", "de", "--help", "--version"}, false, Reader::all, 2,
+        {varnholt, {"--lang", "de", "--help", "--version"}, nullptr, Reader::all, 2,
          "varnholt: --help steht allein\nMehr mit 'varnholt --help'.\n"},
-        {varnholt, {"--lang", "fr"}, false, Reader::all, 2, refused("--lang takes de or en, not 'fr'")},
-        {varnholt, {"--lang", "en", "--lang", "de"}, false, Reader::all, 2, refused("--lang given twice")},
-        {varnholt, {"--lang", "de", "--help"}, false, Reader::all, 0,
+        {varnholt, {"--lang", "en", "--lang", "de"}, nullptr, Reader::all, 2, refused("--lang given twice")},
+        {varnholt, {"--lang", "de", "--help"}, nullptr, Reader::all, 0,
          "Aufruf: varnholt [--lang de|en] [--help | --version] [Optionen von Qt, etwa -style NAME]"},
-        {varnholt, {"--lang", "en", "--help"}, false, Reader::all, 0,
+        {varnholt, {"--lang", "en", "--help"}, nullptr, Reader::all, 0,
          "Usage: varnholt [--lang de|en] [--help | --version] [Qt's options, such as -style NAME]"},
-        {diagramm, {"--lang", "de", "--frob"}, false, Reader::all, 2,
+        {diagramm, {"--lang", "de", "--frob"}, nullptr, Reader::all, 2,
          "varnholt-diagramm: unbekannte Option --frob\nMehr mit 'varnholt-diagramm --help'.\n"},
-        {diagramm, {"--lang", "de", "E.json", "--wheel", "200"}, false, Reader::all, 2,
+        {diagramm, {"--lang", "de", "E.json", "--wheel", "200"}, nullptr, Reader::all, 2,
          "varnholt-diagramm: --wheel braucht einen Durchmesser und eine Datei\nMehr mit 'varnholt-diagramm --help'.\n"},
-        {diagramm, {"--lang", "xx", "--help"}, false, Reader::all, 2,
-         "varnholt-diagramm: --lang takes de or en, not 'xx'\nTry 'varnholt-diagramm --help'.\n"},
-        {diagramm, {"--lang", "de", "--help"}, false, Reader::all, 0, "Aufruf: varnholt-diagramm [--lang de|en] [MOTOR.json]"},
-        {diagramm, {"--help", "--lang", "en"}, false, Reader::all, 0, "Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]"},
-        {batch, {"--lang", "de", "--help"}, false, Reader::gone, 1,
+        {diagramm, {"--lang", "de", "--help"}, nullptr, Reader::all, 0, "Aufruf: varnholt-diagramm [--lang de|en] [MOTOR.json]"},
+        {diagramm, {"--help", "--lang", "en"}, nullptr, Reader::all, 0, "Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]"},
+        {batch, {"--lang", "de", "--help"}, nullptr, Reader::gone, 1,
          "varnholt-batch: kann nicht in die Standardausgabe schreiben: Broken pipe\n"},
 #ifndef _WIN32
-        {varnholt, {"x.json"}, true, Reader::all, 2,
+        // Where the environment alone sets the language, on Linux.
+        {varnholt, {"--lang", "fr"}, english, Reader::all, 2, refused("--lang takes de or en, not 'fr'")},
+        {diagramm, {"--lang", "xx", "--help"}, english, Reader::all, 2,
+         "varnholt-diagramm: --lang takes de or en, not 'xx'\nTry 'varnholt-diagramm --help'.\n"},
+        {varnholt, {"x.json"}, german, Reader::all, 2,
          "varnholt: nimmt keine Datei und kein anderes Argument, nicht 'x.json'\nMehr mit 'varnholt --help'.\n"},
-        {varnholt, {"--help"}, true, Reader::all, 0,
+        {varnholt, {"--help"}, german, Reader::all, 0,
          "Aufruf: varnholt [--lang de|en] [--help | --version] [Optionen von Qt, etwa -style NAME]"},
-        {varnholt, {"--lang", "fr"}, true, Reader::all, 2,
+        {varnholt, {"--lang", "fr"}, german, Reader::all, 2,
          "varnholt: --lang nimmt de oder en, nicht 'fr'\nMehr mit 'varnholt --help'.\n"},
-        {diagramm, {"--sheet", "a.pdf"}, true, Reader::all, 2,
+        {diagramm, {"--sheet", "a.pdf"}, german, Reader::all, 2,
          "varnholt-diagramm: die Exporte brauchen eine Motordatei\nMehr mit 'varnholt-diagramm --help'.\n"},
-        {diagramm, {"--help"}, true, Reader::gone, 1,
+        {diagramm, {"--help"}, german, Reader::gone, 1,
          "varnholt-diagramm: kann nicht in die Standardausgabe schreiben: Broken pipe\n"},
 #endif
     };
     for (const Case& c : cases) {
         std::string name = c.program.substr(c.program.find_last_of("/\\") + 1);
         for (const std::string& arg : c.args) name += " " + arg;
-        if (c.german_environment) name += ", LANG=de_DE.UTF-8";
-        const Outcome run = ::run(c.program, c.args, {}, c.reader, c.german_environment);
+        if (c.lang != nullptr) name += std::string(", LANG=") + c.lang;
+        const Outcome run = ::run(c.program, c.args, {}, c.reader, c.lang);
         EXPECT_EQ(run.status, c.status) << name;
         EXPECT_EQ(c.status == 0 ? run.out.substr(0, run.out.find('\n')) : run.err, c.text) << name;
     }
