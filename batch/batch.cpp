@@ -30,14 +30,17 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
     }
     const bool fields = r.of(Kind::fields) != nullptr;
     if (count > 1 || (count == 0 && !fields) || (kind != nullptr && fields && !kind->with_fields))
-        refuse("A request needs exactly one of " + kind_keys(false) + " (" + kind_keys(true) +
-               " may come with \"fields\").");
-    if (r.pattern != nullptr && r.of(Kind::write) == nullptr) refuse("Only a \"write\" request takes a \"pattern\".");
-    if (r.clicks != nullptr && (!fields || kind != nullptr)) refuse("Only a \"fields\" request takes \"clicks\".");
+        refuse(numtext::einsetzen(
+            numtext::translate("Anfrage", "A request needs exactly one of %1 (%2 may come with \"fields\")."),
+            {kind_keys(false), kind_keys(true)}));
+    if (r.pattern != nullptr && r.of(Kind::write) == nullptr)
+        refuse(numtext::translate("Anfrage", "Only a \"write\" request takes a \"pattern\"."));
+    if (r.clicks != nullptr && (!fields || kind != nullptr))
+        refuse(numtext::translate("Anfrage", "Only a \"fields\" request takes \"clicks\"."));
     if (r.unit != nullptr && (kind == nullptr || !kind->with_fields))
-        refuse(std::string(numtext::translate("Laengeneinheit",
-                                              "Only a \"table\", \"ports\", \"edges\", \"ignition\", \"timearea\" or "
-                                              "\"pipe\" request takes a \"unit\".")));
+        refuse(numtext::translate("Laengeneinheit",
+                                  "Only a \"table\", \"ports\", \"edges\", \"ignition\", \"timearea\" or "
+                                  "\"pipe\" request takes a \"unit\"."));
 
     const calc::Separators sep = request_separators(r, defaults);
     switch (kind != nullptr ? kind->kind : Kind::fields) {
@@ -133,7 +136,8 @@ std::string antworten(std::string_view line, calc::Separators defaults) {
         // Not the request's fault: the next line would need memory as well.
         throw;
     } catch (const std::exception& e) {
-        return answer_line(answer_json{{"error", std::string("The request could not be answered: ") + e.what()}});
+        const std::string_view text = numtext::translate("Anfrage", "The request could not be answered: %1");
+        return answer_line(answer_json{{"error", numtext::einsetzen(text, {e.what()})}});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "tuner/target_edges.h"
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
@@ -25,13 +26,16 @@ constexpr Port ports[] = {{"exhaust", calc::Kanal::auslass},
 answer_json answer_edges(const Request& request, calc::Separators sep) {
     const json& edges = *request.of(Kind::edges);
     if (!edges.is_object())
-        refuse(R"(The value of "edges" must be an object with "exhaust", "transfer" and "intake" where wanted.)");
+        refuse(numtext::translate("Anfrage", R"(The value of "edges" must be an object with "exhaust", "transfer" )"
+                                             R"(and "intake" where wanted.)"));
     std::optional<std::string> dauer[3];
     for (auto it = edges.begin(); it != edges.end(); ++it) {
         std::size_t i = 0;
         while (i < 3 && it.key() != ports[i].key) ++i;
         if (i == 3)
-            refuse("Unknown key " + cite(it.key()) + " in \"edges\": it takes \"exhaust\", \"transfer\" and \"intake\".");
+            refuse(numtext::translate(
+                       "Anfrage", R"(Unknown key %1 in "edges": it takes "exhaust", "transfer" and "intake".)"),
+                   {cite(it.key())});
         dauer[i] = string_value(*it, ports[i].key);
     }
     const calc::Laengeneinheit einheit = request_unit(request);

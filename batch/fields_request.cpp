@@ -5,17 +5,20 @@
 
 #include "calc/commands.h"
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
 calc::MemoryFields given_fields(const json* given) {
     calc::MemoryFields fields;
     if (given == nullptr) return fields;
-    if (!given->is_object()) refuse("The value of \"fields\" must be an object of field texts.");
+    if (!given->is_object())
+        refuse(numtext::translate("Anfrage", R"(The value of "fields" must be an object of field texts.)"));
     for (const auto& [name, text] : given->items()) {
         const auto field = calc::field_by_name(name);
-        if (!field) refuse("Unknown field " + cite(name) + ".");
-        if (!text.is_string()) refuse("The text of field " + cite(name) + " must be a string.");
+        if (!field) refuse(numtext::translate("Anfrage", "Unknown field %1."), {cite(name)});
+        if (!text.is_string())
+            refuse(numtext::translate("Anfrage", "The text of field %1 must be a string."), {cite(name)});
         fields.set_text(*field, text.get_ref<const std::string&>());
     }
     return fields;
@@ -24,15 +27,19 @@ calc::MemoryFields given_fields(const json* given) {
 answer_json answer_fields(const Request& request, calc::Separators sep) {
     calc::MemoryFields fields = given_fields(request.of(Kind::fields));
     if (const json* clicks = request.clicks) {
-        if (!clicks->is_array()) refuse("The value of \"clicks\" must be an array of handler names.");
+        if (!clicks->is_array())
+            refuse(numtext::translate("Anfrage", R"(The value of "clicks" must be an array of handler names.)"));
         if (clicks->size() > max_clicks)
-            refuse("A request holds at most " + std::to_string(max_clicks) + " clicks; this one holds " +
-                   std::to_string(clicks->size()) + ".");
+            refuse(numtext::translate("Anfrage", "A request holds at most %1 clicks; this one holds %2."),
+                   {std::to_string(max_clicks), std::to_string(clicks->size())});
         std::vector<calc::Command> commands;
         for (const json& click : *clicks) {
-            if (!click.is_string()) refuse("Every click must be a handler name as a string.");
+            if (!click.is_string())
+                refuse(numtext::translate("Anfrage", "Every click must be a handler name as a string."));
             const auto command = calc::command_by_name(click.get_ref<const std::string&>());
-            if (!command) refuse("Unknown handler " + cite(click.get_ref<const std::string&>()) + ".");
+            if (!command)
+                refuse(numtext::translate("Anfrage", "Unknown handler %1."),
+                       {cite(click.get_ref<const std::string&>())});
             commands.push_back(*command);
         }
         for (const calc::Command command : commands) command(fields, sep);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/texts.h"
+
 namespace batch {
 
 enum class Kind { read, write, fields, table, ports, edges, ignition, timearea, pipe };
@@ -17,52 +19,75 @@ struct KindInfo {
     std::string_view key;     // in the request
     std::string_view answer;  // the key of its answer
     bool with_fields;         // a request of this kind may hold "fields" too
-    std::string_view usage;   // its lines in --help, each indented
 };
 
 inline constexpr std::array<KindInfo, 9> kinds = {{
-    {Kind::read, "read", "number", false,
-     R"(  read    the 80-bit value of a number text, as 20 hex digits (null: not a number)
+    {Kind::read, "read", "number", false},
+    {Kind::write, "write", "text", false},
+    {Kind::fields, "fields", "fields", false},
+    {Kind::table, "table", "table", true},
+    {Kind::ports, "ports", "ports", true},
+    {Kind::edges, "edges", "edges", true},
+    {Kind::ignition, "ignition", "ignition", true},
+    {Kind::timearea, "timearea", "timearea", true},
+    {Kind::pipe, "pipe", "pipe", true},
+}};
+
+constexpr const KindInfo& kind_info(Kind kind) { return kinds[static_cast<std::size_t>(kind)]; }
+
+// A kind's lines in --help, each indented, in the language chosen.
+inline std::string_view kind_usage(Kind kind) {
+    switch (kind) {
+    case Kind::read:
+        return numtext::translate("Batchhilfe",
+            R"(  read    the 80-bit value of a number text, as 20 hex digits (null: not a number)
             {"read": "41,4", "decimal": ",", "thousands": "."}
-)"},
-    {Kind::write, "write", "text", false,
-     R"(  write   the bits of a double as text, with pattern "%5.2f" or "%5.3f"
+)");
+    case Kind::write:
+        return numtext::translate("Batchhilfe",
+            R"(  write   the bits of a double as text, with pattern "%5.2f" or "%5.3f"
             {"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","}
-)"},
-    {Kind::fields, "fields", "fields", false,
-     R"(  fields  texts for any of the fields below, then button handlers to run in order; the
+)");
+    case Kind::fields:
+        return numtext::translate("Batchhilfe",
+            R"(  fields  texts for any of the fields below, then button handlers to run in order; the
           answer holds the texts of all of them
             {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
-)"},
-    {Kind::table, "table", "table", true,
-     R"(  table   the degree table: for each angle from "from" to "to" by "step" (°KW after TDC),
+)");
+    case Kind::table:
+        return numtext::translate("Batchhilfe",
+            R"(  table   the degree table: for each angle from "from" to "to" by "step" (°KW after TDC),
           the piston's distance before TDC without and with the offset (mm), as the window
           shows them for that ignition angle; reads ein_hub, ein_pleuel, ein_schraenkung
             {"table": {"from": "0", "to": "360", "step": "0,5"}, "fields": {"ein_hub": "44",
              "ein_pleuel": "85", "ein_schraenkung": "2"}, "decimal": ","}
             -> {"table": [[" 0,00", "0,000", "0,000"], [" 0,50", "0,001", "0,001"], ...]}
-)"},
-    {Kind::ports, "ports", "ports", true,
-     R"(  ports   the port events with the offset from the edge distances ein_abstand_a/_u/_e and
+)");
+    case Kind::ports:
+        return numtext::translate("Batchhilfe",
+            R"(  ports   the port events with the offset from the edge distances ein_abstand_a/_u/_e and
           ein_hub, ein_pleuel, ein_kolben, ein_schraenkung, kolbenstand: "bdc", "exhaust",
           "transfer", "intake" (each "opens", "closes", "duration" in °KW after TDC) and
           "blowdown"; with "rpm" (1/min) "blowdown_ms", with "clearance" (cm³, and ein_bohr)
           "compression" and "trapped_compression"
             {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}, "decimal": ","}
-)"},
-    {Kind::edges, "edges", "edges", true,
-     R"(  edges   the edge distance before TDC (as ein_abstand_*: the intake's with ein_kolben, all
+)");
+    case Kind::edges:
+        return numtext::translate("Batchhilfe",
+            R"(  edges   the edge distance before TDC (as ein_abstand_*: the intake's with ein_kolben, all
           less kolbenstand) that gives each target duration (°KW) with the offset
             {"edges": {"exhaust": "192", "transfer": "130", "intake": "150"}, "fields": {...}}
             -> {"edges": {"exhaust": "22,570", "transfer": "33,678", "intake": "69,009"}}
-)"},
-    {Kind::ignition, "ignition", "ignition", true,
-     R"(  ignition  the ignition angle before TDC for a distance before TDC (mm), with and without
+)");
+    case Kind::ignition:
+        return numtext::translate("Batchhilfe",
+            R"(  ignition  the ignition angle before TDC for a distance before TDC (mm), with and without
           the offset: {"ignition": {"distance": "1,504"}, "fields": {...}}
             -> {"ignition": {"angle": "19,003", "angle_without_offset": "19,020"}}
-)"},
-    {Kind::timearea, "timearea", "timearea", true,
-     R"(  timearea  for any of "exhaust", "transfer" and "intake": "ports" windows (1 if left out) of
+)");
+    case Kind::timearea:
+        return numtext::translate("Batchhilfe",
+            R"(  timearea  for any of "exhaust", "transfer" and "intake": "ports" windows (1 if left out) of
           "width" (the chord, mm) or "developed_width" (along the wall, mm), with "radius" at
           the timing edge's corners (mm, 0) and "height" (mm, none); each port kind's
           "angle_area" n·∫a dφ over its open span (mm²·°, "%5.2f") and, with "rpm" (1/min), its
@@ -73,9 +98,10 @@ inline constexpr std::array<KindInfo, 9> kinds = {{
              "fields": {...}, "decimal": ","}
             -> {"timearea": {"exhaust": {"angle_area": "55110,89", "sta": "16,001"},
                 "blowdown": {"angle_area": "3288,87", "sta": "0,955"}}}
-)"},
-    {Kind::pipe, "pipe", "pipe", true,
-     R"(  pipe    the expansion chamber for the exhaust duration of the fields (ein_hub, ein_pleuel,
+)");
+    case Kind::pipe:
+        return numtext::translate("Batchhilfe",
+            R"(  pipe    the expansion chamber for the exhaust duration of the fields (ein_hub, ein_pleuel,
           ein_schraenkung, kolbenstand, ein_abstand_a) at "rpm" (1/min), for the "class" road,
           enduro, mx or gp with 2 or 3 "stages": the "speed_of_sound" (m/s; from "temperature"
           in °C, or the class's), the "tuned_length" L_t = a0·duration/(12·rpm) from the piston
@@ -88,25 +114,20 @@ inline constexpr std::array<KindInfo, 9> kinds = {{
              "fields": {...}, "decimal": ","}
             -> {"pipe": {"speed_of_sound": "592,3", "tuned_length": "747,9", ...,
                 "sections": [{"name": "header", ...}, ...], "patterns": [...]}}
-)"},
-}};
+)");
+    }
+    return {};
+}
 
-constexpr const KindInfo& kind_info(Kind kind) { return kinds[static_cast<std::size_t>(kind)]; }
-
-// "a", "b" and "c", the keys of the kinds with (or without) with_fields.
+// "a", "b" and "c", the keys of the kinds with (or without) with_fields, in the language chosen.
 inline std::string kind_keys(bool only_with_fields) {
-    std::string out;
-    std::size_t n = 0, count = 0;
-    for (const KindInfo& k : kinds) count += !only_with_fields || k.with_fields;
+    std::string out, last;
     for (const KindInfo& k : kinds) {
         if (only_with_fields && !k.with_fields) continue;
-        if (n > 0) out += ++n == count ? " and " : ", ";
-        else ++n;
-        out += '"';
-        out += k.key;
-        out += '"';
+        if (!last.empty()) out += (out.empty() ? "" : ", ") + last;
+        last = '"' + std::string(k.key) + '"';
     }
-    return out;
+    return out.empty() ? last : numtext::einsetzen(numtext::translate("Anfrage", "%1 and %2"), {out, last});
 }
 
 }  // namespace batch

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,18 +23,23 @@
 #include "calc/version.h"
 #include "batch/help.h"
 #include "batch/session.h"
+#include "numtext/texts.h"
 
 namespace {
 
-constexpr std::string_view usage_head = R"(Usage: varnholt-batch [--help | --version]
+std::string_view usage_head() {
+    return numtext::translate("Batchhilfe", R"(Usage: varnholt-batch [--lang de|en] [--help | --version]
 
 The Varnholt calculator without a window. Reads requests from standard input, one JSON object
 a line, and writes one JSON answer a line to standard output, in order.
 
-)";
+)");
+}
 
 // The kinds' lines, from the list of kinds, between the head and the rest.
-constexpr std::string_view usage_rest = R"(          A table, ports, edges, ignition, timearea or pipe calculation that fails
+std::string_view usage_rest() {
+    return numtext::translate("Batchhilfe",
+        R"(          A table, ports, edges, ignition, timearea or pipe calculation that fails
           answers {"error": "...", "input": "..."}.
 
 Crank angles run in the direction of rotation, after TDC; the ignition angle counts before
@@ -52,11 +58,26 @@ to 64 characters.
 A bad request is answered with {"error": "..."} and the next line is read. Exit status: 0 at
 the end of the input, 1 when requests cannot be read, answers cannot be written or memory runs
 out, 2 for a bad command line.
-)";
 
-[[noreturn]] void fail(const char* what) {
+The messages (the errors' texts, the hint, the pipe's warnings and this help) are German or
+English: as --lang says, else as the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set
+(on Windows the display language), English for any other. The keys, the names of fields and
+clicks and the numbers of the answers are the same in both.
+)");
+}
+
+// A message on standard error, after the program's name, and its reason where given. It takes no
+// memory, so that it can tell that memory has run out.
+void message(std::string_view text, const char* reason = nullptr) {
+    std::fputs("varnholt-batch: ", stderr);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    if (reason != nullptr) std::fprintf(stderr, ": %s", reason);
+    std::fputc('\n', stderr);
+}
+
+[[noreturn]] void fail(std::string_view what) {
     const int error = errno;
-    std::fprintf(stderr, "varnholt-batch: %s: %s\n", what, std::strerror(error));
+    message(what, std::strerror(error));
     std::_Exit(1);
 }
 
@@ -92,7 +113,8 @@ void write_out(std::string_view text) {
     while (!text.empty()) {
         const long n = write_output(text.data(), text.size());
         if (n >= 0) text.remove_prefix(static_cast<std::size_t>(n));
-        else if (errno != EINTR && !would_block(1)) fail("cannot write to standard output");
+        else if (errno != EINTR && !would_block(1))
+            fail(numtext::translate("Batch-Befehlszeile", "cannot write to standard output"));
     }
 }
 
@@ -104,35 +126,71 @@ const std::string* unwritten = nullptr;
 // ends as failed. The answers only ever hold whole lines.
 [[noreturn]] void out_of_memory() {
     if (unwritten != nullptr) write_out(*unwritten);
-    std::fputs("varnholt-batch: out of memory: a request could not be answered\n", stderr);
+    message(numtext::translate("Batch-Befehlszeile", "out of memory: a request could not be answered"));
     std::_Exit(1);
 }
 
 // The usage: its head, a paragraph a request kind, the rest.
 std::string usage() {
-    std::string text(usage_head);
-    for (const batch::KindInfo& k : batch::kinds) text += k.usage;
-    text += usage_rest;
+    std::string text(usage_head());
+    for (const batch::KindInfo& k : batch::kinds) text += batch::kind_usage(k.kind);
+    text += usage_rest();
     return text;
 }
 
+// The language --lang names, where its value is one; any other value is refused below.
+std::optional<numtext::Sprache> lang_option(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) != "--lang") continue;
+        const std::string_view value = argv[i + 1];
+        if (value == "de") return numtext::Sprache::deutsch;
+        if (value == "en") return numtext::Sprache::englisch;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Reads the command line, which sets the messages' language first. The exit status where the
+// program ends here (the help, the version or a refusal), else -1: the requests are read.
 int command_line(int argc, char** argv) {
-    const std::string_view first = argv[1];
-    if (argc == 2 && first == "--help") {
+    numtext::sprache_waehlen(lang_option(argc, argv).value_or(numtext::sprache_der_umgebung()));
+    bool help = false, version = false, lang = false;
+    std::string error;
+    for (int i = 1; i < argc && error.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--lang") {
+            const std::string_view value = i + 1 < argc ? argv[++i] : "";
+            if (lang) error = numtext::translate("Batch-Befehlszeile", "--lang given twice");
+            else if (value != "de" && value != "en")
+                error = numtext::einsetzen(
+                    numtext::translate("Batch-Befehlszeile", "--lang takes de or en, not \"%1\""), {value});
+            lang = true;
+        } else if (arg == "--help" || arg == "--version") {
+            if (help || version) error = numtext::translate("Batch-Befehlszeile", "takes one option at most");
+            (arg == "--help" ? help : version) = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = numtext::einsetzen(numtext::translate("Batch-Befehlszeile", "unknown option \"%1\""), {arg});
+        } else {
+            error = numtext::einsetzen(
+                numtext::translate("Batch-Befehlszeile", "no arguments are taken, \"%1\" is one"), {arg});
+        }
+    }
+    if (!error.empty()) {
+        message(error);
+        std::fputc('\n', stderr);
+        std::fputs(usage().c_str(), stderr);
+        return 2;
+    }
+    if (help) {
         write_out(usage());
         write_out(batch::fields_and_clicks_help());
         return 0;
     }
-    if (argc == 2 && first == "--version") {
+    if (version) {
         write_out(calc::version_text("varnholt-batch"));
         return 0;
     }
-    std::string error;
-    if (first == "--help" || first == "--version") error = "takes one option at most";
-    else if (first.size() > 1 && first[0] == '-') error = "unknown option \"" + std::string(first) + "\"";
-    else error = "no arguments are taken, \"" + std::string(first) + "\" is one";
-    std::fprintf(stderr, "varnholt-batch: %s\n\n%s", error.c_str(), usage().c_str());
-    return 2;
+    return -1;
 }
 
 }  // namespace
@@ -149,7 +207,7 @@ int main(int argc, char** argv) {
     // write into a pipe closed at its other end fails there as it is.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    if (argc > 1) return command_line(argc, argv);
+    if (const int status = command_line(argc, argv); status >= 0) return status;
 #ifdef _WIN32
     // Bytes as they come: in the C runtime's default text mode a Ctrl+Z byte would end the input
     // silently, and CR LF would reach the line limit as LF.
@@ -170,7 +228,7 @@ int main(int argc, char** argv) {
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR || would_block(0)) continue;
-                fail("cannot read standard input");
+                fail(numtext::translate("Batch-Befehlszeile", "cannot read standard input"));
             }
             session.feed(std::string_view(chunk, static_cast<std::size_t>(n)), answers);
             drain(answers);

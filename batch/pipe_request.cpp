@@ -9,17 +9,21 @@
 
 #include "pipe/auspuff.h"
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
 namespace {
 
-constexpr const char* pipe_keys =
-    R"("rpm", "class", "stages", "proportions", "temperature", "speed_of_sound", "port_area", "exhaust", )"
-    R"("port_length", "seam" and "thickness")";
+std::string_view pipe_keys() {
+    return numtext::translate("Anfrage", R"("rpm", "class", "stages", "proportions", "temperature", "speed_of_sound", )"
+                                         R"("port_area", "exhaust", "port_length", "seam" and "thickness")");
+}
 
 std::vector<std::string> proportions(const json& value) {
-    if (!value.is_array()) refuse(R"(The value of "proportions" must be an array of texts, header to baffle.)");
+    if (!value.is_array())
+        refuse(numtext::translate(
+            "Anfrage", R"(The value of "proportions" must be an array of texts, header to baffle.)"));
     std::vector<std::string> out;
     for (const json& p : value) out.push_back(string_value(p, "proportions"));
     return out;
@@ -28,7 +32,8 @@ std::vector<std::string> proportions(const json& value) {
 }  // namespace
 
 PipeTexts pipe_texts(const json& pipe) {
-    if (!pipe.is_object()) refuse(std::string(R"(The value of "pipe" must be an object with )") + pipe_keys + ".");
+    if (!pipe.is_object())
+        refuse(numtext::translate("Anfrage", R"(The value of "pipe" must be an object with %1.)"), {pipe_keys()});
     PipeTexts e;
     for (auto it = pipe.begin(); it != pipe.end(); ++it) {
         const std::string& key = it.key();
@@ -45,7 +50,9 @@ PipeTexts pipe_texts(const json& pipe) {
         if (text != nullptr) *text = string_value(*it, key.c_str());
         else if (key == "proportions") e.anteile = proportions(*it);
         else if (key == "exhaust") e.auslass = port_windows(*it, key);
-        else refuse("Unknown key " + cite(key) + " in \"pipe\": it takes " + pipe_keys + ".");
+        else
+            refuse(numtext::translate("Anfrage", R"(Unknown key %1 in "pipe": it takes %2.)"),
+                   {cite(key), pipe_keys()});
     }
     return e;
 }

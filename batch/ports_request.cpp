@@ -7,6 +7,7 @@
 
 #include "tuner/port_events.h"
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
@@ -19,13 +20,17 @@ answer_json port(const calc::SteuerzeitText& t) {
 }  // namespace
 
 PortsTexts ports_texts(const json& ports) {
-    if (!ports.is_object()) refuse(R"(The value of "ports" must be an object, with "rpm" and "clearance" where wanted.)");
+    if (!ports.is_object())
+        refuse(numtext::translate("Anfrage", R"(The value of "ports" must be an object, with "rpm" and "clearance" )"
+                                             R"(where wanted.)"));
     PortsTexts z;
     for (auto it = ports.begin(); it != ports.end(); ++it) {
         const std::string& key = it.key();
         if (key == "rpm") z.drehzahl = string_value(*it, "rpm");
         else if (key == "clearance") z.brennraum = string_value(*it, "clearance");
-        else refuse("Unknown key " + cite(key) + " in \"ports\": it takes \"rpm\" and \"clearance\".");
+        else
+            refuse(numtext::translate("Anfrage", R"(Unknown key %1 in "ports": it takes "rpm" and "clearance".)"),
+                   {cite(key)});
     }
     return z;
 }

@@ -21,12 +21,14 @@ namespace batch {
 using json = nlohmann::json;
 using answer_json = nlohmann::ordered_json;
 
-// A request that gets {"error": what}.
+// A request that gets {"error": what}, its message in the language chosen.
 struct Refusal {
     std::string what;
 };
 
-[[noreturn]] void refuse(std::string what);
+[[noreturn]] void refuse(std::string_view what);
+// A refusal whose message has values put in for %1, %2 (numtext::einsetzen).
+[[noreturn]] void refuse(std::string_view what, std::initializer_list<std::string_view> values);
 
 // A text of the request as an error quotes it, by calc::zitat: its first 64 code points, "…"
 // after a longer one, so that an answer stays small whatever the request holds, and a control

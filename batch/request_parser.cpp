@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "numtext/quoting.h"
+#include "numtext/texts.h"
 #include "numtext/utf8.h"
 #include "batch/request.h"
 
@@ -90,24 +91,31 @@ private:
 
 }  // namespace
 
-void refuse(std::string what) { throw Refusal{std::move(what)}; }
+void refuse(std::string_view what) { throw Refusal{std::string(what)}; }
+
+void refuse(std::string_view what, std::initializer_list<std::string_view> values) {
+    throw Refusal{numtext::einsetzen(what, values)};
+}
 
 std::string cite(std::string_view text) { return calc::zitat(text, calc::Anfuehrung::gerade); }
 
 const std::string& string_value(const json& value, const char* key) {
-    if (!value.is_string()) refuse(std::string("The value of \"") + key + "\" must be a string.");
+    if (!value.is_string())
+        refuse(numtext::translate("Anfrage", "The value of \"%1\" must be a string."), {key});
     return value.get_ref<const std::string&>();
 }
 
 json parse_request(std::string_view line) {
     // nlohmann's reader takes a NUL byte for the end of its input; a raw one is never JSON.
     if (line.find('\0') != std::string_view::npos)
-        refuse("The line holds a NUL byte, which is not valid JSON (within a text, write \\u0000).");
+        refuse(numtext::translate(
+            "Anfrage", "The line holds a NUL byte, which is not valid JSON (within a text, write \\u0000)."));
     json request;
     RequestBuilder builder(request);
-    if (!json::sax_parse(line, &builder)) refuse("The line is not valid JSON.");
-    if (builder.duplicate()) refuse("The key " + cite(*builder.duplicate()) + " appears twice in one object.");
-    if (!request.is_object()) refuse("The request must be a JSON object.");
+    if (!json::sax_parse(line, &builder)) refuse(numtext::translate("Anfrage", "The line is not valid JSON."));
+    if (builder.duplicate())
+        refuse(numtext::translate("Anfrage", "The key %1 appears twice in one object."), {cite(*builder.duplicate())});
+    if (!request.is_object()) refuse(numtext::translate("Anfrage", "The request must be a JSON object."));
     return request;
 }
 
@@ -123,7 +131,7 @@ Request request_keys(const json& object) {
                                                  : nullptr;
         for (const KindInfo& k : kinds)
             if (key == k.key) slot = &r.kind[static_cast<std::size_t>(k.kind)];
-        if (slot == nullptr) refuse("Unknown key " + cite(key) + ".");
+        if (slot == nullptr) refuse(numtext::translate("Anfrage", "Unknown key %1."), {cite(key)});
         *slot = &*it;
     }
     return r;

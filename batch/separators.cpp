@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "numtext/texts.h"
 #include "numtext/utf8.h"
 #include "batch/request.h"
 
@@ -24,10 +25,12 @@ bool can_separate(char32_t c) {
 char32_t separator(const json* value, const char* key, char32_t fallback) {
     if (value == nullptr) return fallback;
     const auto c = single_character(string_value(*value, key));
-    if (!c) refuse(std::string("The value of \"") + key + "\" must be exactly one character.");
+    if (!c)
+        refuse(numtext::translate("Anfrage", "The value of \"%1\" must be exactly one character."), {key});
     if (!can_separate(*c))
-        refuse(std::string("The value of \"") + key +
-               "\" cannot be a separator: a digit, \"+\", \"-\", an ASCII letter or a control character.");
+        refuse(numtext::translate("Anfrage", "The value of \"%1\" cannot be a separator: a digit, \"+\", \"-\", an "
+                                             "ASCII letter or a control character."),
+               {key});
     return *c;
 }
 

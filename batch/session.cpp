@@ -4,16 +4,25 @@
 #include <utility>
 
 #include "batch/batch.h"
+#include "numtext/texts.h"
 
 namespace batch {
+
+namespace {
+
+std::string too_long(std::size_t max_line) {
+    return numtext::einsetzen(numtext::translate("Anfrage", "The line is longer than %1 bytes."),
+                              {std::to_string(max_line)});
+}
+
+}  // namespace
 
 Session::Session(calc::Separators defaults, std::size_t max_line, Drain drain, std::size_t held)
     : defaults_(defaults),
       max_line_(max_line),
       drain_(std::move(drain)),
       held_(held),
-      too_long_(nlohmann::json{{"error", "The line is longer than " + std::to_string(max_line) + " bytes."}}.dump() +
-                '\n') {}
+      too_long_(nlohmann::json{{"error", too_long(max_line)}}.dump() + '\n') {}
 
 void Session::feed(std::string_view chunk, std::string& answers) {
     while (!chunk.empty()) {

@@ -6,6 +6,7 @@
 
 #include "tuner/degree_table.h"
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
@@ -18,7 +19,9 @@ struct Bereich {
 };
 
 Bereich table_range(const json& table) {
-    if (!table.is_object()) refuse(R"(The value of "table" must be an object with "from", "to" and "step".)");
+    if (!table.is_object())
+        refuse(numtext::translate(
+            "Anfrage", R"(The value of "table" must be an object with "from", "to" and "step".)"));
     Bereich b;
     bool von = false, bis = false, schritt = false;
     for (auto it = table.begin(); it != table.end(); ++it) {
@@ -26,9 +29,12 @@ Bereich table_range(const json& table) {
         if (key == "from") b.von = string_value(*it, "from"), von = true;
         else if (key == "to") b.bis = string_value(*it, "to"), bis = true;
         else if (key == "step") b.schritt = string_value(*it, "step"), schritt = true;
-        else refuse("Unknown key " + cite(key) + " in \"table\": it takes \"from\", \"to\" and \"step\".");
+        else
+            refuse(numtext::translate("Anfrage", R"(Unknown key %1 in "table": it takes "from", "to" and "step".)"),
+                   {cite(key)});
     }
-    if (!von || !bis || !schritt) refuse(R"(A "table" request needs "from", "to" and "step".)");
+    if (!von || !bis || !schritt)
+        refuse(numtext::translate("Anfrage", R"(A "table" request needs "from", "to" and "step".)"));
     return b;
 }
 
@@ -67,8 +73,9 @@ answer_json answer_table(const Request& request, calc::Separators sep) {
         const calc::GradZeileText text = calc::gradzeile_text(zeile, sep, einheit);
         size += (rows.empty() ? 4 : 5) + written(text.winkel) + written(text.s_0) + written(text.s_e);
         if (size > max_table_answer)
-            refuse("The table's answer would be longer than " + std::to_string(max_table_answer) +
-                   " bytes: ask for fewer rows.");
+            refuse(numtext::translate(
+                       "Anfrage", "The table's answer would be longer than %1 bytes: ask for fewer rows."),
+                   {std::to_string(max_table_answer)});
         rows.push_back(answer_json::array({text.winkel, text.s_0, text.s_e}));
     }
     return {{"table", std::move(rows)}};

@@ -8,18 +8,20 @@
 
 #include "tuner/timearea.h"
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
 namespace {
 
-constexpr const char* port_keys = R"("exhaust", "transfer" and "intake")";
+std::string_view port_keys() { return numtext::translate("Anfrage", R"("exhaust", "transfer" and "intake")"); }
 
 }  // namespace
 
 TimeareaTexts timearea_texts(const json& timearea) {
     if (!timearea.is_object())
-        refuse(std::string(R"(The value of "timearea" must be an object with "rpm" and any of )") + port_keys + ".");
+        refuse(numtext::translate("Anfrage", R"(The value of "timearea" must be an object with "rpm" and any of %1.)"),
+               {port_keys()});
     TimeareaTexts e;
     for (auto it = timearea.begin(); it != timearea.end(); ++it) {
         const std::string& key = it.key();
@@ -27,7 +29,9 @@ TimeareaTexts timearea_texts(const json& timearea) {
         else if (key == "exhaust") e.auslass = port_windows(*it, key);
         else if (key == "transfer") e.ueberstroemer = port_windows(*it, key);
         else if (key == "intake") e.einlass = port_windows(*it, key);
-        else refuse("Unknown key " + cite(key) + " in \"timearea\": it takes \"rpm\", " + port_keys + ".");
+        else
+            refuse(numtext::translate("Anfrage", R"(Unknown key %1 in "timearea": it takes "rpm", %2.)"),
+                   {cite(key), port_keys()});
     }
     return e;
 }
@@ -45,8 +49,9 @@ void add(answer_json& out, const char* key, const std::optional<calc::Zeitquersc
 
 WindowTexts port_windows(const json& port, const std::string& name) {
     if (!port.is_object())
-        refuse("The value of " + cite(name) +
-               R"( must be an object with "ports", "width" or "developed_width", "radius" and "height".)");
+        refuse(numtext::translate("Anfrage", R"(The value of %1 must be an object with "ports", "width" or )"
+                                             R"("developed_width", "radius" and "height".)"),
+               {cite(name)});
     WindowTexts t;
     for (auto it = port.begin(); it != port.end(); ++it) {
         const std::string& key = it.key();
@@ -57,8 +62,9 @@ WindowTexts port_windows(const json& port, const std::string& name) {
                             : key == "height"          ? &t.hoehe
                                                        : nullptr;
         if (text == nullptr)
-            refuse("Unknown key " + cite(key) + " in " + cite(name) +
-                   R"(: it takes "ports", "width", "developed_width", "radius" and "height".)");
+            refuse(numtext::translate("Anfrage", R"(Unknown key %1 in %2: it takes "ports", "width", )"
+                                                 R"("developed_width", "radius" and "height".)"),
+                   {cite(key), cite(name)});
         *text = string_value(*it, key.c_str());
     }
     return t;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "batch/request.h"
+#include "numtext/texts.h"
 
 namespace batch {
 
@@ -28,11 +29,13 @@ std::optional<std::uint64_t> hex64(std::string_view s) {
 
 answer_json answer_write(const Request& request, calc::Separators sep) {
     const auto bits = hex64(string_value(*request.of(Kind::write), "write"));
-    if (!bits) refuse("The value of \"write\" must be 16 hex digits, the bits of a double.");
-    if (request.pattern == nullptr) refuse("A \"write\" request needs a \"pattern\".");
+    if (!bits)
+        refuse(numtext::translate("Anfrage", R"(The value of "write" must be 16 hex digits, the bits of a double.)"));
+    if (request.pattern == nullptr) refuse(numtext::translate("Anfrage", R"(A "write" request needs a "pattern".)"));
     const std::string& pattern = string_value(*request.pattern, "pattern");
     const auto muster = calc::muster_nach_name(pattern);
-    if (!muster) refuse("Unknown pattern " + cite(pattern) + ": use \"%5.2f\" or \"%5.3f\".");
+    if (!muster)
+        refuse(numtext::translate("Anfrage", R"(Unknown pattern %1: use "%5.2f" or "%5.3f".)"), {cite(pattern)});
     double value = 0;
     std::memcpy(&value, &*bits, sizeof value);
     return {{"text", calc::zahl_schreiben(value, *muster, sep)}};

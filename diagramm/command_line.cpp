@@ -6,6 +6,7 @@
 
 #include "platform/command_line.h"
 #include "platform/files.h"
+#include "numtext/texts.h"
 
 namespace diagramm {
 
@@ -33,6 +34,13 @@ bool gleich(const QString& a, const QString& b) {
 #endif
 }
 
+// What an export's option needs after it, its value and its file: the wheel's diameter, else the
+// table's step (the two exports with a value).
+std::string_view wert_und_datei(const Export& e) {
+    return e.scheibe ? numtext::translate("Diagramm-Befehlszeile", "a diameter and a file")
+                     : numtext::translate("Diagramm-Befehlszeile", "a step and a file");
+}
+
 }  // namespace
 
 bool CommandLine::exporte() const {
@@ -47,7 +55,8 @@ const std::optional<Exportdatei>& CommandLine::datei(std::string_view option) co
     return e != nullptr ? dateien[static_cast<std::size_t>(e - diagramm::exporte.data())] : keine;
 }
 
-const std::string_view hilfe = R"(Usage: varnholt-diagramm [ENGINE.json]
+std::string_view hilfe() {
+    return numtext::translate("Diagramm-Befehlszeile", R"(Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]
        varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
                          [--wheel-options LIST] [--wheel-hole DIAMETER]]
                          [--circle FILE.svg] [--table STEP FILE.csv]
@@ -96,20 +105,26 @@ they are (--sheet -x.pdf writes "-x.pdf"), but never one beginning with "--"; af
 argument is the engine file. Numbers on the command line and in the exports use the decimal
 separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
 written or a calculation fails (no export is then written), 2 for a bad command line.
-)";
+
+--lang de|en, with any of these, writes the window, the exports and these messages in German or
+English. Without it the window keeps the language chosen in its menu (else the system's), and
+the exports and messages follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (on Windows the display
+language).
+)");
+}
 
 CommandLine read_command_line(const std::vector<std::string>& args) {
     CommandLine a;
     std::vector<std::string> eigene;  // the program's own arguments, to tell --help alone
     bool nur_dateien = false;
-    const auto falsch = [&](std::string grund) {
-        if (a.fehler.empty()) a.fehler = std::move(grund);
+    const auto falsch = [&](std::string_view grund) {
+        if (a.fehler.empty()) a.fehler = grund;
     };
     for (std::size_t i = 0; i < args.size() && a.fehler.empty(); ++i) {
         const std::string& arg = args[i];
         if (nur_dateien || arg.size() < 2 || arg[0] != '-') {
             eigene.push_back(arg);
-            if (a.motor) falsch("one engine file at most, not '" + *a.motor + "' and '" + arg + "'");
+            if (a.motor) falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "one engine file at most, not '%1' and '%2'"), {*a.motor, arg}));
             a.motor = arg;
             continue;
         }
@@ -120,7 +135,7 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
         const ui::QtOption qt = ui::qt_option(arg);
         if (qt == ui::QtOption::with_value) {
             if (i + 1 >= args.size()) {
-                falsch(arg + " needs a value");
+                falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 needs a value"), {arg}));
                 break;
             }
             a.qt.push_back(arg);
@@ -131,17 +146,23 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             a.qt.push_back(arg);
             continue;
         }
+        if (arg == "--lang") {
+            if (a.sprache) falsch(numtext::translate("Diagramm-Befehlszeile", "--lang given twice"));
+            else falsch(ui::lang_refusal(i + 1 < args.size() ? args[++i].c_str() : nullptr));
+            a.sprache = true;
+            continue;
+        }
         eigene.push_back(arg);
         // The values of one of our options: the next n arguments, none of them an option "--...".
-        const auto werte = [&](std::size_t n, const std::string& was) -> std::optional<std::vector<std::string>> {
+        const auto werte = [&](std::size_t n, std::string_view was) -> std::optional<std::vector<std::string>> {
             std::vector<std::string> w;
             for (std::size_t k = 1; k <= n; ++k) {
                 if (i + k >= args.size()) {
-                    falsch(arg + " needs " + was);
+                    falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 needs %2"), {arg, was}));
                     return std::nullopt;
                 }
                 if (args[i + k].rfind("--", 0) == 0) {
-                    falsch(arg + " needs " + was + ", not the option " + args[i + k]);
+                    falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 needs %2, not the option %3"), {arg, was, args[i + k]}));
                     return std::nullopt;
                 }
                 w.push_back(args[i + k]);
@@ -150,50 +171,52 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
             return w;
         };
         const auto einmal = [&](bool schon) {
-            if (schon) falsch(arg + " given twice");
+            if (schon) falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 given twice"), {arg}));
             return !schon;
         };
         if (const Export* e = export_option(arg)) {
             std::optional<Exportdatei>& ziel = a.dateien[static_cast<std::size_t>(e - exporte.data())];
             if (einmal(ziel.has_value())) {
                 if (e->wert.empty()) {
-                    if (const auto w = werte(1, "a file")) ziel = Exportdatei{{}, (*w)[0]};
-                } else if (const auto w = werte(2, std::string(e->wert) + " and a file")) {
+                    if (const auto w = werte(1, numtext::translate("Diagramm-Befehlszeile", "a file"))) ziel = Exportdatei{{}, (*w)[0]};
+                } else if (const auto w = werte(2, wert_und_datei(*e))) {
                     ziel = Exportdatei{(*w)[0], (*w)[1]};
                 }
             }
         } else if (arg == "--wheel-options") {
             if (einmal(a.scheibe_optionen.has_value()))
-                if (const auto w = werte(1, "a list")) a.scheibe_optionen = (*w)[0];
+                if (const auto w = werte(1, numtext::translate("Diagramm-Befehlszeile", "a list"))) a.scheibe_optionen = (*w)[0];
         } else if (arg == "--wheel-hole") {
             if (einmal(a.scheibe_loch.has_value()))
-                if (const auto w = werte(1, "a diameter")) a.scheibe_loch = (*w)[0];
+                if (const auto w = werte(1, numtext::translate("Diagramm-Befehlszeile", "a diameter"))) a.scheibe_loch = (*w)[0];
         } else if (arg == "--handover") {
             if (einmal(a.uebergabe.has_value()))
-                if (const auto w = werte(1, "a file name")) a.uebergabe = (*w)[0];
+                if (const auto w = werte(1, numtext::translate("Diagramm-Befehlszeile", "a file name"))) a.uebergabe = (*w)[0];
         } else if (arg == "--help") {
             a.hilfe = true;
         } else if (arg == "--version") {
             a.version = true;
         } else {
-            falsch("unknown option " + arg);
+            falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "unknown option %1"), {arg}));
         }
     }
     if (a.fehler.empty() && (a.hilfe || a.version) && eigene.size() > 1)
-        falsch(std::string(a.hilfe ? "--help" : "--version") + " stands alone");
+        falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 stands alone"), {a.hilfe ? "--help" : "--version"}));
     if (a.fehler.empty() && !a.datei("--wheel") && (a.scheibe_optionen || a.scheibe_loch))
-        falsch(std::string(a.scheibe_optionen ? "--wheel-options" : "--wheel-hole") + " needs --wheel");
+        falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 needs --wheel"), {a.scheibe_optionen ? "--wheel-options" : "--wheel-hole"}));
     if (a.fehler.empty() && a.uebergabe && (a.motor || a.exporte()))
-        falsch("--handover opens the window with the handed-over engine alone");
-    if (a.fehler.empty() && a.exporte() && !a.motor) falsch("the exports need an engine file");
+        falsch(numtext::translate("Diagramm-Befehlszeile", "--handover opens the window with the handed-over engine alone"));
+    if (a.fehler.empty() && a.exporte() && !a.motor) falsch(numtext::translate("Diagramm-Befehlszeile", "the exports need an engine file"));
     // A name that no text holds is refused before any file is read: Qt would take another file's.
-    const auto name_pruefen = [&](const std::optional<std::string>& datei, const std::string& was) {
-        if (datei && !argument_path(*datei)) falsch(was + " '" + visible_argument(*datei) + "' " + std::string(not_unicode));
+    const auto name_pruefen = [&](const std::optional<std::string>& datei, std::string_view was) {
+        if (datei && !argument_path(*datei))
+            falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 '%2' is not valid UTF-8"),
+                                      {was, visible_argument(*datei)}));
     };
-    name_pruefen(a.motor, "the engine file's name");
+    name_pruefen(a.motor, numtext::translate("Diagramm-Befehlszeile", "the engine file's name"));
     for (std::size_t i = 0; i < exporte.size(); ++i)
-        if (a.dateien[i]) name_pruefen(a.dateien[i]->datei, std::string(exporte[i].option) + ": the file name");
-    name_pruefen(a.uebergabe, "--handover: the file name");
+        if (a.dateien[i]) name_pruefen(a.dateien[i]->datei, numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1: the file name"), {exporte[i].option}));
+    name_pruefen(a.uebergabe, numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1: the file name"), {"--handover"}));
     return a;
 }
 
@@ -209,11 +232,10 @@ std::string clashing_files(const CommandLine& a) {
     const QString motor = a.motor ? kanonisch(*a.motor) : QString();
     for (std::size_t i = 0; i < dateien.size(); ++i) {
         if (a.motor && gleich(dateien[i].pfad, motor))
-            return dateien[i].option + ": '" + dateien[i].datei + "' is the engine file";
+            return numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1: '%2' is the engine file"), {dateien[i].option, dateien[i].datei});
         for (std::size_t j = 0; j < i; ++j)
             if (gleich(dateien[i].pfad, dateien[j].pfad))
-                return dateien[j].option + " and " + dateien[i].option + " write the same file '" + dateien[i].datei +
-                       "'";
+                return numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 and %2 write the same file '%3'"), {dateien[j].option, dateien[i].option, dateien[i].datei});
     }
     return {};
 }

@@ -25,8 +25,8 @@ struct Exportdatei {
     std::string wert, datei;
 };
 
-// What --help prints.
-extern const std::string_view hilfe;
+// What --help prints, in the language chosen.
+std::string_view hilfe();
 
 struct CommandLine {
     std::optional<std::string> motor;
@@ -39,8 +39,10 @@ struct CommandLine {
     bool hilfe = false, version = false;
     // Qt's options with their values, in their order: the arguments QApplication gets.
     std::vector<std::string> qt;
-    // Why the command line is refused (exit 2), or empty.
+    // Why the command line is refused (exit 2), or empty. Its language is numtext's, chosen before.
     std::string fehler;
+    // Whether --lang was given (its value sets the language before the command line is read).
+    bool sprache = false;
     bool exporte() const;
     // The export of a command-line option ("--wheel"), where it is asked for.
     const std::optional<Exportdatei>& datei(std::string_view option) const;

@@ -17,6 +17,8 @@
 #include "diagramm/window/window_handover.h"
 #include "platform/platform.h"
 #include "platform/start.h"
+#include "platform/language.h"
+#include "numtext/texts.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -30,13 +32,14 @@ namespace {
 using diagramm::CommandLine;
 
 [[noreturn]] void falsch(const std::string& grund) {
+    const std::string meldung = ui::refusal("varnholt-diagramm", grund);
 #ifdef _WIN32
     // The arguments are UTF-8 here, the console's text is in the ANSI code page.
-    const std::string text = QString::fromUtf8(grund).toLocal8Bit().toStdString();
+    const std::string text = QString::fromUtf8(meldung).toLocal8Bit().toStdString();
 #else
-    const std::string& text = grund;
+    const std::string& text = meldung;
 #endif
-    std::fprintf(stderr, "varnholt-diagramm: %s\nTry 'varnholt-diagramm --help'.\n", text.c_str());
+    std::fputs(text.c_str(), stderr);
     std::exit(2);
 }
 
@@ -55,7 +58,9 @@ int exportieren(const CommandLine& auftrag) {
     if (const auto& rad = auftrag.datei("--wheel")) {
         const auto d = calc::zahl_lesen(rad->wert, sep);
         if (!d || !(*d >= diagramm::gradscheibe_min_mm && *d <= diagramm::gradscheibe_max_mm))
-            falsch("--wheel: the diameter is a number from 100 to 300 (mm), not '" + rad->wert + "'");
+            falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile",
+                                                         "--wheel: the diameter is a number from 100 to 300 (mm), not '%1'"),
+                                      {rad->wert}));
         scheibe.durchmesser_mm = static_cast<double>(*d);
     }
     if (auftrag.scheibe_optionen)
@@ -65,8 +70,10 @@ int exportieren(const CommandLine& auftrag) {
     if (auftrag.scheibe_loch) {
         const auto d = calc::zahl_lesen(*auftrag.scheibe_loch, sep);
         if (!d || !(*d >= 0 && *d <= diagramm::mittelloch_max_mm(scheibe.durchmesser_mm)))
-            falsch("--wheel-hole: the hole's diameter is a number from 0 to 30 % of the wheel's (mm), not '" +
-                   *auftrag.scheibe_loch + "'");
+            falsch(numtext::einsetzen(
+                numtext::translate("Diagramm-Befehlszeile",
+                                   "--wheel-hole: the hole's diameter is a number from 0 to 30 % of the wheel's (mm), not '%1'"),
+                {*auftrag.scheibe_loch}));
         scheibe.mittelloch_mm = static_cast<double>(*d);
     }
     const auto schritte = diagramm::schritte(sep);
@@ -80,7 +87,10 @@ int exportieren(const CommandLine& auftrag) {
                 schritt = schritte[i];
                 gefunden = true;
             }
-        if (!gefunden) falsch("--table: the step is " + schritte[0] + ", 1, 2 or 5, not '" + tabelle->wert + "'");
+        if (!gefunden)
+            falsch(numtext::einsetzen(
+                numtext::translate("Diagramm-Befehlszeile", "--table: the step is %1, 1, 2 or 5, not '%2'"),
+                {schritte[0], tabelle->wert}));
     }
 
     const QString motor = datei(*auftrag.motor);
@@ -123,9 +133,12 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     if (argc > 1) konsole_anhaengen();
 #endif
-    const CommandLine auftrag = diagramm::read_command_line(diagramm::program_arguments(argc, argv));
+    const std::vector<std::string> args = diagramm::program_arguments(argc, argv);
+    // The messages' language is chosen before the command line is read, for its refusals.
+    const std::optional<numtext::Sprache> sprache = ui::choose_message_language(args);
+    const CommandLine auftrag = diagramm::read_command_line(args);
     if (!auftrag.fehler.empty()) falsch(auftrag.fehler);
-    if (auftrag.hilfe) return ui::print_and_end("varnholt-diagramm", diagramm::hilfe);
+    if (auftrag.hilfe) return ui::print_and_end("varnholt-diagramm", diagramm::hilfe());
     if (auftrag.version) return ui::print_and_end("varnholt-diagramm", calc::version_text("varnholt-diagramm"));
     if (auftrag.exporte())
         if (const std::string grund = diagramm::clashing_files(auftrag); !grund.empty()) falsch(grund);
@@ -146,9 +159,13 @@ int main(int argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(qt_argc, qt_argv.data());
-    if (auftrag.exporte()) return exportieren(auftrag);
+    if (auftrag.exporte()) {
+        // The exports in the messages' language, Qt's translators and the engine's texts alike.
+        ui::sprache_anwenden(numtext::sprache());
+        return exportieren(auftrag);
+    }
 
-    ui::qt_uebersetzung_laden(application);
+    ui::qt_uebersetzung_laden(application, sprache);
     DiagrammWindow fenster;
     if (auftrag.uebergabe) {
         diagramm::open_handover(fenster, datei(*auftrag.uebergabe));

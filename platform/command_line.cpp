@@ -41,6 +41,33 @@ QtOption qt_option(std::string_view arg) {
     return QtOption::none;
 }
 
+std::optional<numtext::Sprache> lang_option(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--lang") continue;
+        if (args[i + 1] == "de") return numtext::Sprache::deutsch;
+        if (args[i + 1] == "en") return numtext::Sprache::englisch;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<numtext::Sprache> choose_message_language(const std::vector<std::string>& args) {
+    const std::optional<numtext::Sprache> lang = lang_option(args);
+    numtext::sprache_waehlen(lang.value_or(numtext::sprache_der_umgebung()));
+    return lang;
+}
+
+std::string lang_refusal(const char* value) {
+    const std::string_view v = value != nullptr ? value : "";
+    if (v == "de" || v == "en") return {};
+    return numtext::einsetzen(numtext::translate("Befehlszeile", "--lang takes de or en, not '%1'"), {v});
+}
+
+std::string refusal(std::string_view program, std::string_view reason) {
+    return std::string(program) + ": " + std::string(reason) + "\n" +
+           numtext::einsetzen(numtext::translate("Befehlszeile", "Try '%1 --help'."), {program}) + "\n";
+}
+
 bool write_before_end(std::FILE* stream, std::string_view text) {
 #ifndef _WIN32
     std::signal(SIGPIPE, SIG_IGN);
@@ -57,8 +84,9 @@ int print_and_end(std::string_view program, std::string_view text) {
     // reports as EINVAL: it is the broken pipe that it names on Linux.
     if (error == EINVAL && _doserrno == ERROR_NO_DATA) error = EPIPE;
 #endif
-    std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n", static_cast<int>(program.size()),
-                 program.data(), std::strerror(error));
+    const std::string_view what = numtext::translate("Befehlszeile", "cannot write to standard output");
+    std::fprintf(stderr, "%.*s: %.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 static_cast<int>(what.size()), what.data(), std::strerror(error));
     return 1;
 }
 

@@ -4,7 +4,12 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "numtext/texts.h"
 
 namespace ui {
 
@@ -19,6 +24,20 @@ QtOption qt_option(std::string_view arg);
 // ending the program by SIGPIPE, which is ignored from here on; Windows has no SIGPIPE, a pipe
 // closed at its other end fails the write there as it is.
 bool write_before_end(std::FILE* stream, std::string_view text);
+
+// The language the value after the first "--lang" names, "de" or "en"; nothing where there is no
+// --lang or its value is another, which the program refuses.
+std::optional<numtext::Sprache> lang_option(const std::vector<std::string>& args);
+
+// Sets the language of the command line's messages, before any is made: --lang's, else the
+// environment's (numtext::sprache_der_umgebung). Returns --lang's, for the window.
+std::optional<numtext::Sprache> choose_message_language(const std::vector<std::string>& args);
+
+// Why --lang with this value, or none (`value` null), is refused; empty where it is "de" or "en".
+std::string lang_refusal(const char* value);
+
+// A refused command line on standard error: "PROGRAM: REASON" and the hint at --help.
+std::string refusal(std::string_view program, std::string_view reason);
 
 // --help's or --version's text on standard output: the exit status, 0 when it was written whole,
 // else 1, with "PROGRAM: cannot write to standard output: REASON" on standard error.

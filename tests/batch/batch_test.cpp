@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
@@ -20,6 +21,7 @@
 #include "batch/batch.h"
 #include "batch/request.h"
 #include "batch/session.h"
+#include "numtext/texts.h"
 #include "tuner/degree_table.h"
 #include "tests/batch/command_output.h"
 
@@ -27,17 +29,25 @@ using nlohmann::json;
 
 namespace {
 
-// Runs lines through the varnholt-batch process and returns its answer lines.
-std::vector<std::string> run_process(const std::string& input, const std::string& name) {
+// The requests' own messages are English at their source, as these tests expect them; a test of
+// German texts chooses German and goes back to English.
+class English : public testing::Environment {
+    void SetUp() override { numtext::sprache_waehlen(numtext::Sprache::englisch); }
+};
+const testing::Environment* const in_english = testing::AddGlobalTestEnvironment(new English);
+
+// Runs lines through the varnholt-batch process, its messages in the language `lang` names, and
+// returns its answer lines.
+std::vector<std::string> run_process(const std::string& input, const std::string& name, const std::string& lang) {
     const std::string input_path = testing::TempDir() + name;
     {
         std::ofstream file(input_path, std::ios::binary);
         file << input;
     }
 #ifdef _WIN32
-    const std::string command = std::string("\"\"") + VARNHOLT_BATCH_EXE + "\" < \"" + input_path + "\"\"";
+    const std::string command = std::string("\"\"") + VARNHOLT_BATCH_EXE + "\" --lang " + lang + " < \"" + input_path + "\"\"";
 #else
-    const std::string command = std::string("LC_ALL=C ") + VARNHOLT_BATCH_EXE + " < " + input_path;
+    const std::string command = std::string("LC_ALL=C ") + VARNHOLT_BATCH_EXE + " --lang " + lang + " < " + input_path;
 #endif
     std::istringstream lines(testing_process::command_output(command));
     std::vector<std::string> answers;
@@ -76,6 +86,8 @@ TEST(Batch, WriteFormatsTheDoubleBits) {
 }
 
 TEST(Batch, FieldsRunTheClicks) {
+    // The hint is the calculator's text, expected here in German.
+    numtext::sprache_waehlen(numtext::Sprache::deutsch);
     const json answer = ask(
         R"({"fields": {"ein_zuendwinkel": "20"}, "clicks": ["button_S51Click", "button_HubraumClick"],)"
         R"( "decimal": ",", "thousands": "."})");
@@ -88,6 +100,7 @@ TEST(Batch, FieldsRunTheClicks) {
     EXPECT_EQ(f.at("kolbenstand"), "0");
     EXPECT_EQ(f.at("hinweis"), "Hinweise");
     EXPECT_EQ(ask(R"({"fields": {}})").at("fields").at("hinweis"), "Hinweise");
+    numtext::sprache_waehlen(numtext::Sprache::englisch);
 }
 
 TEST(Batch, EveryBadRequestGetsOneError) {
@@ -491,6 +504,87 @@ TEST(Batch, TableAnswerUpToItsLimit) {
     }
 }
 
+// An answer in German and in English: the same keys, field names and numbers, only the texts of
+// the messages differ; varnholt-batch's own refusals in German with their values put in.
+TEST(BatchLanguage, AnswersDifferOnlyInTheirMessages) {
+    const std::string fields = R"("fields": {"ein_hub": "44", "ein_bohr": "38", "ein_pleuel": "85", )"
+                               R"("ein_kolben": "50", "ein_schraenkung": "2", "ein_abstand_a": "26", )"
+                               R"("ein_abstand_u": "35", "ein_abstand_e": "69"}, "decimal": ",")";
+    const std::string requests[] = {
+        R"({"fields": {"ein_hub": "x"}, "clicks": ["button_S51Click", "button_HubraumClick", "button_clearClick"]})",
+        R"({"fields": {"ein_bohr": ""}, "clicks": ["button_HubraumClick"]})",
+        R"({"ports": {"rpm": "9000", "clearance": "5,8"}, )" + fields + "}",
+        R"({"timearea": {"rpm": "11500", "exhaust": {"width": "27", "radius": "3"}}, )" + fields + "}",
+        R"({"pipe": {"rpm": "11500", "class": "mx", "stages": "3", "port_area": "1045", "seam": "8"}, )" + fields + "}",
+        R"({"pipe": {"rpm": "11500", "class": "mx", "stages": "2", "proportions": ["1", "1", "1", "1", "1"],)"
+        R"( "port_area": "1045"}, )" + fields + "}",
+        R"({"table": {"from": "0", "to": "3", "step": "0,5"}, )" + fields + "}",
+        R"({"edges": {"exhaust": "192"}, )" + fields + "}",
+        R"({"ignition": {"distance": "-1"}, )" + fields + "}",
+    };
+    // A number's text, in either language the same: digits, signs, separators, blanks, "Nan", "Inf".
+    const auto number_text = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of(" +-.,0123456789eE") == std::string::npos;
+    };
+    // The answer with every other text left out.
+    const auto shape = [&](const auto& self, const json& j) -> json {
+        if (j.is_object()) {
+            json out = json::object();
+            for (const auto& [key, value] : j.items()) out[key] = self(self, value);
+            return out;
+        }
+        if (j.is_array()) {
+            json out = json::array();
+            for (const json& v : j) out.push_back(self(self, v));
+            return out;
+        }
+        return j.is_string() && !number_text(j.get<std::string>()) ? json("text") : j;
+    };
+    for (const std::string& request : requests) {
+        const json english = ask(request);
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
+        const json german = ask(request);
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
+        EXPECT_EQ(shape(shape, german), shape(shape, english)) << request;
+    }
+
+    struct Case {
+        std::string line, english, german;
+    };
+    const Case cases[] = {
+        {R"({"read": "1", "colour": "red"})", R"(Unknown key "colour".)", R"(Unbekannter Schlüssel "colour".)"},
+        {R"({"fields": {}, "clicks": ["x"]})", R"(Unknown handler "x".)", R"(Unbekannter Handler "x".)"},
+        {R"({"ports": {}, "table": {}})",
+         R"(A request needs exactly one of "read", "write", "fields", "table", "ports", "edges", "ignition", )"
+         R"("timearea" and "pipe" ("table", "ports", "edges", "ignition", "timearea" and "pipe" may come with "fields").)",
+         R"(Eine Anfrage braucht genau einen von "read", "write", "fields", "table", "ports", "edges", "ignition", )"
+         R"("timearea" und "pipe" (zu "table", "ports", "edges", "ignition", "timearea" und "pipe" darf "fields" kommen).)"},
+        {R"({"read": "1", "decimal": "5"})",
+         R"(The value of "decimal" cannot be a separator: a digit, "+", "-", an ASCII letter or a control character.)",
+         R"(Der Wert von "decimal" kann kein Trennzeichen sein: eine Ziffer, "+", "-", ein ASCII-Buchstabe oder ein )"
+         R"(Steuerzeichen.)"},
+        {R"({"timearea": {"intake": {"wide": "1"}}})",
+         R"(Unknown key "wide" in "intake": it takes "ports", "width", "developed_width", "radius" and "height".)",
+         R"(Unbekannter Schlüssel "wide" in "intake": er nimmt "ports", "width", "developed_width", "radius" und )"
+         R"("height".)"},
+        {R"({"fields": {}, "clicks": [)" + repeated(R"("button_S51Click", )", 256) + R"("button_S51Click"]})",
+         "A request holds at most 256 clicks; this one holds 257.",
+         "Eine Anfrage enthält höchstens 256 Klicks; diese enthält 257."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ask(c.line), json({{"error", c.english}})) << c.line;
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
+        EXPECT_EQ(ask(c.line), json({{"error", c.german}})) << c.line;
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
+    }
+    numtext::sprache_waehlen(numtext::Sprache::deutsch);
+    batch::Session session(calc::englisch, 8, {});
+    std::string answers;
+    session.feed("{\"read\": \"12345\"}\n", answers);
+    numtext::sprache_waehlen(numtext::Sprache::englisch);
+    EXPECT_EQ(answers, "{\"error\":\"Die Zeile ist länger als 8 Bytes.\"}\n");
+}
+
 // The whole program over its standard input: one answer a line, in order, a malformed line
 // among them answered with an error and the rest still answered.
 TEST(Batch, ProcessAnswersLineByLine) {
@@ -502,7 +596,7 @@ TEST(Batch, ProcessAnswersLineByLine) {
         R"({"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","})" "\r\n"
         R"({"fields": {}, "clicks": ["button_601Click", "button_abstand_beispielClick", "button_abstand_berechnenClick"], "decimal": ",", "thousands": "."})"
         "\n";
-    const auto lines = run_process(input, "varnholt_batch_lines.jsonl");
+    const auto lines = run_process(input, "varnholt_batch_lines.jsonl", "de");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(json::parse(lines[0]), json({{"number", "4004a59999999999999a"}}));
     EXPECT_TRUE(json::parse(lines[1]).contains("error"));
@@ -515,7 +609,9 @@ TEST(Batch, ProcessAnswersLineByLine) {
 
 // The calculator's tables through the process: reading (values computed independently with
 // exact rational arithmetic), writing, and the three calculations with their failure rows; with
-// varnholt-batch's own answer where it refuses what the calculator takes.
+// varnholt-batch's own answer where it refuses what the calculator takes. The calculator's
+// messages in the tables are German; varnholt-batch's own refusals there are English, its source:
+// the process answers those in German as the same request is answered here in German.
 TEST(Batch, TablesThroughTheProcess) {
     std::ifstream table(VARNHOLT_BATCH_TABLES);
     ASSERT_TRUE(table) << VARNHOLT_BATCH_TABLES;
@@ -526,14 +622,21 @@ TEST(Batch, TablesThroughTheProcess) {
         input += row.at("request").dump() + "\n";
         expectations.push_back(row);
     }
-    const auto answers = run_process(input, "varnholt_batch_tables.jsonl");
+    const auto answers = run_process(input, "varnholt_batch_tables.jsonl", "de");
     ASSERT_EQ(answers.size(), expectations.size());
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const json answer = json::parse(answers[i]);
         const json& row = expectations[i];
         const json& expect = row.contains("batch_expect") ? row.at("batch_expect") : row.at("expect");
         const std::string request = row.at("request").dump();
-        if (expect.contains("fields")) {
+        if (row.contains("batch_expect") && expect.contains("error")) {
+            EXPECT_EQ(ask(request), expect) << request;
+            numtext::sprache_waehlen(numtext::Sprache::deutsch);
+            const json german = ask(request);
+            numtext::sprache_waehlen(numtext::Sprache::englisch);
+            EXPECT_EQ(answer, german) << request;
+            EXPECT_NE(german, expect) << request;
+        } else if (expect.contains("fields")) {
             ASSERT_TRUE(answer.contains("fields")) << request << " -> " << answers[i];
             for (const auto& [name, text] : expect.at("fields").items())
                 EXPECT_EQ(answer.at("fields").at(name), text) << request << ": " << name;
@@ -570,9 +673,15 @@ std::string read_all(int fd) {
 // The bytes a reader leaving takes before it closes the pipe.
 constexpr std::size_t bytes_before_leaving = 10;
 
+// Variables set in the program's environment, or taken from it where the value is null.
+using Environment = std::vector<std::pair<const char*, const char*>>;
+const Environment english_messages = {{"LANGUAGE", "en"}};
+
 // Runs varnholt-batch with `args` on the standard input `input` (an open file, or closed when
 // negative), its output as `output` says. A `data_limit` (bytes) limits the memory it may take.
-Outcome run_batch(const std::vector<std::string>& args, int input, Output output, rlim_t data_limit = 0) {
+// Its messages are English unless `environment` says otherwise.
+Outcome run_batch(const std::vector<std::string>& args, int input, Output output, rlim_t data_limit = 0,
+                  const Environment& environment = english_messages) {
     int out[2];
     int err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
@@ -582,6 +691,10 @@ Outcome run_batch(const std::vector<std::string>& args, int input, Output output
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::signal(SIGPIPE, output == Output::reader_gone_sigpipe_ignored ? SIG_IGN : SIG_DFL);
+        for (const auto& [name, value] : environment) {
+            if (value != nullptr) ::setenv(name, value, 1);
+            else ::unsetenv(name);
+        }
         if (data_limit != 0) {
             const rlimit limit{data_limit, data_limit};
             ::setrlimit(RLIMIT_DATA, &limit);
@@ -668,6 +781,53 @@ TEST(BatchProcess, CommandLine) {
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first_line);
         EXPECT_NE(run.err.find("Usage: varnholt-batch"), std::string::npos) << c.first_line;
     }
+    ::close(input);
+}
+
+// The messages in German, by --lang or from the environment, and --lang refused with any other
+// value: the first line of standard error, or of standard output for the help.
+TEST(BatchProcess, MessagesInEitherLanguage) {
+    const int input = input_file("{\"read\": \"1\", \"colour\": \"red\"}\n", "varnholt_batch_colour.jsonl");
+    const Environment german_lang = {{"LANGUAGE", nullptr}, {"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr},
+                                     {"LANG", "de_DE.UTF-8"}};
+    struct Case {
+        std::vector<std::string> args;
+        Environment environment;
+        int status;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{"--lang", "de", "--frob"}, english_messages, 2, "varnholt-batch: unbekannte Option \"--frob\""},
+        {{"x"}, german_lang, 2, "varnholt-batch: nimmt keine Argumente, \"x\" ist eines"},
+        {{"--lang", "de", "--help", "--version"}, english_messages, 2, "varnholt-batch: nimmt höchstens eine Option"},
+        {{"--lang", "de", "--lang", "en"}, english_messages, 2, "varnholt-batch: --lang zweimal angegeben"},
+        {{"--lang", "fr"}, english_messages, 2, "varnholt-batch: --lang takes de or en, not \"fr\""},
+        {{"--lang", "fr"}, german_lang, 2, "varnholt-batch: --lang nimmt de oder en, nicht \"fr\""},
+        {{"--lang"}, english_messages, 2, "varnholt-batch: --lang takes de or en, not \"\""},
+        {{"--lang", "de", "--help"}, english_messages, 0, "Aufruf: varnholt-batch [--lang de|en] [--help | --version]"},
+        {{"--help"}, german_lang, 0, "Aufruf: varnholt-batch [--lang de|en] [--help | --version]"},
+        {{"--help", "--lang", "en"}, german_lang, 0, "Usage: varnholt-batch [--lang de|en] [--help | --version]"},
+        {{"--lang", "de"}, english_messages, 0, R"({"error":"Unbekannter Schlüssel \"colour\"."})"},
+        {{}, german_lang, 0, R"({"error":"Unbekannter Schlüssel \"colour\"."})"},
+        {{"--lang", "en"}, german_lang, 0, R"({"error":"Unknown key \"colour\"."})"},
+    };
+    for (const Case& c : cases) {
+        ::lseek(input, 0, SEEK_SET);
+        const Outcome run = run_batch(c.args, input, Output::pipe, 0, c.environment);
+        const std::string& text = c.status == 0 ? run.out : run.err;
+        EXPECT_EQ(run.status, c.status) << c.first_line;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.first_line);
+    }
+    // The help in German names every field and click with its German meaning, and no English one
+    // of the head is left.
+    const Outcome hilfe = run_batch({"--lang", "de", "--help"}, input, Output::pipe);
+    for (const char* words : {"Die 27 Felder, nach Namen.", "  ein_hub           mm   Hub H\n", "Die 10 Klicks:",
+                              "      Zurücksetzen: leert jedes Feld außer kolbenstand und hinweis\n", "Zahlentexte:",
+                              "      schreibt aus_hub_effektiv aus_hubraum aus_zzp aus_zzp_ms, dann hinweis\n"})
+        EXPECT_NE(hilfe.out.find(words), std::string::npos) << words;
+    for (const char* words : {"Usage", "The Varnholt calculator", "Exit status", "fields, by name", "Inputs, which",
+                              "Number texts", "reads ", "preset:"})
+        EXPECT_EQ(hilfe.out.find(words), std::string::npos) << words;
     ::close(input);
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 std::string run_help() {
 #ifdef _WIN32
-    const std::string command = std::string("\"\"") + VARNHOLT_BATCH_EXE + "\" --help\"";
+    const std::string command = std::string("\"\"") + VARNHOLT_BATCH_EXE + "\" --lang en --help\"";
 #else
-    const std::string command = std::string(VARNHOLT_BATCH_EXE) + " --help";
+    const std::string command = std::string(VARNHOLT_BATCH_EXE) + " --lang en --help";
 #endif
     return testing_process::command_output(command);
 }

@@ -19,6 +19,7 @@
 #endif
 
 #include "diagramm/command_line.h"
+#include "numtext/texts.h"
 #include "diagramm/exports/exports.h"
 #include "engine/engine_file.h"
 #include "platform/files.h"
@@ -85,7 +86,7 @@ private slots:
                                              "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
                                              "This is free software: you are free to change and redistribute it.\n"
                                              "There is NO WARRANTY, to the extent permitted by law.\n"));
-        const Lauf hilfe = diagramm_exe({QStringLiteral("--help")});
+        const Lauf hilfe = diagramm_exe({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")});
         QCOMPARE(hilfe.code, 0);
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel DIAMETER FILE.pdf")));
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-options LIST")));
@@ -168,7 +169,7 @@ private slots:
                               QStringLiteral("--table"), QStringLiteral("1"), QStringLiteral("neu.pdf")};
 #endif
         for (const QStringList& args : faelle) {
-            const Lauf l = diagramm_exe(args, ordner);
+            const Lauf l = diagramm_exe(QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + args, ordner);
             QVERIFY2(l.code == 2, qPrintable(args.join(' ') + " -> " + QString::number(l.code) + ": " + l.fehler));
             QVERIFY2(l.fehler.contains(QStringLiteral("engine file")) || l.fehler.contains(QStringLiteral("the same file")),
                      qPrintable(l.fehler));
@@ -215,7 +216,10 @@ private slots:
         QFETCH(QString, erwartet);
         std::vector<std::string> a;
         for (const QString& s : args) a.push_back(s.toStdString());
+        // The command line's messages are English at their source, as expected here.
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
         const diagramm::CommandLine auftrag = diagramm::read_command_line(a);
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
         QString gelesen;
         if (!auftrag.fehler.empty()) {
             gelesen = QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);
@@ -266,7 +270,10 @@ private slots:
         QFETCH(QString, erwartet);
         std::vector<std::string> a;
         for (const QByteArray& s : args) a.push_back(s.toStdString());
+        // The command line's messages are English at their source, as expected here.
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
         const diagramm::CommandLine auftrag = diagramm::read_command_line(a);
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
         QCOMPARE(QString::fromStdString(auftrag.fehler), erwartet);
 #ifdef Q_OS_UNIX
         // The bytes Qt opens the file under: the argument's own.
@@ -288,7 +295,7 @@ private slots:
         QVERIFY(bytes_anlegen(o + "/E.json", motor));
         QVERIFY(bytes_anlegen(o + "/E\xEF\xBF\xBD.json", motor));
         QVERIFY(bytes_anlegen(o + "/rep\xEF\xBF\xBD.csv", "alt"));
-        Lauf l = diagramm_bytes(o, {o + "/E.json", "--table", "1", o + "/rep\xFE.csv"});
+        Lauf l = diagramm_bytes(o, {"--lang", "en", o + "/E.json", "--table", "1", o + "/rep\xFE.csv"});
         QCOMPARE(l.code, 2);
         QVERIFY2(l.fehler.contains(QStringLiteral("--table: the file name '") + ordner + QStringLiteral("/rep\\xFE.csv' is not valid UTF-8")),
                  qPrintable(l.fehler));
@@ -301,11 +308,11 @@ private slots:
                 QByteArrayList args{"E.json", QByteArray(e.option.data(), static_cast<qsizetype>(e.option.size()))};
                 if (!e.wert.empty()) args << (e.scheibe ? "200" : "1");
                 args << name + ".x";
-                l = diagramm_bytes(o, QByteArrayList{o + "/E.json"} + args.mid(1));
+                l = diagramm_bytes(o, QByteArrayList{"--lang", "en", o + "/E.json"} + args.mid(1));
                 QVERIFY2(l.code == 2 && l.fehler.contains(QStringLiteral("is not valid UTF-8")), qPrintable(l.fehler));
                 QVERIFY(!bytes_von(o + '/' + name + ".x"));
             }
-            l = diagramm_bytes(o, {o + "/E" + name + ".json", "--sheet", o + "/s.pdf"});
+            l = diagramm_bytes(o, {"--lang", "en", o + "/E" + name + ".json", "--sheet", o + "/s.pdf"});
             QCOMPARE(l.code, 2);
             QVERIFY2(l.fehler.contains(QStringLiteral("the engine file's name '")), qPrintable(l.fehler));
             QVERIFY(!bytes_von(o + "/s.pdf"));
@@ -418,7 +425,9 @@ private slots:
                          ordner);
         QCOMPARE(l.code, 0);
         QVERIFY(QFile::exists(ordner + QStringLiteral("/r.csv")));
-        l = diagramm_exe({QStringLiteral("E.json"), QStringLiteral("--wheel"), QStringLiteral("-200"), QStringLiteral("w.pdf")}, ordner);
+        l = diagramm_exe({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("E.json"), QStringLiteral("--wheel"),
+                          QStringLiteral("-200"), QStringLiteral("w.pdf")},
+                         ordner);
         QCOMPARE(l.code, 2);
         QVERIFY2(l.fehler.contains(QStringLiteral("the diameter is a number from 100 to 300 (mm), not '-200'")), qPrintable(l.fehler));
         QVERIFY(!QFile::exists(ordner + QStringLiteral("/w.pdf")));

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QTranslator>
 #include <QTimer>
 #include <cerrno>
 #include <functional>
@@ -194,6 +196,14 @@ private slots:
 
         // The system's reason, never Qt's "Unknown error" of a buffer that went out in part.
         const QString voll = qt_error_string(ENOSPC);
+        // The reason as the program writes it: its exports follow the environment's language,
+        // German here, with Qt's own texts in German where Qt's translation is installed.
+        QString voll_programm = voll;
+        QTranslator qt_deutsch;
+        if (qt_deutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            const QString deutsch = qt_deutsch.translate("QIODevice", "No space left on device");
+            if (!deutsch.isEmpty()) voll_programm = deutsch;
+        }
         struct Fall {
             const char* name;
             QStringList args;
@@ -220,7 +230,8 @@ private slots:
                 if (QByteArray(fall.name) == "Steuerkreis" && !diagramm::svg_export) continue;
                 const Lauf l = diagramm_exe(QStringList{fall.mit_rohr ? rohr : motor} + fall.args);
                 QVERIFY2(l.code == 1, qPrintable(QString::fromLatin1(fall.name) + ": " + QString::number(l.code) + " " + l.fehler));
-                QVERIFY2(l.fehler.contains(QStringLiteral("„%1“ kann nicht geschrieben werden: %2").arg(QLatin1String(fall.datei), voll)),
+                QVERIFY2(l.fehler.contains(QStringLiteral("„%1“ kann nicht geschrieben werden: %2")
+                                               .arg(QLatin1String(fall.datei), voll_programm)),
                          qPrintable(QString::fromLatin1(fall.name) + ": " + l.fehler));
                 unveraendert(fall.name);
             }
@@ -256,7 +267,7 @@ private slots:
         // The pipe's table, smaller than the 4 KiB above, onto the full disk.
         const Lauf tabelle = diagramm_exe({rohr, QStringLiteral("--pipe-table"), in("alt-rohr.csv")});
         QCOMPARE(tabelle.code, 1);
-        QVERIFY2(tabelle.fehler.contains(QStringLiteral("„alt-rohr.csv“ kann nicht geschrieben werden: %1").arg(voll)),
+        QVERIFY2(tabelle.fehler.contains(QStringLiteral("„alt-rohr.csv“ kann nicht geschrieben werden: %1").arg(voll_programm)),
                  qPrintable(tabelle.fehler));
         unveraendert("Auspuff CSV");
         QCOMPARE(diagramm::recent_files().value(0), QFileInfo(motor).absoluteFilePath());

@@ -16,6 +16,7 @@
 
 #include "calc/commands.h"
 #include "diagramm/command_line.h"
+#include "numtext/texts.h"
 #include "platform/settings.h"
 #include "diagramm/window/window.h"
 #include "engine/engine_file.h"
@@ -332,7 +333,10 @@ private slots:
         QFETCH(QString, erwartet);
         std::vector<std::string> a;
         for (const QString& s : args.split(QLatin1Char(' '))) a.push_back(s.toStdString());
+        // The command line's messages are English at their source, as expected here.
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
         const diagramm::CommandLine auftrag = diagramm::read_command_line(a);
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
         const QString gelesen = auftrag.fehler.empty()
                                     ? QString::fromStdString(auftrag.uebergabe.value_or("?"))
                                     : QStringLiteral("error: ") + QString::fromStdString(auftrag.fehler);

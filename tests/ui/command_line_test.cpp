@@ -47,8 +47,9 @@ std::string read_handle(HANDLE handle, std::size_t limit = std::string::npos) {
     return text;
 }
 
+// The German environment's cases run on Linux alone.
 Outcome run(const std::string& program, const std::vector<std::string>& args, const std::string& input_file,
-            Reader reader) {
+            Reader reader, const char* = nullptr) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
     if (!CreatePipe(&out_read, &out_write, &inherit, reader == Reader::leaves ? 4096 : 0) ||
@@ -98,9 +99,10 @@ std::string read_fd(int fd, std::size_t limit = std::string::npos) {
     return text;
 }
 
-// Runs the program with SIGPIPE at its default, as a shell leaves it, and without a display.
+// Runs the program with SIGPIPE at its default, as a shell leaves it, and without a display; with
+// `lang`, in an environment whose language LANG=lang alone sets.
 Outcome run(const std::string& program, const std::vector<std::string>& args, const std::string& input_file,
-            Reader reader) {
+            Reader reader, const char* lang = nullptr) {
     int out[2];
     int err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
@@ -112,6 +114,10 @@ Outcome run(const std::string& program, const std::vector<std::string>& args, co
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (lang != nullptr) {
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+            ::setenv("LANG", lang, 1);
+        }
         const int input = ::open(input_file.empty() ? "/dev/null" : input_file.c_str(), O_RDONLY);
         ::dup2(input, 0);
         ::dup2(out[1], 1);
@@ -147,10 +153,17 @@ std::string version_text(const std::string& program) {
 
 std::string refused(const std::string& reason) { return "varnholt: " + reason + "\nTry 'varnholt --help'.\n"; }
 
+// The arguments with --lang en before them: the messages these tests expect are English.
+std::vector<std::string> in_english(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"--lang", "en"};
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
 // Every argument of varnholt: its own options alone, Qt's beside them, and anything else refused
 // with status 2 before Qt opens a display.
 TEST(CommandLine, MainWindowArguments) {
-    const std::string help_start = "Usage: varnholt [--help | --version] [Qt's options, such as -style NAME]";
+    const std::string help_start = "Usage: varnholt [--lang de|en] [--help | --version] [Qt's options, such as -style NAME]";
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -179,13 +192,13 @@ TEST(CommandLine, MainWindowArguments) {
     for (const Case& c : cases) {
         std::string name = "varnholt";
         for (const std::string& arg : c.args) name += " " + arg;
-        const Outcome run = ::run(VARNHOLT_EXE, c.args, {}, Reader::all);
+        const Outcome run = ::run(VARNHOLT_EXE, in_english(c.args), {}, Reader::all);
         EXPECT_EQ(run.status, c.status) << name;
         EXPECT_EQ(c.out == help_start ? run.out.substr(0, run.out.find('\n')) : run.out, c.out) << name;
         EXPECT_EQ(run.err, c.err) << name;
     }
-    const std::string help = run(VARNHOLT_EXE, {"--help"}, {}, Reader::all).out;
-    for (const char* word : {"--version", "--handover NAME", "-platform NAME", "LC_NUMERIC", "Exit status",
+    const std::string help = run(VARNHOLT_EXE, in_english({"--help"}), {}, Reader::all).out;
+    for (const char* word : {"--version", "--lang de|en", "--handover NAME", "-platform NAME", "LC_NUMERIC", "Exit status",
                              "man varnholt", "varnholt-batch"})
         EXPECT_NE(help.find(word), std::string::npos) << "varnholt --help does not name " << word;
 }
@@ -226,12 +239,71 @@ TEST(CommandLine, OutputIntoAClosedPipe) {
         std::string name = program;
         for (const std::string& arg : c.args) name += " " + arg;
         name += c.reader == Reader::gone ? ", reader gone" : ", reader leaving";
-        const Outcome run = ::run(c.program, c.args, c.requests ? input_file : std::string(), c.reader);
+        const Outcome run = ::run(c.program, in_english(c.args), c.requests ? input_file : std::string(), c.reader);
         EXPECT_EQ(run.status, c.status) << name;
         EXPECT_EQ(run.err, c.status == 0 ? "" : program + ": cannot write to standard output: Broken pipe\n") << name;
         if (c.reader == Reader::leaves) {
             EXPECT_EQ(run.out.size(), bytes_before_leaving) << name;
         }
+    }
+}
+
+// The three programs' messages in German, by --lang or by the environment, and --lang refused:
+// the whole error stream, or the first line of the help.
+TEST(CommandLine, MessagesInEitherLanguage) {
+    const std::string varnholt = VARNHOLT_EXE, diagramm = VARNHOLT_DIAGRAMM_EXE, batch = VARNHOLT_BATCH_EXE;
+    [[maybe_unused]] const char* const german = "de_DE.UTF-8";
+    [[maybe_unused]] const char* const english = "C.UTF-8";
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        const char* lang;  // LANG alone, or null: the test's environment
+        Reader reader;
+        int status;
+        std::string text;  // standard error, or the first line of standard output where the status is 0
+    };
+    const Case cases[] = {
+        {varnholt, {"--lang", "de", "--bogus"}, nullptr, Reader::all, 2,
+         "varnholt: unbekannte Option --bogus\nMehr mit 'varnholt --help'.\n"},
+        {varnholt, {"--lang", "de", "--help", "--version"}, nullptr, Reader::all, 2,
+         "varnholt: --help steht allein\nMehr mit 'varnholt --help'.\n"},
+        {varnholt, {"--lang", "en", "--lang", "de"}, nullptr, Reader::all, 2, refused("--lang given twice")},
+        {varnholt, {"--lang", "de", "--help"}, nullptr, Reader::all, 0,
+         "Aufruf: varnholt [--lang de|en] [--help | --version] [Optionen von Qt, etwa -style NAME]"},
+        {varnholt, {"--lang", "en", "--help"}, nullptr, Reader::all, 0,
+         "Usage: varnholt [--lang de|en] [--help | --version] [Qt's options, such as -style NAME]"},
+        {diagramm, {"--lang", "de", "--frob"}, nullptr, Reader::all, 2,
+         "varnholt-diagramm: unbekannte Option --frob\nMehr mit 'varnholt-diagramm --help'.\n"},
+        {diagramm, {"--lang", "de", "E.json", "--wheel", "200"}, nullptr, Reader::all, 2,
+         "varnholt-diagramm: --wheel braucht einen Durchmesser und eine Datei\nMehr mit 'varnholt-diagramm --help'.\n"},
+        {diagramm, {"--lang", "de", "--help"}, nullptr, Reader::all, 0, "Aufruf: varnholt-diagramm [--lang de|en] [MOTOR.json]"},
+        {diagramm, {"--help", "--lang", "en"}, nullptr, Reader::all, 0, "Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]"},
+        {batch, {"--lang", "de", "--help"}, nullptr, Reader::gone, 1,
+         "varnholt-batch: kann nicht in die Standardausgabe schreiben: Broken pipe\n"},
+#ifndef _WIN32
+        // Where the environment alone sets the language, on Linux.
+        {varnholt, {"--lang", "fr"}, english, Reader::all, 2, refused("--lang takes de or en, not 'fr'")},
+        {diagramm, {"--lang", "xx", "--help"}, english, Reader::all, 2,
+         "varnholt-diagramm: --lang takes de or en, not 'xx'\nTry 'varnholt-diagramm --help'.\n"},
+        {varnholt, {"x.json"}, german, Reader::all, 2,
+         "varnholt: nimmt keine Datei und kein anderes Argument, nicht 'x.json'\nMehr mit 'varnholt --help'.\n"},
+        {varnholt, {"--help"}, german, Reader::all, 0,
+         "Aufruf: varnholt [--lang de|en] [--help | --version] [Optionen von Qt, etwa -style NAME]"},
+        {varnholt, {"--lang", "fr"}, german, Reader::all, 2,
+         "varnholt: --lang nimmt de oder en, nicht 'fr'\nMehr mit 'varnholt --help'.\n"},
+        {diagramm, {"--sheet", "a.pdf"}, german, Reader::all, 2,
+         "varnholt-diagramm: die Exporte brauchen eine Motordatei\nMehr mit 'varnholt-diagramm --help'.\n"},
+        {diagramm, {"--help"}, german, Reader::gone, 1,
+         "varnholt-diagramm: kann nicht in die Standardausgabe schreiben: Broken pipe\n"},
+#endif
+    };
+    for (const Case& c : cases) {
+        std::string name = c.program.substr(c.program.find_last_of("/\\") + 1);
+        for (const std::string& arg : c.args) name += " " + arg;
+        if (c.lang != nullptr) name += std::string(", LANG=") + c.lang;
+        const Outcome run = ::run(c.program, c.args, {}, c.reader, c.lang);
+        EXPECT_EQ(run.status, c.status) << name;
+        EXPECT_EQ(c.status == 0 ? run.out.substr(0, run.out.find('\n')) : run.err, c.text) << name;
     }
 }
 
