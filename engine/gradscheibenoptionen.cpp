@@ -1,5 +1,7 @@
 #include "gradscheibenoptionen.h"
 
+#include "numtext/texts.h"
+
 namespace diagramm {
 
 std::string gradscheibe_schalter_lesen(std::string_view liste, Gradscheibenoptionen& o) {
@@ -12,8 +14,9 @@ std::string gradscheibe_schalter_lesen(std::string_view liste, Gradscheibenoptio
         else if (wort == "events") o.steuerzeiten_am_rand = true;
         else if (wort == "a4-parts") o.papier = Papier::a4_teile;
         else
-            return "--wheel-options: '" + std::string(wort) +
-                   "' is none of both-ways, arrow, mirrored, events, a4-parts";
+            return numtext::einsetzen(
+                numtext::translate("Gradscheibe", "--wheel-options: '%1' is none of both-ways, arrow, mirrored, events, a4-parts"),
+                {wort});
         if (komma == std::string_view::npos) return {};
         liste.remove_prefix(komma + 1);
     }

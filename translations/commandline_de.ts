@@ -5,15 +5,15 @@
     <name>Anfrage</name>
     <message>
         <source>A request needs exactly one of %1 (%2 may come with &quot;fields&quot;).</source>
-        <translation>Eine Anfrage braucht genau einen von %1 (zu %2 darf "fields" kommen).</translation>
+        <translation>Eine Anfrage braucht genau einen von %1 (zu %2 darf &quot;fields&quot; kommen).</translation>
     </message>
     <message>
         <source>Only a &quot;write&quot; request takes a &quot;pattern&quot;.</source>
-        <translation>Nur eine "write"-Anfrage nimmt ein "pattern".</translation>
+        <translation>Nur eine &quot;write&quot;-Anfrage nimmt ein &quot;pattern&quot;.</translation>
     </message>
     <message>
         <source>Only a &quot;fields&quot; request takes &quot;clicks&quot;.</source>
-        <translation>Nur eine "fields"-Anfrage nimmt "clicks".</translation>
+        <translation>Nur eine &quot;fields&quot;-Anfrage nimmt &quot;clicks&quot;.</translation>
     </message>
     <message>
         <source>The request could not be answered: %1</source>
@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>The value of &quot;edges&quot; must be an object with &quot;exhaust&quot;, &quot;transfer&quot; and &quot;intake&quot; where wanted.</source>
-        <translation>Der Wert von "edges" muss ein Objekt sein, mit "exhaust", "transfer" und "intake", wo gewünscht.</translation>
+        <translation>Der Wert von &quot;edges&quot; muss ein Objekt sein, mit &quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;, wo gewünscht.</translation>
     </message>
     <message>
         <source>Unknown key %1 in &quot;edges&quot;: it takes &quot;exhaust&quot;, &quot;transfer&quot; and &quot;intake&quot;.</source>
-        <translation>Unbekannter Schlüssel %1 in "edges": er nimmt "exhaust", "transfer" und "intake".</translation>
+        <translation>Unbekannter Schlüssel %1 in &quot;edges&quot;: er nimmt &quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;.</translation>
     </message>
     <message>
         <source>The value of &quot;fields&quot; must be an object of field texts.</source>
-        <translation>Der Wert von "fields" muss ein Objekt aus Feldtexten sein.</translation>
+        <translation>Der Wert von &quot;fields&quot; muss ein Objekt aus Feldtexten sein.</translation>
     </message>
     <message>
         <source>Unknown field %1.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The value of &quot;clicks&quot; must be an array of handler names.</source>
-        <translation>Der Wert von "clicks" muss ein Array aus Handlernamen sein.</translation>
+        <translation>Der Wert von &quot;clicks&quot; muss ein Array aus Handlernamen sein.</translation>
     </message>
     <message>
         <source>A request holds at most %1 clicks; this one holds %2.</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>The value of &quot;ignition&quot; must be an object with &quot;distance&quot;.</source>
-        <translation>Der Wert von "ignition" muss ein Objekt mit "distance" sein.</translation>
+        <translation>Der Wert von &quot;ignition&quot; muss ein Objekt mit &quot;distance&quot; sein.</translation>
     </message>
     <message>
         <source>Unknown key %1 in &quot;ignition&quot;: it takes &quot;distance&quot;.</source>
-        <translation>Unbekannter Schlüssel %1 in "ignition": er nimmt "distance".</translation>
+        <translation>Unbekannter Schlüssel %1 in &quot;ignition&quot;: er nimmt &quot;distance&quot;.</translation>
     </message>
     <message>
         <source>&quot;ignition&quot; needs &quot;distance&quot;, the distance before TDC in mm.</source>
-        <translation>"ignition" braucht "distance", den Abstand vor OT in mm.</translation>
+        <translation>&quot;ignition&quot; braucht &quot;distance&quot;, den Abstand vor OT in mm.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -73,31 +73,31 @@
     </message>
     <message>
         <source>&quot;rpm&quot;, &quot;class&quot;, &quot;stages&quot;, &quot;proportions&quot;, &quot;temperature&quot;, &quot;speed_of_sound&quot;, &quot;port_area&quot;, &quot;exhaust&quot;, &quot;port_length&quot;, &quot;seam&quot; and &quot;thickness&quot;</source>
-        <translation>"rpm", "class", "stages", "proportions", "temperature", "speed_of_sound", "port_area", "exhaust", "port_length", "seam" und "thickness"</translation>
+        <translation>&quot;rpm&quot;, &quot;class&quot;, &quot;stages&quot;, &quot;proportions&quot;, &quot;temperature&quot;, &quot;speed_of_sound&quot;, &quot;port_area&quot;, &quot;exhaust&quot;, &quot;port_length&quot;, &quot;seam&quot; und &quot;thickness&quot;</translation>
     </message>
     <message>
         <source>The value of &quot;proportions&quot; must be an array of texts, header to baffle.</source>
-        <translation>Der Wert von "proportions" muss ein Array aus Texten sein, vom Krümmer bis zum Gegenkonus.</translation>
+        <translation>Der Wert von &quot;proportions&quot; muss ein Array aus Texten sein, vom Krümmer bis zum Gegenkonus.</translation>
     </message>
     <message>
         <source>The value of &quot;pipe&quot; must be an object with %1.</source>
-        <translation>Der Wert von "pipe" muss ein Objekt mit %1 sein.</translation>
+        <translation>Der Wert von &quot;pipe&quot; muss ein Objekt mit %1 sein.</translation>
     </message>
     <message>
         <source>Unknown key %1 in &quot;pipe&quot;: it takes %2.</source>
-        <translation>Unbekannter Schlüssel %1 in "pipe": er nimmt %2.</translation>
+        <translation>Unbekannter Schlüssel %1 in &quot;pipe&quot;: er nimmt %2.</translation>
     </message>
     <message>
         <source>The value of &quot;ports&quot; must be an object, with &quot;rpm&quot; and &quot;clearance&quot; where wanted.</source>
-        <translation>Der Wert von "ports" muss ein Objekt sein, mit "rpm" und "clearance", wo gewünscht.</translation>
+        <translation>Der Wert von &quot;ports&quot; muss ein Objekt sein, mit &quot;rpm&quot; und &quot;clearance&quot;, wo gewünscht.</translation>
     </message>
     <message>
         <source>Unknown key %1 in &quot;ports&quot;: it takes &quot;rpm&quot; and &quot;clearance&quot;.</source>
-        <translation>Unbekannter Schlüssel %1 in "ports": er nimmt "rpm" und "clearance".</translation>
+        <translation>Unbekannter Schlüssel %1 in &quot;ports&quot;: er nimmt &quot;rpm&quot; und &quot;clearance&quot;.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; must be a string.</source>
-        <translation>Der Wert von "%1" muss eine Zeichenkette sein.</translation>
+        <translation>Der Wert von &quot;%1&quot; muss eine Zeichenkette sein.</translation>
     </message>
     <message>
         <source>The line holds a NUL byte, which is not valid JSON (within a text, write \u0000).</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; must be exactly one character.</source>
-        <translation>Der Wert von "%1" muss genau ein Zeichen sein.</translation>
+        <translation>Der Wert von &quot;%1&quot; muss genau ein Zeichen sein.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; cannot be a separator: a digit, &quot;+&quot;, &quot;-&quot;, an ASCII letter or a control character.</source>
-        <translation>Der Wert von "%1" kann kein Trennzeichen sein: eine Ziffer, "+", "-", ein ASCII-Buchstabe oder ein Steuerzeichen.</translation>
+        <translation>Der Wert von &quot;%1&quot; kann kein Trennzeichen sein: eine Ziffer, &quot;+&quot;, &quot;-&quot;, ein ASCII-Buchstabe oder ein Steuerzeichen.</translation>
     </message>
     <message>
         <source>The line is longer than %1 bytes.</source>
@@ -133,15 +133,15 @@
     </message>
     <message>
         <source>The value of &quot;table&quot; must be an object with &quot;from&quot;, &quot;to&quot; and &quot;step&quot;.</source>
-        <translation>Der Wert von "table" muss ein Objekt mit "from", "to" und "step" sein.</translation>
+        <translation>Der Wert von &quot;table&quot; muss ein Objekt mit &quot;from&quot;, &quot;to&quot; und &quot;step&quot; sein.</translation>
     </message>
     <message>
         <source>Unknown key %1 in &quot;table&quot;: it takes &quot;from&quot;, &quot;to&quot; and &quot;step&quot;.</source>
-        <translation>Unbekannter Schlüssel %1 in "table": er nimmt "from", "to" und "step".</translation>
+        <translation>Unbekannter Schlüssel %1 in &quot;table&quot;: er nimmt &quot;from&quot;, &quot;to&quot; und &quot;step&quot;.</translation>
     </message>
     <message>
         <source>A &quot;table&quot; request needs &quot;from&quot;, &quot;to&quot; and &quot;step&quot;.</source>
-        <translation>Eine "table"-Anfrage braucht "from", "to" und "step".</translation>
+        <translation>Eine &quot;table&quot;-Anfrage braucht &quot;from&quot;, &quot;to&quot; und &quot;step&quot;.</translation>
     </message>
     <message>
         <source>The table&apos;s answer would be longer than %1 bytes: ask for fewer rows.</source>
@@ -149,35 +149,35 @@
     </message>
     <message>
         <source>&quot;exhaust&quot;, &quot;transfer&quot; and &quot;intake&quot;</source>
-        <translation>"exhaust", "transfer" und "intake"</translation>
+        <translation>&quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;</translation>
     </message>
     <message>
         <source>The value of &quot;timearea&quot; must be an object with &quot;rpm&quot; and any of %1.</source>
-        <translation>Der Wert von "timearea" muss ein Objekt mit "rpm" und beliebigen von %1 sein.</translation>
+        <translation>Der Wert von &quot;timearea&quot; muss ein Objekt mit &quot;rpm&quot; und beliebigen von %1 sein.</translation>
     </message>
     <message>
         <source>Unknown key %1 in &quot;timearea&quot;: it takes &quot;rpm&quot;, %2.</source>
-        <translation>Unbekannter Schlüssel %1 in "timearea": er nimmt "rpm", %2.</translation>
+        <translation>Unbekannter Schlüssel %1 in &quot;timearea&quot;: er nimmt &quot;rpm&quot;, %2.</translation>
     </message>
     <message>
         <source>The value of %1 must be an object with &quot;ports&quot;, &quot;width&quot; or &quot;developed_width&quot;, &quot;radius&quot; and &quot;height&quot;.</source>
-        <translation>Der Wert von %1 muss ein Objekt mit "ports", "width" oder "developed_width", "radius" und "height" sein.</translation>
+        <translation>Der Wert von %1 muss ein Objekt mit &quot;ports&quot;, &quot;width&quot; oder &quot;developed_width&quot;, &quot;radius&quot; und &quot;height&quot; sein.</translation>
     </message>
     <message>
         <source>Unknown key %1 in %2: it takes &quot;ports&quot;, &quot;width&quot;, &quot;developed_width&quot;, &quot;radius&quot; and &quot;height&quot;.</source>
-        <translation>Unbekannter Schlüssel %1 in %2: er nimmt "ports", "width", "developed_width", "radius" und "height".</translation>
+        <translation>Unbekannter Schlüssel %1 in %2: er nimmt &quot;ports&quot;, &quot;width&quot;, &quot;developed_width&quot;, &quot;radius&quot; und &quot;height&quot;.</translation>
     </message>
     <message>
         <source>The value of &quot;write&quot; must be 16 hex digits, the bits of a double.</source>
-        <translation>Der Wert von "write" müssen 16 Hexziffern sein, die Bits eines double.</translation>
+        <translation>Der Wert von &quot;write&quot; müssen 16 Hexziffern sein, die Bits eines double.</translation>
     </message>
     <message>
         <source>A &quot;write&quot; request needs a &quot;pattern&quot;.</source>
-        <translation>Eine "write"-Anfrage braucht ein "pattern".</translation>
+        <translation>Eine &quot;write&quot;-Anfrage braucht ein &quot;pattern&quot;.</translation>
     </message>
     <message>
         <source>Unknown pattern %1: use &quot;%5.2f&quot; or &quot;%5.3f&quot;.</source>
-        <translation>Unbekanntes Muster %1: "%5.2f" oder "%5.3f" verwenden.</translation>
+        <translation>Unbekanntes Muster %1: &quot;%5.2f&quot; oder &quot;%5.3f&quot; verwenden.</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>--lang takes de or en, not &quot;%1&quot;</source>
-        <translation>--lang nimmt de oder en, nicht "%1"</translation>
+        <translation>--lang nimmt de oder en, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>takes one option at most</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>unbekannte Option "%1"</translation>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no arguments are taken, &quot;%1&quot; is one</source>
-        <translation>nimmt keine Argumente, "%1" ist eines</translation>
+        <translation>nimmt keine Argumente, &quot;%1&quot; ist eines</translation>
     </message>
     <message>
         <source>cannot read standard input</source>
@@ -226,11 +226,11 @@ numbers are: the empty text, blanks only, a sign alone, a text holding the thous
 (or a &quot;.&quot; where the decimal separator is another character), and one of more than 255
 characters.</source>
         <translation>Leerzeichen um eine Zahl werden übergangen; dann folgen ein Vorzeichen, wo gewünscht, und
-Ziffern mit höchstens einem Dezimaltrennzeichen und einem Exponenten, wo gewünscht ("41,4", "-0,5",
-"1,5e3"), oder "inf" oder "nan" in beliebiger Schreibung, die unendlich und NaN sind und wie jede
+Ziffern mit höchstens einem Dezimaltrennzeichen und einem Exponenten, wo gewünscht (&quot;41,4&quot;, &quot;-0,5&quot;,
+&quot;1,5e3&quot;), oder &quot;inf&quot; oder &quot;nan&quot; in beliebiger Schreibung, die unendlich und NaN sind und wie jede
 andere Zahl gerechnet werden. Ein Dezimaltrennzeichen allein, ein Vorzeichen mit einem oder ein
-Exponent allein ("E5") ist null. Keine Zahlen sind: der leere Text, nur Leerzeichen, ein
-Vorzeichen allein, ein Text mit dem Tausendertrennzeichen (oder einem ".", wo das
+Exponent allein (&quot;E5&quot;) ist null. Keine Zahlen sind: der leere Text, nur Leerzeichen, ein
+Vorzeichen allein, ein Text mit dem Tausendertrennzeichen (oder einem &quot;.&quot;, wo das
 Dezimaltrennzeichen ein anderes Zeichen ist) und einer von mehr als 255 Zeichen.</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@ Dezimaltrennzeichen ein anderes Zeichen ist) und einer von mehr als 255 Zeichen.
     <message>
         <source>Units: mm; cm3, cubic centimetres; deg, degrees of crank angle (&quot;Kw&quot; in the window).
 </source>
-        <translation>Einheiten: mm; cm3, Kubikzentimeter; deg, Grad Kurbelwinkel ("Kw" im Fenster).
+        <translation>Einheiten: mm; cm3, Kubikzentimeter; deg, Grad Kurbelwinkel (&quot;Kw&quot; im Fenster).
 </translation>
     </message>
     <message>
@@ -288,15 +288,15 @@ schreibt %2, dann hinweis.</translation>
             {&quot;read&quot;: &quot;41,4&quot;, &quot;decimal&quot;: &quot;,&quot;, &quot;thousands&quot;: &quot;.&quot;}
 </source>
         <translation>  read    der 80-Bit-Wert eines Zahlentexts, als 20 Hexziffern (null: keine Zahl)
-            {"read": "41,4", "decimal": ",", "thousands": "."}
+            {&quot;read&quot;: &quot;41,4&quot;, &quot;decimal&quot;: &quot;,&quot;, &quot;thousands&quot;: &quot;.&quot;}
 </translation>
     </message>
     <message>
         <source>  write   the bits of a double as text, with pattern &quot;%5.2f&quot; or &quot;%5.3f&quot;
             {&quot;write&quot;: &quot;3ff8000000000000&quot;, &quot;pattern&quot;: &quot;%5.2f&quot;, &quot;decimal&quot;: &quot;,&quot;}
 </source>
-        <translation>  write   die Bits eines double als Text, mit dem Muster "%5.2f" oder "%5.3f"
-            {"write": "3ff8000000000000", "pattern": "%5.2f", "decimal": ","}
+        <translation>  write   die Bits eines double als Text, mit dem Muster &quot;%5.2f&quot; oder &quot;%5.3f&quot;
+            {&quot;write&quot;: &quot;3ff8000000000000&quot;, &quot;pattern&quot;: &quot;%5.2f&quot;, &quot;decimal&quot;: &quot;,&quot;}
 </translation>
     </message>
     <message>
@@ -306,7 +306,7 @@ schreibt %2, dann hinweis.</translation>
 </source>
         <translation>  fields  Texte für beliebige der Felder unten, dann Handler der Knöpfe, der Reihe nach
           ausgeführt; die Antwort enthält die Texte aller Felder
-            {"fields": {"ein_hub": "44"}, "clicks": ["button_S51Click", "button_HubraumClick"]}
+            {&quot;fields&quot;: {&quot;ein_hub&quot;: &quot;44&quot;}, &quot;clicks&quot;: [&quot;button_S51Click&quot;, &quot;button_HubraumClick&quot;]}
 </translation>
     </message>
     <message>
@@ -317,12 +317,12 @@ schreibt %2, dann hinweis.</translation>
              &quot;ein_pleuel&quot;: &quot;85&quot;, &quot;ein_schraenkung&quot;: &quot;2&quot;}, &quot;decimal&quot;: &quot;,&quot;}
             -&gt; {&quot;table&quot;: [[&quot; 0,00&quot;, &quot;0,000&quot;, &quot;0,000&quot;], [&quot; 0,50&quot;, &quot;0,001&quot;, &quot;0,001&quot;], ...]}
 </source>
-        <translation>  table   die Gradtabelle: für jeden Winkel von "from" bis "to" in Schritten von "step" (°KW
+        <translation>  table   die Gradtabelle: für jeden Winkel von &quot;from&quot; bis &quot;to&quot; in Schritten von &quot;step&quot; (°KW
           nach OT) der Abstand des Kolbens vor OT ohne und mit Schränkung (mm), wie das Fenster
           sie für diesen Zündwinkel zeigt; liest ein_hub, ein_pleuel, ein_schraenkung
-            {"table": {"from": "0", "to": "360", "step": "0,5"}, "fields": {"ein_hub": "44",
-             "ein_pleuel": "85", "ein_schraenkung": "2"}, "decimal": ","}
-            -&gt; {"table": [[" 0,00", "0,000", "0,000"], [" 0,50", "0,001", "0,001"], ...]}
+            {&quot;table&quot;: {&quot;from&quot;: &quot;0&quot;, &quot;to&quot;: &quot;360&quot;, &quot;step&quot;: &quot;0,5&quot;}, &quot;fields&quot;: {&quot;ein_hub&quot;: &quot;44&quot;,
+             &quot;ein_pleuel&quot;: &quot;85&quot;, &quot;ein_schraenkung&quot;: &quot;2&quot;}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;table&quot;: [[&quot; 0,00&quot;, &quot;0,000&quot;, &quot;0,000&quot;], [&quot; 0,50&quot;, &quot;0,001&quot;, &quot;0,001&quot;], ...]}
 </translation>
     </message>
     <message>
@@ -334,11 +334,11 @@ schreibt %2, dann hinweis.</translation>
             {&quot;ports&quot;: {&quot;rpm&quot;: &quot;9000&quot;, &quot;clearance&quot;: &quot;5,8&quot;}, &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
 </source>
         <translation>  ports   die Steuerzeiten mit Schränkung aus den Kantenabständen ein_abstand_a/_u/_e und
-          ein_hub, ein_pleuel, ein_kolben, ein_schraenkung, kolbenstand: "bdc", "exhaust",
-          "transfer", "intake" (je "opens", "closes", "duration" in °KW nach OT) und
-          "blowdown" (Vorauslass); mit "rpm" (1/min) "blowdown_ms", mit "clearance" (cm³, und
-          ein_bohr) "compression" und "trapped_compression" (Verdichtung, effektiv)
-            {"ports": {"rpm": "9000", "clearance": "5,8"}, "fields": {...}, "decimal": ","}
+          ein_hub, ein_pleuel, ein_kolben, ein_schraenkung, kolbenstand: &quot;bdc&quot;, &quot;exhaust&quot;,
+          &quot;transfer&quot;, &quot;intake&quot; (je &quot;opens&quot;, &quot;closes&quot;, &quot;duration&quot; in °KW nach OT) und
+          &quot;blowdown&quot; (Vorauslass); mit &quot;rpm&quot; (1/min) &quot;blowdown_ms&quot;, mit &quot;clearance&quot; (cm³, und
+          ein_bohr) &quot;compression&quot; und &quot;trapped_compression&quot; (Verdichtung, effektiv)
+            {&quot;ports&quot;: {&quot;rpm&quot;: &quot;9000&quot;, &quot;clearance&quot;: &quot;5,8&quot;}, &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
 </translation>
     </message>
     <message>
@@ -349,8 +349,8 @@ schreibt %2, dann hinweis.</translation>
 </source>
         <translation>  edges   der Kantenabstand vor OT (wie ein_abstand_*: der des Einlasses mit ein_kolben, alle
           abzüglich kolbenstand), der jede Soll-Steuerzeit (°KW) mit Schränkung ergibt
-            {"edges": {"exhaust": "192", "transfer": "130", "intake": "150"}, "fields": {...}}
-            -&gt; {"edges": {"exhaust": "22,570", "transfer": "33,678", "intake": "69,009"}}
+            {&quot;edges&quot;: {&quot;exhaust&quot;: &quot;192&quot;, &quot;transfer&quot;: &quot;130&quot;, &quot;intake&quot;: &quot;150&quot;}, &quot;fields&quot;: {...}}
+            -&gt; {&quot;edges&quot;: {&quot;exhaust&quot;: &quot;22,570&quot;, &quot;transfer&quot;: &quot;33,678&quot;, &quot;intake&quot;: &quot;69,009&quot;}}
 </translation>
     </message>
     <message>
@@ -359,8 +359,8 @@ schreibt %2, dann hinweis.</translation>
             -&gt; {&quot;ignition&quot;: {&quot;angle&quot;: &quot;19,003&quot;, &quot;angle_without_offset&quot;: &quot;19,020&quot;}}
 </source>
         <translation>  ignition  der Zündwinkel vor OT für einen Abstand vor OT (mm), mit und ohne Schränkung:
-          {"ignition": {"distance": "1,504"}, "fields": {...}}
-            -&gt; {"ignition": {"angle": "19,003", "angle_without_offset": "19,020"}}
+          {&quot;ignition&quot;: {&quot;distance&quot;: &quot;1,504&quot;}, &quot;fields&quot;: {...}}
+            -&gt; {&quot;ignition&quot;: {&quot;angle&quot;: &quot;19,003&quot;, &quot;angle_without_offset&quot;: &quot;19,020&quot;}}
 </translation>
     </message>
     <message>
@@ -376,18 +376,18 @@ schreibt %2, dann hinweis.</translation>
             -&gt; {&quot;timearea&quot;: {&quot;exhaust&quot;: {&quot;angle_area&quot;: &quot;55110,89&quot;, &quot;sta&quot;: &quot;16,001&quot;},
                 &quot;blowdown&quot;: {&quot;angle_area&quot;: &quot;3288,87&quot;, &quot;sta&quot;: &quot;0,955&quot;}}}
 </source>
-        <translation>  timearea  für beliebige von "exhaust", "transfer" und "intake": "ports" Fenster (1, wo
-          weggelassen) mit "width" (die Sehne, mm) oder "developed_width" (entlang der Wand, mm),
-          mit "radius" an den Ecken der Steuerkante (mm, 0) und "height" (mm, keine); für jede
-          Kanalart der "angle_area" n·∫a dφ über ihre offene Spanne (mm²·°, "%5.2f") und, mit
-          "rpm" (1/min), ihr "sta" AA/(6·rpm·V), V der Hubraum (ms·mm²/cm³, "%5.3f"); mit dem
-          Auslass der "blowdown" (Vorauslass) bis zum Öffnen der Überströmer. Liest ein_hub,
+        <translation>  timearea  für beliebige von &quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;: &quot;ports&quot; Fenster (1, wo
+          weggelassen) mit &quot;width&quot; (die Sehne, mm) oder &quot;developed_width&quot; (entlang der Wand, mm),
+          mit &quot;radius&quot; an den Ecken der Steuerkante (mm, 0) und &quot;height&quot; (mm, keine); für jede
+          Kanalart der &quot;angle_area&quot; n·∫a dφ über ihre offene Spanne (mm²·°, &quot;%5.2f&quot;) und, mit
+          &quot;rpm&quot; (1/min), ihr &quot;sta&quot; AA/(6·rpm·V), V der Hubraum (ms·mm²/cm³, &quot;%5.3f&quot;); mit dem
+          Auslass der &quot;blowdown&quot; (Vorauslass) bis zum Öffnen der Überströmer. Liest ein_hub,
           ein_bohr, ein_pleuel, ein_schraenkung, kolbenstand, die ein_abstand_* der Kanäle und
           für den Einlass ein_kolben
-            {"timearea": {"rpm": "11500", "exhaust": {"width": "27", "radius": "3"}},
-             "fields": {...}, "decimal": ","}
-            -&gt; {"timearea": {"exhaust": {"angle_area": "55110,89", "sta": "16,001"},
-                "blowdown": {"angle_area": "3288,87", "sta": "0,955"}}}
+            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: {&quot;width&quot;: &quot;27&quot;, &quot;radius&quot;: &quot;3&quot;}},
+             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;timearea&quot;: {&quot;exhaust&quot;: {&quot;angle_area&quot;: &quot;55110,89&quot;, &quot;sta&quot;: &quot;16,001&quot;},
+                &quot;blowdown&quot;: {&quot;angle_area&quot;: &quot;3288,87&quot;, &quot;sta&quot;: &quot;0,955&quot;}}}
 </translation>
     </message>
     <message>
@@ -406,18 +406,18 @@ schreibt %2, dann hinweis.</translation>
                 &quot;sections&quot;: [{&quot;name&quot;: &quot;header&quot;, ...}, ...], &quot;patterns&quot;: [...]}}
 </source>
         <translation>  pipe    der Resonanzauspuff für die Auslasssteuerzeit der Felder (ein_hub, ein_pleuel,
-          ein_schraenkung, kolbenstand, ein_abstand_a) bei "rpm" (1/min), für die "class" road,
-          enduro, mx oder gp mit 2 oder 3 "stages": die "speed_of_sound" (m/s; aus "temperature"
-          in °C, oder die der Klasse), die "tuned_length" L_t = a0·Steuerzeit/(12·rpm) ab der
-          Kolbenfläche am Auslass (mm; mit "port_length" im Zylinder auch "flange_length"),
-          und für jeden Abschnitt "length", "d_in", "d_out" (mm, "%5.1f") und "angle" (°,
-          "%5.2f") aus der "port_area" (mm²) oder der vollen Fläche eines "exhaust", wie
-          timearea ihn nimmt (mit "height", und ein_bohr); "proportions", "seam" und
-          "thickness" (mm) nach Wunsch; und die Schnittmuster "patterns", eines je Abschnitt
-            {"pipe": {"rpm": "11500", "class": "mx", "stages": "2", "port_area": "1045"},
-             "fields": {...}, "decimal": ","}
-            -&gt; {"pipe": {"speed_of_sound": "592,3", "tuned_length": "747,9", ...,
-                "sections": [{"name": "header", ...}, ...], "patterns": [...]}}
+          ein_schraenkung, kolbenstand, ein_abstand_a) bei &quot;rpm&quot; (1/min), für die &quot;class&quot; road,
+          enduro, mx oder gp mit 2 oder 3 &quot;stages&quot;: die &quot;speed_of_sound&quot; (m/s; aus &quot;temperature&quot;
+          in °C, oder die der Klasse), die &quot;tuned_length&quot; L_t = a0·Steuerzeit/(12·rpm) ab der
+          Kolbenfläche am Auslass (mm; mit &quot;port_length&quot; im Zylinder auch &quot;flange_length&quot;),
+          und für jeden Abschnitt &quot;length&quot;, &quot;d_in&quot;, &quot;d_out&quot; (mm, &quot;%5.1f&quot;) und &quot;angle&quot; (°,
+          &quot;%5.2f&quot;) aus der &quot;port_area&quot; (mm²) oder der vollen Fläche eines &quot;exhaust&quot;, wie
+          timearea ihn nimmt (mit &quot;height&quot;, und ein_bohr); &quot;proportions&quot;, &quot;seam&quot; und
+          &quot;thickness&quot; (mm) nach Wunsch; und die Schnittmuster &quot;patterns&quot;, eines je Abschnitt
+            {&quot;pipe&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;class&quot;: &quot;mx&quot;, &quot;stages&quot;: &quot;2&quot;, &quot;port_area&quot;: &quot;1045&quot;},
+             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;pipe&quot;: {&quot;speed_of_sound&quot;: &quot;592,3&quot;, &quot;tuned_length&quot;: &quot;747,9&quot;, ...,
+                &quot;sections&quot;: [{&quot;name&quot;: &quot;header&quot;, ...}, ...], &quot;patterns&quot;: [...]}}
 </translation>
     </message>
     <message>
@@ -461,23 +461,23 @@ English: as --lang says, else as the first of LANGUAGE, LC_ALL, LC_MESSAGES and 
 clicks and the numbers of the answers are the same in both.
 </source>
         <translation>          Eine Berechnung von table, ports, edges, ignition, timearea oder pipe, die
-          scheitert, antwortet {"error": "...", "input": "..."}.
+          scheitert, antwortet {&quot;error&quot;: &quot;...&quot;, &quot;input&quot;: &quot;...&quot;}.
 
 Kurbelwinkel laufen in Drehrichtung, nach OT; der Zündwinkel zählt vor OT, also ist die Spalte
 mit Schränkung einer Tabellenzeile bei phi der Zündzeitpunkt für 360 - phi. Eine positive
 Schränkung legt den unteren Totpunkt hinter 180°.
 
-Eine Anfrage ohne "decimal" oder "thousands" nimmt dieses Trennzeichen aus den
+Eine Anfrage ohne &quot;decimal&quot; oder &quot;thousands&quot; nimmt dieses Trennzeichen aus den
 Regionaleinstellungen (LC_NUMERIC; unter Windows das Regionalformat des Benutzers). Ein
-Trennzeichen ist ein Zeichen, und keine Ziffer, kein "+", "-", kein ASCII-Buchstabe und kein
+Trennzeichen ist ein Zeichen, und keine Ziffer, kein &quot;+&quot;, &quot;-&quot;, kein ASCII-Buchstabe und kein
 Steuerzeichen.
 
 Grenzen: eine Zeile enthält höchstens 1 MiB (1048576 Bytes, ohne ihren Zeilenumbruch und ein CR
-davor); eine längere bekommt einen Fehler und wird übersprungen. Eine "fields"-Anfrage enthält
-höchstens 256 Klicks, eine "table"-Antwort höchstens 1 MiB. Texte einer Anfrage, die ein Fehler
+davor); eine längere bekommt einen Fehler und wird übersprungen. Eine &quot;fields&quot;-Anfrage enthält
+höchstens 256 Klicks, eine &quot;table&quot;-Antwort höchstens 1 MiB. Texte einer Anfrage, die ein Fehler
 zitiert, werden auf 64 Zeichen gekürzt.
 
-Eine fehlerhafte Anfrage bekommt {"error": "..."}, und die nächste Zeile wird gelesen.
+Eine fehlerhafte Anfrage bekommt {&quot;error&quot;: &quot;...&quot;}, und die nächste Zeile wird gelesen.
 Rückgabewert: 0 am Ende der Eingabe, 1, wenn Anfragen nicht gelesen, Antworten nicht geschrieben
 werden können oder der Speicher ausgeht, 2 für eine fehlerhafte Befehlszeile.
 
@@ -522,7 +522,7 @@ line.
         <translation>Aufruf: varnholt [--lang de|en] [--help | --version] [Optionen von Qt, etwa -style NAME]
 
 Öffnet das Varnholt-Fenster, einen Rechner für den Kurbeltrieb und die kolbengesteuerten Kanäle
-von Zweitaktmotoren: die Maße des Motors eingeben und das "Berechnen" einer Gruppe drücken (oder
+von Zweitaktmotoren: die Maße des Motors eingeben und das &quot;Berechnen&quot; einer Gruppe drücken (oder
 Enter in einem ihrer Felder) für den effektiven Hub, den Hubraum, die Zündzeitpunkte, die
 Abstände der Kanalkanten vor OT und die Steuerzeiten. Ergebnisse, die nicht mehr zu den
 Eingaben gehören, sind grau, bis sie neu berechnet werden.
@@ -538,21 +538,21 @@ und geschrieben (LC_ALL, LC_NUMERIC, LANG; unter Windows das Regionalformat des 
                 der Anzeigesprache)
 
 F2 oder das Kontextmenü des Fensters öffnet das Steuerdiagramm (varnholt-diagramm) mit dem Motor
-dieses Fensters, und F2 dort gibt ihn zurück. "--handover NAME" ist, wie das Steuerdiagramm
+dieses Fensters, und F2 dort gibt ihn zurück. &quot;--handover NAME&quot; ist, wie das Steuerdiagramm
 dieses Fenster mit seinem Motor startet: NAME ist die Motordatei, die es schrieb; sie wird
 gelesen und entfernt.
 
-Die Optionen von Qt (-platform NAME, -style NAME, -reverse und die anderen, die "man varnholt"
+Die Optionen von Qt (-platform NAME, -style NAME, -reverse und die anderen, die &quot;man varnholt&quot;
 nennt) gehen an Qt; jedes andere Argument wird abgewiesen. Rückgabewert: 0, wenn das Fenster
 geschlossen oder die Hilfe oder Version ausgegeben ist, 1, wenn die Hilfe oder Version nicht
 ganz geschrieben werden kann, 2 für eine fehlerhafte Befehlszeile.
 
-"man varnholt" sagt alles; varnholt-batch ist derselbe Rechner ohne Fenster.
+&quot;man varnholt&quot; sagt alles; varnholt-batch ist derselbe Rechner ohne Fenster.
 </translation>
     </message>
     <message>
         <source>no file or other argument is taken, not &apos;%1&apos;</source>
-        <translation>nimmt keine Datei und kein anderes Argument, nicht '%1'</translation>
+        <translation>nimmt keine Datei und kein anderes Argument, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -584,11 +584,11 @@ ganz geschrieben werden kann, 2 für eine fehlerhafte Befehlszeile.
     </message>
     <message>
         <source>--lang takes de or en, not &apos;%1&apos;</source>
-        <translation>--lang nimmt de oder en, nicht '%1'</translation>
+        <translation>--lang nimmt de oder en, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Mehr mit '%1 --help'.</translation>
+        <translation>Mehr mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -599,15 +599,15 @@ ganz geschrieben werden kann, 2 für eine fehlerhafte Befehlszeile.
     <name>Diagramm-Befehlszeile</name>
     <message>
         <source>--wheel: the diameter is a number from 100 to 300 (mm), not &apos;%1&apos;</source>
-        <translation>--wheel: der Durchmesser ist eine Zahl von 100 bis 300 (mm), nicht '%1'</translation>
+        <translation>--wheel: der Durchmesser ist eine Zahl von 100 bis 300 (mm), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--wheel-hole: the hole&apos;s diameter is a number from 0 to 30 % of the wheel&apos;s (mm), not &apos;%1&apos;</source>
-        <translation>--wheel-hole: der Durchmesser des Lochs ist eine Zahl von 0 bis 30 % des Durchmessers der Scheibe (mm), nicht '%1'</translation>
+        <translation>--wheel-hole: der Durchmesser des Lochs ist eine Zahl von 0 bis 30 % des Durchmessers der Scheibe (mm), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--table: the step is %1, 1, 2 or 5, not &apos;%2&apos;</source>
-        <translation>--table: die Schrittweite ist %1, 1, 2 oder 5, nicht '%2'</translation>
+        <translation>--table: die Schrittweite ist %1, 1, 2 oder 5, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>a diameter and a file</source>
@@ -713,17 +713,17 @@ Exportoption schreibt es diese Dateien aus der Motordatei und öffnet kein Fenst
   --pipe-dxf DATEI.dxf       dieselben Muster als DXF für einen Schneider, in Millimetern, eine
                              geschlossene Kontur je Teil auf der Ebene seines Abschnitts
   --pipe-table DATEI.csv     die Abschnitte und Muster des Auspuffs als CSV
-Der Auspuff ist der der Motordatei ("pipe.class" und die anderen "pipe."-Schlüssel, "rpm" die
+Der Auspuff ist der der Motordatei (&quot;pipe.class&quot; und die anderen &quot;pipe.&quot;-Schlüssel, &quot;rpm&quot; die
 Drehzahl); seine Längen zählen ab der Kolbenfläche am Auslass (L_t) und ab dem Flansch.
 
 --handover NAME öffnet das Fenster mit dem Motor, den das Hauptfenster (varnholt) in der Datei
 NAME im Laufzeitordner des Benutzers übergab, und entfernt diese Datei: F2 im Hauptfenster tut
-das, und F2 hier ("An Hauptfenster übergeben") gibt den Motor zurück.
+das, und F2 hier (&quot;An Hauptfenster übergeben&quot;) gibt den Motor zurück.
 
 Die Exporte werden alle geschrieben oder keiner: jeder geht erst in eine temporäre Datei, und sie
 ersetzen ihre Dateien erst, wenn jeder von ihnen ganz ist. Eine Option nimmt die Argumente nach
-ihr, wie sie sind (--sheet -x.pdf schreibt "-x.pdf"), aber nie eines, das mit "--" beginnt; nach
-"--" ist ein Argument die Motordatei. Zahlen auf der Befehlszeile und in den Exporten verwenden
+ihr, wie sie sind (--sheet -x.pdf schreibt &quot;-x.pdf&quot;), aber nie eines, das mit &quot;--&quot; beginnt; nach
+&quot;--&quot; ist ein Argument die Motordatei. Zahlen auf der Befehlszeile und in den Exporten verwenden
 das Dezimaltrennzeichen der Regionaleinstellungen. Rückgabewert: 0 bei Erfolg, 1, wenn eine Datei
 nicht gelesen oder geschrieben werden kann oder eine Berechnung scheitert (dann wird kein Export
 geschrieben), 2 für eine fehlerhafte Befehlszeile.
@@ -736,7 +736,7 @@ oder LANG (unter Windows der Anzeigesprache).
     </message>
     <message>
         <source>one engine file at most, not &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>höchstens eine Motordatei, nicht '%1' und '%2'</translation>
+        <translation>höchstens eine Motordatei, nicht &apos;%1&apos; und &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -804,15 +804,15 @@ oder LANG (unter Windows der Anzeigesprache).
     </message>
     <message>
         <source>%1: &apos;%2&apos; is the engine file</source>
-        <translation>%1: '%2' ist die Motordatei</translation>
+        <translation>%1: &apos;%2&apos; ist die Motordatei</translation>
     </message>
     <message>
         <source>%1 and %2 write the same file &apos;%3&apos;</source>
-        <translation>%1 und %2 schreiben dieselbe Datei '%3'</translation>
+        <translation>%1 und %2 schreiben dieselbe Datei &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not valid UTF-8</source>
-        <translation>%1 '%2' ist kein gültiges UTF-8</translation>
+        <translation>%1 &apos;%2&apos; ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
@@ -923,7 +923,14 @@ oder LANG (unter Windows der Anzeigesprache).
     </message>
     <message>
         <source>&quot;Hinweise&quot;, or the message of the last calculation that failed</source>
-        <translation>"Hinweise", oder die Meldung der letzten Berechnung, die scheiterte</translation>
+        <translation>&quot;Hinweise&quot;, oder die Meldung der letzten Berechnung, die scheiterte</translation>
+    </message>
+</context>
+<context>
+    <name>Gradscheibe</name>
+    <message>
+        <source>--wheel-options: &apos;%1&apos; is none of both-ways, arrow, mirrored, events, a4-parts</source>
+        <translation>--wheel-options: „%1“ ist keines von both-ways, arrow, mirrored, events, a4-parts</translation>
     </message>
 </context>
 <context>
@@ -973,11 +980,26 @@ oder LANG (unter Windows der Anzeigesprache).
     <name>Laengeneinheit</name>
     <message>
         <source>Only a &quot;table&quot;, &quot;ports&quot;, &quot;edges&quot;, &quot;ignition&quot;, &quot;timearea&quot; or &quot;pipe&quot; request takes a &quot;unit&quot;.</source>
-        <translation>Nur eine Anfrage "table", "ports", "edges", "ignition", "timearea" oder "pipe" nimmt eine "unit".</translation>
+        <translation>Nur eine Anfrage &quot;table&quot;, &quot;ports&quot;, &quot;edges&quot;, &quot;ignition&quot;, &quot;timearea&quot; oder &quot;pipe&quot; nimmt eine &quot;unit&quot;.</translation>
     </message>
     <message>
         <source>The value of &quot;unit&quot; must be &quot;mm&quot; or &quot;in&quot;, not %1.</source>
-        <translation>Der Wert von "unit" muss "mm" oder "in" sein, nicht %1.</translation>
+        <translation>Der Wert von &quot;unit&quot; muss &quot;mm&quot; oder &quot;in&quot; sein, nicht %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Copyright (C) 2026 the Varnholt developers
+License GPL-3.0-or-later: GNU GPL version 3 or later.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 die Entwickler von Varnholt
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder später.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
     </message>
 </context>
 </TS>

@@ -164,7 +164,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Die Steuerzeit, die ein Kanal mit Schränkung haben soll: gezeigt wird der Abstand seiner Kante vor OT wie bei „Abstand der Kanten vor OT“ (Einlass mit Kolbenlänge, alle abzüglich Kolbenüber-/unterstand) und wie weit die Kante dafür höher (zum OT hin) oder tiefer muss.</source>
-        <translation>The port timing a port is to have, with offset: shown is the distance of its edge BTDC as under "Edge distances BTDC" (the intake with the piston length, all less the piston above/below deck) and how far the edge must move higher (towards TDC) or lower for it.</translation>
+        <translation>The port timing a port is to have, with offset: shown is the distance of its edge BTDC as under &quot;Edge distances BTDC&quot; (the intake with the piston length, all less the piston above/below deck) and how far the edge must move higher (towards TDC) or lower for it.</translation>
     </message>
     <message>
         <source>Auslass</source>
@@ -216,7 +216,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Setzt die Kanten unter „Abstand der Kanten vor OT“ auf die hier gezeigten (Rückgängig mit Strg+Z).</source>
-        <translation>Sets the edges under "Edge distances BTDC" to those shown here (undo with Ctrl+Z).</translation>
+        <translation>Sets the edges under &quot;Edge distances BTDC&quot; to those shown here (undo with Ctrl+Z).</translation>
     </message>
     <message>
         <source>Betrieb (freiwillig)</source>
@@ -292,7 +292,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Winkel in °KW nach OT in Drehrichtung. Eine positive Schränkung versetzt die Zylinderachse zu der Seite, zu der der Hubzapfen nach OT läuft: der Weg nach unten dauert länger als eine halbe Umdrehung, UT liegt nach 180°. „ZZP mit Schränkung“ ist der Kolbenweg bei 360° − Zündwinkel.</source>
-        <translation>Angles in °CA ATDC in the direction of rotation. A positive cylinder offset moves the cylinder axis to the side the crankpin moves to after TDC: the way down takes longer than half a turn, BDC lies after 180°. "Ignition timing with offset" is the piston travel at 360° − ignition angle.</translation>
+        <translation>Angles in °CA ATDC in the direction of rotation. A positive cylinder offset moves the cylinder axis to the side the crankpin moves to after TDC: the way down takes longer than half a turn, BDC lies after 180°. &quot;Ignition timing with offset&quot; is the piston travel at 360° − ignition angle.</translation>
     </message>
     <message>
         <source>Wert</source>
@@ -436,11 +436,11 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Resonanzauspuff (Drehzahl bei „Betrieb“)</source>
-        <translation>Expansion chamber (engine speed under "Operating point")</translation>
+        <translation>Expansion chamber (engine speed under &quot;Operating point&quot;)</translation>
     </message>
     <message>
         <source>Gerechnet wird, wo eine Motorklasse gewählt und die Drehzahl eingegeben ist. Leere Felder nehmen die Vorgaben der Klasse.</source>
-        <translation>Computed where an engine class is chosen and the engine speed is entered. Empty fields take the class's defaults.</translation>
+        <translation>Computed where an engine class is chosen and the engine speed is entered. Empty fields take the class&apos;s defaults.</translation>
     </message>
     <message>
         <source>Motorklasse</source>
@@ -516,7 +516,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Länge entlang der Achse, Durchmesser am Ein- und Austritt in Strömungsrichtung, eingeschlossener Kegelwinkel (0 beim Zylinder). „!“: außerhalb 5° bis 9° beim Diffusor, über 18° beim Gegenkonus.</source>
-        <translation>Length along the axis, diameters at inlet and outlet in the direction of flow, included cone angle (0 for a cylinder). "!": outside 5° to 9° for a diffuser, over 18° for the baffle.</translation>
+        <translation>Length along the axis, diameters at inlet and outlet in the direction of flow, included cone angle (0 for a cylinder). &quot;!&quot;: outside 5° to 9° for a diffuser, over 18° for the baffle.</translation>
     </message>
     <message>
         <source>Abschnitte des Auspuffs</source>
@@ -664,11 +664,11 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Eingabe „%1“</source>
-        <translation>Input "%1"</translation>
+        <translation>Input &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Motor „%1“</source>
-        <translation>Engine "%1"</translation>
+        <translation>Engine &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1%2[*] – Varnholt Steuerdiagramm</source>
@@ -696,7 +696,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, Kolbenstand, Drehzahl und Brennraumvolumen bleiben; sind es eigene, heißt der Motor danach „%1 mit eigenen Kanten“. Rückgängig mit Strg+Z.</source>
-        <translation>Sets the stroke, bore, con-rod length, piston length, cylinder offset and ignition angle of the %1. The edges, the piston above/below deck, the engine speed and the combustion chamber volume stay; where they are your own, the engine is then called "%1 with own edges". Undo with Ctrl+Z.</translation>
+        <translation>Sets the stroke, bore, con-rod length, piston length, cylinder offset and ignition angle of the %1. The edges, the piston above/below deck, the engine speed and the combustion chamber volume stay; where they are your own, the engine is then called &quot;%1 with own edges&quot;. Undo with Ctrl+Z.</translation>
     </message>
     <message>
         <source>Setzt die Beispielkanten 26, 35 und 69 mm. Rückgängig mit Strg+Z.</source>
@@ -720,15 +720,15 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Öffnen „%1“</source>
-        <translation>Open "%1"</translation>
+        <translation>Open &quot;%1&quot;</translation>
     </message>
     <message>
         <source>„%1“ kann nicht geöffnet werden: %2</source>
-        <translation>"%1" cannot be opened: %2</translation>
+        <translation>&quot;%1&quot; cannot be opened: %2</translation>
     </message>
     <message>
         <source>Der zuletzt geöffnete Motor „%1“ kann nicht geöffnet werden: %2. Gezeigt ist die %3.</source>
-        <translation>The engine opened last, "%1", cannot be opened: %2. Showing the %3.</translation>
+        <translation>The engine opened last, &quot;%1&quot;, cannot be opened: %2. Showing the %3.</translation>
     </message>
     <message>
         <source>Motor öffnen</source>
@@ -752,15 +752,15 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Speichern unter „%1“</source>
-        <translation>Save as "%1"</translation>
+        <translation>Save as &quot;%1&quot;</translation>
     </message>
     <message>
         <source>„%1“ gespeichert</source>
-        <translation>"%1" saved</translation>
+        <translation>&quot;%1&quot; saved</translation>
     </message>
     <message>
         <source>Änderungen an „%1“ speichern?</source>
-        <translation>Save changes to "%1"?</translation>
+        <translation>Save changes to &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>&amp;Verwerfen</source>
@@ -776,7 +776,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>„%1“ geschrieben</source>
-        <translation>"%1" written</translation>
+        <translation>&quot;%1&quot; written</translation>
     </message>
     <message>
         <source>%1 Zellen kopiert</source>
@@ -843,7 +843,7 @@ mm BTDC</translation>
     </message>
     <message>
         <source>Für Nabe oder Kurbelzapfen, als Schnittlinie gezeichnet; höchstens 30 % des Durchmessers der Scheibe.</source>
-        <translation>For the hub or the crankshaft end, drawn as a cut line; at most 30 % of the wheel's diameter.</translation>
+        <translation>For the hub or the crankshaft end, drawn as a cut line; at most 30 % of the wheel&apos;s diameter.</translation>
     </message>
     <message>
         <source>&amp;Steuerzeiten als kurze Striche am Rand, statt als Linien zur Mitte</source>

@@ -79,13 +79,16 @@ class CommandLineTest : public DiagrammFixture {
 
 private slots:
     void befehlszeile() {
-        const Lauf version = diagramm_exe({QStringLiteral("--version")});
+        const Lauf version = diagramm_exe({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--version")});
         QCOMPARE(version.code, 0);
         QCOMPARE(version.aus, QStringLiteral("varnholt-diagramm " VARNHOLT_VERSION "\n"
                                              "Copyright (C) 2026 the Varnholt developers\n"
                                              "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
                                              "This is free software: you are free to change and redistribute it.\n"
                                              "There is NO WARRANTY, to the extent permitted by law.\n"));
+        const Lauf deutsch = diagramm_exe({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--version")});
+        QCOMPARE(deutsch.code, 0);
+        QVERIFY(deutsch.aus.contains(QStringLiteral("Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.")));
         const Lauf hilfe = diagramm_exe({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")});
         QCOMPARE(hilfe.code, 0);
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel DIAMETER FILE.pdf")));
