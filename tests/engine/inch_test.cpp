@@ -55,7 +55,7 @@ TEST(Inches, EveryLengthIsTheMillimetresDividedExactly) {
                 continue;
             }
             ++laengen;
-            EXPECT_TRUE(zoll_pruefung::gerundet(*wert, zoll.text(k.id), stellen(k.muster), sep));
+            EXPECT_EQ(zoll_pruefung::gerundet(*wert, zoll.text(k.id), stellen(k.muster), sep), "");
         }
         EXPECT_EQ(laengen, 6);
         // The degree table's rows, as the window and the CSV write them.
@@ -64,8 +64,8 @@ TEST(Inches, EveryLengthIsTheMillimetresDividedExactly) {
         ASSERT_FALSE(zoll.gradtabelle.zeilen().empty());
         for (const calc::GradZeile& z : zoll.gradtabelle.zeilen()) {
             const calc::GradZeileText t = calc::gradzeile_text(z, sep, Laengeneinheit::zoll);
-            EXPECT_TRUE(zoll_pruefung::gerundet(z.s_0, t.s_0, 4, sep)) << z.winkel;
-            EXPECT_TRUE(zoll_pruefung::gerundet(z.s_e, t.s_e, 4, sep)) << z.winkel;
+            EXPECT_EQ(zoll_pruefung::gerundet(z.s_0, t.s_0, 4, sep), "") << z.winkel;
+            EXPECT_EQ(zoll_pruefung::gerundet(z.s_e, t.s_e, 4, sep), "") << z.winkel;
             EXPECT_NE(csv.find(t.s_e.substr(t.s_e.find_first_not_of(' '))), std::string::npos);
         }
         // The pipe's sections and patterns, by the table the tab and the CSV show.
@@ -77,16 +77,16 @@ TEST(Inches, EveryLengthIsTheMillimetresDividedExactly) {
             const calc::Rohrabschnitt& r = zoll.auspuff->abschnitte[i];
             const calc::Abwicklung& w = zoll.auspuff->abwicklungen[i];
             SCOPED_TRACE(r.name);
-            EXPECT_TRUE(zoll_pruefung::gerundet(r.laenge, abschnitte[i][1], 2, sep));
-            EXPECT_TRUE(zoll_pruefung::gerundet(r.d_ein, abschnitte[i][2], 2, sep));
-            EXPECT_TRUE(zoll_pruefung::gerundet(r.d_aus, abschnitte[i][3], 2, sep));
+            EXPECT_EQ(zoll_pruefung::gerundet(r.laenge, abschnitte[i][1], 2, sep), "");
+            EXPECT_EQ(zoll_pruefung::gerundet(r.d_ein, abschnitte[i][2], 2, sep), "");
+            EXPECT_EQ(zoll_pruefung::gerundet(r.d_aus, abschnitte[i][3], 2, sep), "");
             EXPECT_EQ(abschnitte[i][4], diagramm::abschnitt_zeilen(mm)[i][4]);
             if (w.form == calc::Form::kegel) {
-                EXPECT_TRUE(zoll_pruefung::gerundet(w.r_innen, abwicklungen[i][1], 2, sep));
-                EXPECT_TRUE(zoll_pruefung::gerundet(w.r_aussen, abwicklungen[i][2], 2, sep));
+                EXPECT_EQ(zoll_pruefung::gerundet(w.r_innen, abwicklungen[i][1], 2, sep), "");
+                EXPECT_EQ(zoll_pruefung::gerundet(w.r_aussen, abwicklungen[i][2], 2, sep), "");
             } else {
-                EXPECT_TRUE(zoll_pruefung::gerundet(w.breite, abwicklungen[i][4], 2, sep));
-                EXPECT_TRUE(zoll_pruefung::gerundet(w.laenge, abwicklungen[i][5], 2, sep));
+                EXPECT_EQ(zoll_pruefung::gerundet(w.breite, abwicklungen[i][4], 2, sep), "");
+                EXPECT_EQ(zoll_pruefung::gerundet(w.laenge, abwicklungen[i][5], 2, sep), "");
             }
         }
         const std::string rohr = diagramm::auspuff_csv_text(zoll, sep);
@@ -98,7 +98,7 @@ TEST(Inches, EveryLengthIsTheMillimetresDividedExactly) {
             ASSERT_TRUE(zoll.sollkanten[i] && mm.sollkanten[i]);
             EXPECT_EQ(zoll.sollkanten[i]->kante_mm, mm.sollkanten[i]->kante);
             const auto kante = static_cast<double>(*calc::zahl_lesen(mm.sollkanten[i]->kante_mm, sep));
-            EXPECT_TRUE(zoll_pruefung::gerundet(kante, zoll.sollkanten[i]->kante, 4, sep)) << kante;
+            EXPECT_EQ(zoll_pruefung::gerundet(kante, zoll.sollkanten[i]->kante, 4, sep), "") << kante;
         }
         // The areas stay in mm², the inputs' CSV writes lengths in inches.
         EXPECT_EQ(diagramm::flaechen_csv_text(zoll, sep), diagramm::flaechen_csv_text(mm, sep));
@@ -140,8 +140,9 @@ TEST(Inches, TypedInchesAreKeptAsExactMillimetres) {
             EXPECT_EQ(gezeigt, m[i.id]) << i.name;
             continue;
         }
-        EXPECT_TRUE(zoll_pruefung::gerundet(static_cast<double>(*calc::zahl_lesen(m[i.id], calc::deutsch)), gezeigt, 4,
-                                            calc::deutsch))
+        EXPECT_EQ(zoll_pruefung::gerundet(static_cast<double>(*calc::zahl_lesen(m[i.id], calc::deutsch)), gezeigt, 4,
+                                          calc::deutsch),
+                  "")
             << i.name;
     }
     EXPECT_EQ(diagramm::einheit_text(diagramm::eingabe_info(Eingabe::zuendabstand)->einheit, Laengeneinheit::zoll), "in v. OT");
