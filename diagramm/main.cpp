@@ -97,7 +97,7 @@ int exportieren(const CommandLine& auftrag) {
     diagramm::EngineFile m;
     if (const QString grund = diagramm::load_engine_file(motor, sep, m); !grund.isEmpty())
         return melden(QStringLiteral("%1: %2").arg(motor, grund));
-    const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt);
+    const diagramm::Auswertung a = diagramm::auswerten(m.motor, sep, schritt, m.einheit);
     if (!calc::ist_hinweis_text(a.hinweis))
         return melden(QStringLiteral("%1: %2").arg(motor, QString::fromStdString(a.hinweis)));
     const diagramm::Blatt blatt =

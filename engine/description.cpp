@@ -1,6 +1,7 @@
 #include "description.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace diagramm {
 
@@ -123,9 +124,109 @@ Tafelplatz tafelplatz(Kennzahl gesucht) {
     return {0, 0};
 }
 
-std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep) {
+std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep, calc::Laengeneinheit einheit) {
     const auto& wert = werte[static_cast<std::size_t>(k)];
-    return wert ? ohne_minus_null(calc::zahl_schreiben(*wert, kennzahl_info(k).muster, sep)) : std::string();
+    if (!wert) return {};
+    const KennzahlInfo& info = kennzahl_info(k);
+    if (!ist_laenge(info.einheit)) einheit = calc::Laengeneinheit::mm;
+    return ohne_minus_null(calc::laenge_schreiben(*wert, info.muster, einheit, sep));
+}
+
+bool ist_laenge(const Beschreibung& einheit) {
+    const std::string_view quelle = einheit.quelle;
+    return quelle == "mm" || quelle == "mm v. OT";
+}
+
+std::string_view einheit_text(const Beschreibung& einheit, calc::Laengeneinheit laenge) {
+    if (laenge == calc::Laengeneinheit::mm || !ist_laenge(einheit)) return einheit.text();
+    if (std::string_view(einheit.quelle) == "mm") return calc::einheit_zeichen(laenge);
+    return numtext::translate("Beschreibung", "in v. OT");
+}
+
+namespace {
+
+bool ist_laenge(Eingabe e) {
+    const EingabeInfo* info = eingabe_info(e);
+    return info != nullptr && ist_laenge(info->einheit);
+}
+
+std::string getrimmt(std::string_view text) {
+    const std::size_t a = text.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return std::string(text.substr(a, text.find_last_not_of(" \t") - a + 1));
+}
+
+// The digits of a plain decimal ("-1,25": minus, "125", two decimals), or nothing for a text with
+// a thousands separator, an exponent or anything else.
+struct Dezimal {
+    bool minus = false;
+    std::string ziffern;
+    std::size_t stellen = 0;
+};
+std::optional<Dezimal> dezimal(std::string_view text, calc::Separators sep) {
+    Dezimal d;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        d.minus = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::string_view komma = sep.dezimal.utf8();
+    bool nach_komma = false;
+    while (!text.empty()) {
+        if (!nach_komma && !komma.empty() && text.starts_with(komma)) {
+            nach_komma = true;
+            text.remove_prefix(komma.size());
+            continue;
+        }
+        if (text.front() < '0' || text.front() > '9') return std::nullopt;
+        d.ziffern += text.front();
+        if (nach_komma) ++d.stellen;
+        text.remove_prefix(1);
+    }
+    if (d.ziffern.empty()) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+std::string eingabe_zeigen(Eingabe e, std::string_view mm_text, calc::Laengeneinheit einheit, calc::Separators sep) {
+    if (einheit == calc::Laengeneinheit::mm || !ist_laenge(e)) return std::string(mm_text);
+    const std::optional<long double> mm = calc::zahl_lesen(mm_text, sep);
+    if (!mm || !std::isfinite(*mm)) return std::string(mm_text);
+    return getrimmt(ohne_minus_null(calc::laenge_schreiben(static_cast<double>(*mm), calc::Muster::f5_3, einheit, sep)));
+}
+
+std::string eingabe_in_mm(Eingabe e, std::string_view text, calc::Laengeneinheit einheit, calc::Separators sep) {
+    if (einheit == calc::Laengeneinheit::mm || !ist_laenge(e)) return std::string(text);
+    const std::string getrimmter = getrimmt(text);
+    const std::optional<long double> zoll = calc::zahl_lesen(getrimmter, sep);
+    if (!zoll || !std::isfinite(*zoll)) return std::string(text);
+    const std::optional<Dezimal> d = dezimal(getrimmter, sep);
+    if (!d) {
+        // Thousands separators or an exponent: the value, to a tenth of a micrometre.
+        return getrimmt(calc::zahl_schreiben(static_cast<double>(calc::mm_aus_zoll(*zoll)), calc::Muster::f5_4, sep));
+    }
+    // digits · 254 with one decimal more: 25,4 mm exactly for each inch.
+    std::string produkt(d->ziffern.size() + 3, '0');
+    int uebertrag = 0;
+    for (std::size_t i = 0; i < produkt.size(); ++i) {
+        const int ziffer = i < d->ziffern.size() ? d->ziffern[d->ziffern.size() - 1 - i] - '0' : 0;
+        int summe = uebertrag;
+        summe += ziffer * 254;
+        produkt[produkt.size() - 1 - i] = static_cast<char>('0' + summe % 10);
+        uebertrag = summe / 10;
+    }
+    std::size_t stellen = d->stellen + 1;
+    while (stellen > 0 && produkt.back() == '0') {
+        produkt.pop_back();
+        --stellen;
+    }
+    std::string ganz = produkt.substr(0, produkt.size() - stellen);
+    ganz.erase(0, std::min(ganz.find_first_not_of('0'), ganz.size()));
+    if (ganz.empty()) ganz = "0";
+    const bool null = ganz == "0" && stellen == 0;
+    std::string mm = (d->minus && !null ? "-" : "") + ganz;
+    if (stellen > 0) mm += std::string(sep.dezimal.utf8()) + produkt.substr(produkt.size() - stellen);
+    return mm;
 }
 
 std::string ohne_minus_null(std::string text) {

@@ -26,6 +26,7 @@
 #include "tuner/target_edges.h"
 #include "tuner/timearea.h"
 #include "numtext/texts.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
@@ -507,8 +508,22 @@ Tafelplatz tafelplatz(Kennzahl k);
 using Kennwerte = std::array<std::optional<double>, kennzahl_anzahl>;
 
 // A figure's text by its pattern, as the main window and varnholt-batch write it, but never
-// "-0,000"; empty where it is not computed.
-std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep);
+// "-0,000"; empty where it is not computed. A length in the unit shown (calc::laenge_schreiben).
+std::string kennzahl_text(const Kennwerte& werte, Kennzahl k, calc::Separators sep,
+                          calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
+
+// Whether a unit of these lists is a length, "mm" or "mm v. OT": areas and volumes stay metric.
+bool ist_laenge(const Beschreibung& einheit);
+// A unit of these lists as shown, translated: a length's in the unit ("in", "in v. OT").
+std::string_view einheit_text(const Beschreibung& einheit, calc::Laengeneinheit laenge);
+
+// An input's text as the window shows it: the engine keeps its lengths in millimetres, so that
+// switching the unit loses nothing typed; in inches a length that reads is shown with one decimal
+// more than the millimetres' three. Any other input, and any text that is no number, as it is.
+std::string eingabe_zeigen(Eingabe e, std::string_view mm_text, calc::Laengeneinheit einheit, calc::Separators sep);
+// The text typed in the unit shown, for the engine in millimetres: the decimal typed times 25,4
+// exactly ("1,5" in is "38,1"); a text that is no number as it is, so that the hint names it.
+std::string eingabe_in_mm(Eingabe e, std::string_view text, calc::Laengeneinheit einheit, calc::Separators sep);
 
 // A number text without the sign of a value that rounds to zero ("-0,000" as " 0,000").
 std::string ohne_minus_null(std::string text);

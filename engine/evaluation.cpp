@@ -317,11 +317,12 @@ void fragen_beantworten(const Zahlen& z, const std::optional<calc::Triebwerk>& t
         if (!dauer || !t || !k || !K) continue;
         try {
             const double kante = calc::kante_fuer_steuerzeit(kanaele[i], *t, *k, *K, *dauer);
-            Auswertung::Sollkante s{calc::zahl_schreiben(kante, calc::Muster::f5_3, a.sep), {}, false};
+            Auswertung::Sollkante s{calc::laenge_schreiben(kante, calc::Muster::f5_3, a.einheit, a.sep),
+                                    calc::zahl_schreiben(kante, calc::Muster::f5_3, a.sep), {}, false};
             if (const auto jetzt = z.endlich(abstaende[i])) {
                 calc::enter_extended_mode();
                 const double weiter = calc::speichern(*jetzt - kante);
-                s.aenderung = calc::zahl_schreiben(std::abs(weiter), calc::Muster::f5_3, a.sep);
+                s.aenderung = calc::laenge_schreiben(std::abs(weiter), calc::Muster::f5_3, a.einheit, a.sep);
                 s.hoeher = weiter > 0;
             }
             a.sollkanten[i] = s;
@@ -519,7 +520,7 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
         return scheitern(Eingabe::keine, calc::auspuff_meldung());
     }
     const calc::Auspuff& p = *a.auspuff;
-    a.auspuff_texte = calc::auspuff_texte(p, a.sep);
+    a.auspuff_texte = calc::auspuff_texte(p, a.sep, a.einheit);
     setzen(a, Kennzahl::schallgeschwindigkeit, p.schallgeschwindigkeit);
     setzen(a, Kennzahl::auspuff_steuerzeit, p.steuerzeit);
     setzen(a, Kennzahl::resonanzlaenge, p.resonanzlaenge);
@@ -557,9 +558,10 @@ std::array<std::string, 4> schritte(calc::Separators sep) {
     return {"0" + std::string(sep.dezimal.utf8()) + "5", "1", "2", "5"};
 }
 
-Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt) {
+Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt, calc::Laengeneinheit einheit) {
     Auswertung a;
     a.sep = sep;
+    a.einheit = einheit;
     Fehlerliste fehler;
     const Zahlen z(motor, sep, fehler);
     basis(z, a, fehler);

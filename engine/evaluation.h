@@ -37,8 +37,10 @@ struct Auswertung {
     // texts are written with.
     Kennwerte werte;
     calc::Separators sep;
+    // The unit the lengths are written in; the values stay millimetres.
+    calc::Laengeneinheit einheit = calc::Laengeneinheit::mm;
     // A figure's text by its pattern; empty where it is not computed.
-    std::string text(Kennzahl k) const { return kennzahl_text(werte, k, sep); }
+    std::string text(Kennzahl k) const { return kennzahl_text(werte, k, sep, einheit); }
 
     // The crank drive, where stroke, rod and offset read and fit together: the effective stroke,
     // and the piston's travel below TDC (mm) without and with the offset from 0 to 360 °KW by 2°.
@@ -57,7 +59,8 @@ struct Auswertung {
     // For each target duration asked for: the edge before TDC as ein_abstand_* holds it, and how
     // far the present edge must move to get there (positive: towards TDC, the port raised).
     struct Sollkante {
-        std::string kante;
+        std::string kante;     // in the unit shown
+        std::string kante_mm;  // as the input takes it: the engine keeps millimetres
         std::string aenderung;  // empty where the present edge does not read
         bool hoeher = false;
     };
@@ -106,6 +109,8 @@ struct Schnittteile {
 Schnittteile schnittteile(const calc::Auspuff& rohr);
 
 // schritt: the degree table's step as a text (one of schritte()); the table runs from 0 to 360.
-Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt);
+// The engine's texts are in millimetres; einheit is the unit its length texts are written in.
+Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt,
+                     calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 }  // namespace diagramm

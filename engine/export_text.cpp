@@ -26,15 +26,22 @@ std::string zeilen_text(const std::vector<std::vector<std::string>>& zeilen, std
     return text;
 }
 
+// A length's header: in millimetres or in inches.
+std::string kopf(std::string_view mm, std::string_view zoll, calc::Laengeneinheit einheit) {
+    return std::string(einheit == calc::Laengeneinheit::zoll ? zoll : mm);
+}
+
 }  // namespace
 
 std::string_view csv_trenner(calc::Separators sep) { return sep.dezimal.utf8() == std::string_view(",") ? ";" : ","; }
 
 std::string gradtabelle_csv_text(const Auswertung& a, calc::Separators sep) {
-    std::vector<std::vector<std::string>> zeilen{{std::string(numtext::translate("Export", "°KW")), std::string(numtext::translate("Export", "ohne Schränkung (mm)")),
-                                                   std::string(numtext::translate("Export", "mit Schränkung (mm)"))}};
+    std::vector<std::vector<std::string>> zeilen{
+        {std::string(numtext::translate("Export", "°KW")),
+         kopf(numtext::translate("Export", "ohne Schränkung (mm)"), numtext::translate("Export", "ohne Schränkung (in)"), a.einheit),
+         kopf(numtext::translate("Export", "mit Schränkung (mm)"), numtext::translate("Export", "mit Schränkung (in)"), a.einheit)}};
     for (const calc::GradZeile& zeile : a.gradtabelle.zeilen()) {
-        const calc::GradZeileText z = calc::gradzeile_text(zeile, sep);
+        const calc::GradZeileText z = calc::gradzeile_text(zeile, sep, a.einheit);
         zeilen.push_back({ohne_blanks(ohne_minus_null(z.winkel)), ohne_blanks(ohne_minus_null(z.s_0)),
                           ohne_blanks(ohne_minus_null(z.s_e))});
     }
@@ -66,7 +73,8 @@ std::string flaechen_csv_text(const Auswertung& a, calc::Separators sep) {
     return zeilen_text(zeilen, csv_trenner(sep));
 }
 
-std::string eingaben_csv_text(std::string_view name, const Motor& motor, calc::Separators sep) {
+std::string eingaben_csv_text(std::string_view name, const Motor& motor, calc::Separators sep,
+                              calc::Laengeneinheit einheit) {
     const std::string_view trenner = csv_trenner(sep);
     // A field holding the separator or a quote is quoted, as spreadsheets read it.
     const auto feld = [&](std::string_view text) {
@@ -80,19 +88,22 @@ std::string eingaben_csv_text(std::string_view name, const Motor& motor, calc::S
     std::vector<std::vector<std::string>> zeilen{{std::string(numtext::translate("Export", "Eingabe")), std::string(numtext::translate("Export", "Wert")), std::string(numtext::translate("Export", "Einheit"))},
                                                 {std::string(numtext::translate("Export", "Name")), feld(name), ""}};
     for (const EingabeInfo& e : eingaben)
-        if (e.ablage != Ablage::keine) zeilen.push_back({feld(e.caption), feld(motor[e.id]), feld(e.einheit)});
+        if (e.ablage != Ablage::keine) zeilen.push_back({feld(e.caption), feld(eingabe_zeigen(e.id, motor[e.id], einheit, sep)),
+                              feld(einheit_text(e.einheit, einheit))});
     return zeilen_text(zeilen, trenner);
 }
 
 std::string auspuff_csv_text(const Auswertung& a, calc::Separators sep) {
     if (!a.auspuff_texte) return {};
-    std::vector<std::string> kopf{std::string(numtext::translate("Export", "Abschnitt"))};
-    for (const std::string& k : abschnitt_kopf()) kopf.push_back(k);
+    std::vector<std::string> koepfe{std::string(numtext::translate("Export", "Abschnitt"))};
+    for (const std::string& k : abschnitt_kopf(a.einheit)) koepfe.push_back(k);
     // The blank's length beside the section's: the fifth column of abwicklung_kopf.
-    const std::vector<std::string> abwicklung = abwicklung_kopf();
+    const std::vector<std::string> abwicklung = abwicklung_kopf(a.einheit);
     for (std::size_t i = 0; i < abwicklung.size(); ++i)
-        kopf.push_back(i == 4 ? std::string(numtext::translate("Export", "Zuschnitt Länge (mm)")) : abwicklung[i]);
-    std::vector<std::vector<std::string>> zeilen{kopf};
+        koepfe.push_back(i == 4 ? kopf(numtext::translate("Export", "Zuschnitt Länge (mm)"),
+                                       numtext::translate("Export", "Zuschnitt Länge (in)"), a.einheit)
+                                : abwicklung[i]);
+    std::vector<std::vector<std::string>> zeilen{koepfe};
     const std::vector<std::vector<std::string>> rohr = abschnitt_zeilen(a);
     const std::vector<std::vector<std::string>> muster = abwicklung_zeilen(a);
     for (std::size_t i = 0; i < rohr.size(); ++i) {
@@ -107,14 +118,15 @@ std::string auspuff_csv_text(const Auswertung& a, calc::Separators sep) {
 
 std::string zahl_oder_strich(const std::string& text) { return text.empty() ? "–" : ohne_blanks(text); }
 
-std::vector<Blattzeile> blatt_eingaben(const Motor& motor, Blattseite seite) {
+std::vector<Blattzeile> blatt_eingaben(const Motor& motor, Blattseite seite, calc::Laengeneinheit einheit,
+                                       calc::Separators sep) {
     std::vector<Blattzeile> zeilen;
     for (const EingabeInfo& e : eingaben) {
         const bool dabei = seite == Blattseite::motor ? e.seite == seite && e.ablage != Ablage::keine
                                                       : e.seite == seite || e.id == Eingabe::drehzahl;
         if (!dabei) continue;
-        const std::string& text = motor[e.id];
-        zeilen.push_back({std::string(e.caption), text.empty() ? "–" : text, std::string(e.einheit)});
+        const std::string text = eingabe_zeigen(e.id, motor[e.id], einheit, sep);
+        zeilen.push_back({std::string(e.caption), text.empty() ? "–" : text, std::string(einheit_text(e.einheit, einheit))});
     }
     return zeilen;
 }
@@ -123,18 +135,25 @@ std::vector<Blattzeile> blatt_kennwerte(const Auswertung& a, Tafel tafel) {
     std::vector<Blattzeile> zeilen;
     for (const KennzahlInfo& k : kennzahlen)
         if (k.tafel == tafel)
-            zeilen.push_back({std::string(k.zeile), zahl_oder_strich(a.text(k.id)), std::string(k.einheit)});
+            zeilen.push_back({std::string(k.zeile), zahl_oder_strich(a.text(k.id)), std::string(einheit_text(k.einheit, a.einheit))});
     return zeilen;
 }
 
-std::vector<std::string> abschnitt_kopf() {
-    return {std::string(numtext::translate("Export", "Länge (mm)")), std::string(numtext::translate("Export", "d ein (mm)")), std::string(numtext::translate("Export", "d aus (mm)")), std::string(numtext::translate("Export", "Kegelwinkel (°)")),
+std::vector<std::string> abschnitt_kopf(calc::Laengeneinheit e) {
+    return {kopf(numtext::translate("Export", "Länge (mm)"), numtext::translate("Export", "Länge (in)"), e),
+            kopf(numtext::translate("Export", "d ein (mm)"), numtext::translate("Export", "d ein (in)"), e),
+            kopf(numtext::translate("Export", "d aus (mm)"), numtext::translate("Export", "d aus (in)"), e),
+            std::string(numtext::translate("Export", "Kegelwinkel (°)")),
             std::string(numtext::translate("Export", "Warnung"))};
 }
 
-std::vector<std::string> abwicklung_kopf() {
-    return {std::string(numtext::translate("Export", "r innen (mm)")), std::string(numtext::translate("Export", "r außen (mm)")), std::string(numtext::translate("Export", "Winkel (°)")),
-            std::string(numtext::translate("Export", "Breite (mm)")), std::string(numtext::translate("Export", "Länge (mm)")), std::string(numtext::translate("Export", "Teile"))};
+std::vector<std::string> abwicklung_kopf(calc::Laengeneinheit e) {
+    return {kopf(numtext::translate("Export", "r innen (mm)"), numtext::translate("Export", "r innen (in)"), e),
+            kopf(numtext::translate("Export", "r außen (mm)"), numtext::translate("Export", "r außen (in)"), e),
+            std::string(numtext::translate("Export", "Winkel (°)")),
+            kopf(numtext::translate("Export", "Breite (mm)"), numtext::translate("Export", "Breite (in)"), e),
+            kopf(numtext::translate("Export", "Länge (mm)"), numtext::translate("Export", "Länge (in)"), e),
+            std::string(numtext::translate("Export", "Teile"))};
 }
 
 std::vector<std::vector<std::string>> abschnitt_zeilen(const Auswertung& a) {

@@ -45,6 +45,15 @@ int durchmesser() { return einstellungen().value(QStringLiteral("durchmesser"), 
 
 void durchmesser_merken(int mm) { einstellungen().setValue(QStringLiteral("durchmesser"), mm); }
 
+calc::Laengeneinheit laengeneinheit() {
+    const std::string name = einstellungen().value(QStringLiteral("laengen")).toString().toStdString();
+    return calc::einheit_nach_name(name).value_or(calc::Laengeneinheit::mm);
+}
+
+void laengeneinheit_merken(calc::Laengeneinheit einheit) {
+    einstellungen().setValue(QStringLiteral("laengen"), QString::fromUtf8(calc::einheit_name(einheit)));
+}
+
 Gradscheibenoptionen gradscheibe() {
     const QSettings e = einstellungen();
     Gradscheibenoptionen o;

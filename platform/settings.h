@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/gradscheibenoptionen.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
@@ -26,5 +27,9 @@ void durchmesser_merken(int mm);
 // the settings hold out of range is taken as that first choice.
 Gradscheibenoptionen gradscheibe();
 void gradscheibe_merken(const Gradscheibenoptionen& o);
+
+// The unit of lengths last chosen, which a new engine takes; millimetres at first.
+calc::Laengeneinheit laengeneinheit();
+void laengeneinheit_merken(calc::Laengeneinheit einheit);
 
 }  // namespace diagramm

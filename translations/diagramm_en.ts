@@ -23,6 +23,18 @@ mm vor OT</source>
         <translation>with offset
 mm BTDC</translation>
     </message>
+    <message>
+        <source>ohne Schränkung
+in vor OT</source>
+        <translation>without offset
+in BTDC</translation>
+    </message>
+    <message>
+        <source>mit Schränkung
+in vor OT</source>
+        <translation>with offset
+in BTDC</translation>
+    </message>
 </context>
 <context>
     <name>DiagrammWindow</name>
@@ -789,6 +801,38 @@ mm BTDC</translation>
     <message>
         <source>Der Motor kann nicht übergeben werden: %1</source>
         <translation>The engine cannot be sent: %1</translation>
+    </message>
+    <message>
+        <source>Abschnitte (in, Kegelwinkel in °)</source>
+        <translation>Sections (in, cone angle in °)</translation>
+    </message>
+    <message>
+        <source>Zuschnitte, abgewickelt (in, Winkel in °)</source>
+        <translation>Blanks, developed (in, angles in °)</translation>
+    </message>
+    <message>
+        <source>Die Längen werden in Zoll gezeigt und eingegeben (1 in = 25,4 mm), mit einer Nachkommastelle mehr als in mm; die Motordatei hält sie in mm. Flächen, Winkelquerschnitte und STA bleiben metrisch (mm², mm²·°, ms·mm²/cm³), ebenso Hubraum und Brennraum (cm³).</source>
+        <translation>Lengths are shown and entered in inches (1 in = 25.4 mm), with one decimal more than in mm; the engine file keeps them in mm. Areas, angle-areas and STA stay metric (mm², mm²·°, ms·mm²/cm³), as do displacement and combustion chamber volume (cm³).</translation>
+    </message>
+    <message>
+        <source>Längen in %1</source>
+        <translation>Lengths in %1</translation>
+    </message>
+    <message>
+        <source>Kante %1 in v. OT</source>
+        <translation>Edge %1 in BTDC</translation>
+    </message>
+    <message>
+        <source>, %1 in höher</source>
+        <translation>, %1 in higher</translation>
+    </message>
+    <message>
+        <source>, %1 in tiefer</source>
+        <translation>, %1 in lower</translation>
+    </message>
+    <message>
+        <source>&amp;Längen</source>
+        <translation>&amp;Lengths</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@
         <source>Varnholt Steuerdiagramm %1</source>
         <translation>Varnholt port-timing diagram %1</translation>
     </message>
+    <message>
+        <source>Gradtabelle: Kolbenweg vor OT (in), Schritt %1 °KW</source>
+        <translation>Degree table: piston travel BTDC (in), step %1 °CA</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -828,6 +828,10 @@
         <source>Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm.</source>
         <translation>The exhaust port&apos;s equivalent diameter, √(4 · A / π): the header begins with it.</translation>
     </message>
+    <message>
+        <source>in v. OT</source>
+        <translation>in BTDC</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -915,6 +919,42 @@
         <source>L_t wird von der Kolbenoberkante am Auslass gemessen (dort beginnt der Krümmer, der Kanal im Zylinder zählt zu ihm) bis zum engen Ende des Gegenkonus; ab Zylinderflansch ist es L_t weniger der Kanallänge. Das Endrohr liegt dahinter.</source>
         <translation>L_t is measured from the piston crown at the exhaust port (the header begins there; the duct in the cylinder counts as part of it) to the narrow end of the baffle; from the cylinder flange it is L_t less the duct length. The stinger lies beyond.</translation>
     </message>
+    <message>
+        <source>ohne Schränkung (in)</source>
+        <translation>without offset (in)</translation>
+    </message>
+    <message>
+        <source>mit Schränkung (in)</source>
+        <translation>with offset (in)</translation>
+    </message>
+    <message>
+        <source>Zuschnitt Länge (in)</source>
+        <translation>Blank length (in)</translation>
+    </message>
+    <message>
+        <source>Länge (in)</source>
+        <translation>Length (in)</translation>
+    </message>
+    <message>
+        <source>d ein (in)</source>
+        <translation>d in (in)</translation>
+    </message>
+    <message>
+        <source>d aus (in)</source>
+        <translation>d out (in)</translation>
+    </message>
+    <message>
+        <source>r innen (in)</source>
+        <translation>r inner (in)</translation>
+    </message>
+    <message>
+        <source>r außen (in)</source>
+        <translation>r outer (in)</translation>
+    </message>
+    <message>
+        <source>Breite (in)</source>
+        <translation>Width (in)</translation>
+    </message>
 </context>
 <context>
     <name>Gradtabelle</name>
@@ -933,6 +973,21 @@
     <message>
         <source>Bitte (korrekte) Werte bei &quot;Gradtabelle&quot; eingeben</source>
         <translation>Please enter (valid) values at &quot;Degree table&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Laengeneinheit</name>
+    <message>
+        <source>Zoll (in)</source>
+        <translation>inch (in)</translation>
+    </message>
+    <message>
+        <source>„unit“ ist kein Text</source>
+        <translation>“unit” is not a text</translation>
+    </message>
+    <message>
+        <source>„unit“ ist %1 statt „mm“ oder „in“</source>
+        <translation>“unit” is %1, not “mm” or “in”</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ QString gradtabelle_csv(QIODevice& ziel, const Blatt& b) { return bytes_schreibe
 QString flaechen_csv(QIODevice& ziel, const Blatt& b) { return bytes_schreiben(ziel, flaechen_csv_text(b)); }
 
 QString eingaben_csv(QIODevice& ziel, const Blatt& b) {
-    return bytes_schreiben(ziel, QByteArray::fromStdString(eingaben_csv_text(b.name.toStdString(), b.motor, b.sep)));
+    return bytes_schreiben(ziel, QByteArray::fromStdString(eingaben_csv_text(b.name.toStdString(), b.motor, b.sep, b.auswertung.einheit)));
 }
 
 QString auspuff_csv(QIODevice& ziel, const Blatt& b) {

@@ -172,7 +172,7 @@ void auspuff_seite_malen(QPainter& p, const Blatt& b, double breite, double hoeh
     p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter,
                QCoreApplication::translate("Blatt", "Auspuff %1").arg(b.name));
     double y = zeilen_malen(p, 0, 90, breite * 0.5, QCoreApplication::translate("Blatt", "Eingaben"),
-                            blatt_eingaben(b.motor, Blattseite::auspuff));
+                            blatt_eingaben(b.motor, Blattseite::auspuff, a.einheit, b.sep));
     const double rechts = breite * 0.52;
     zeilen_malen(p, rechts, 90, breite - rechts, QCoreApplication::translate("Blatt", "Kennwerte"),
                  blatt_kennwerte(a, Tafel::auspuff));
@@ -187,10 +187,10 @@ void auspuff_seite_malen(QPainter& p, const Blatt& b, double breite, double hoeh
     }
     std::vector<bool> warnung;
     for (const calc::Rohrabschnitt& r : a.auspuff->abschnitte) warnung.push_back(r.warnung.has_value());
-    y = texttafel_malen(p, 0, y, breite, QCoreApplication::translate("Blatt", "Abschnitte"), texte(abschnitt_kopf()),
+    y = texttafel_malen(p, 0, y, breite, QCoreApplication::translate("Blatt", "Abschnitte"), texte(abschnitt_kopf(a.einheit)),
                         zeilen_texte(abschnitt_zeilen(a)), warnung, true);
     y = texttafel_malen(p, 0, y, breite, QCoreApplication::translate("Blatt", "Zuschnitte (abgewickelt)"),
-                        texte(abwicklung_kopf()), zeilen_texte(abwicklung_zeilen(a)));
+                        texte(abwicklung_kopf(a.einheit)), zeilen_texte(abwicklung_zeilen(a)));
     auspuff_malen(p, QRectF(0, y, breite, std::min(750.0, hoehe - 110 - y)), a, b.sep);
 }
 
@@ -238,7 +238,7 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
 
     const double links = 820;
     double y = zeilen_malen(p, 0, 110, links, QCoreApplication::translate("Blatt", "Eingaben"),
-                            blatt_eingaben(b.motor, Blattseite::motor));
+                            blatt_eingaben(b.motor, Blattseite::motor, b.auswertung.einheit, b.sep));
     y = zeilen_malen(p, 0, y, links, QCoreApplication::translate("Blatt", "Kennwerte"),
                      blatt_kennwerte(a, Tafel::kennwerte));
     y = tafel_malen(p, 0, y, links, a, Tafel::steuerzeiten,
@@ -261,7 +261,10 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     schrift(p, 34, true);
     p.drawText(
         QRectF(0, oben, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
-        QCoreApplication::translate("Blatt", "Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW").arg(b.schritt));
+        (b.auswertung.einheit == calc::Laengeneinheit::zoll
+             ? QCoreApplication::translate("Blatt", "Gradtabelle: Kolbenweg vor OT (in), Schritt %1 °KW")
+             : QCoreApplication::translate("Blatt", "Gradtabelle: Kolbenweg vor OT (mm), Schritt %1 °KW"))
+            .arg(b.schritt));
     oben += 50;
     const auto& rows = a.gradtabelle.zeilen();
     // The rows of each page: as many rows a column as fit, and no more than it takes to spread the
@@ -295,7 +298,7 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
                 p.drawText(QRectF(x + s * gruppe / 3.2, oben, gruppe / 3.2, zeile), Qt::AlignRight | Qt::AlignVCenter, kopf[s]);
             schrift(p, 24);
             for (int r = 0; r < je_spalte && i < rows.size(); ++r, ++i) {
-                const calc::GradZeileText t = calc::gradzeile_text(rows[i], b.sep);
+                const calc::GradZeileText t = calc::gradzeile_text(rows[i], b.sep, b.auswertung.einheit);
                 const QString werte[] = {qtext(ohne_minus_null(t.winkel)), qtext(ohne_minus_null(t.s_0)),
                                          qtext(ohne_minus_null(t.s_e))};
                 for (int s = 0; s < 3; ++s)

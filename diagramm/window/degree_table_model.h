@@ -36,7 +36,7 @@ public:
         const auto zeile = static_cast<std::size_t>(index.row());
         std::optional<std::array<QString, 3>>& texte = texte_[zeile];
         if (!texte) {
-            const calc::GradZeileText z = calc::gradzeile_text(tabelle_[zeile], sep_);
+            const calc::GradZeileText z = calc::gradzeile_text(tabelle_[zeile], sep_, einheit_);
             texte = {diagramm::qtext(diagramm::ohne_minus_null(z.winkel)), diagramm::qtext(diagramm::ohne_minus_null(z.s_0)),
                      diagramm::qtext(diagramm::ohne_minus_null(z.s_e))};
         }
@@ -49,9 +49,20 @@ public:
                                     "vor OT als ZZP ohne Schränkung für diesen Zündwinkel und als ZZP mit Schränkung "
                                     "für den Zündwinkel 360° weniger diesem Winkel.");
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return section == 0   ? QCoreApplication::translate("DegreeTableModel", "°KW")
-               : section == 1 ? QCoreApplication::translate("DegreeTableModel", "ohne Schränkung\nmm vor OT")
-                              : QCoreApplication::translate("DegreeTableModel", "mit Schränkung\nmm vor OT");
+        const bool zoll = einheit_ == calc::Laengeneinheit::zoll;
+        return section == 0 ? QCoreApplication::translate("DegreeTableModel", "°KW")
+               : section == 1
+                   ? (zoll ? QCoreApplication::translate("DegreeTableModel", "ohne Schränkung\nin vor OT")
+                           : QCoreApplication::translate("DegreeTableModel", "ohne Schränkung\nmm vor OT"))
+                   : (zoll ? QCoreApplication::translate("DegreeTableModel", "mit Schränkung\nin vor OT")
+                           : QCoreApplication::translate("DegreeTableModel", "mit Schränkung\nmm vor OT"));
+    }
+    // The distances in the unit shown, and their headers.
+    void einheit_setzen(calc::Laengeneinheit einheit) {
+        einheit_ = einheit;
+        texte_.assign(tabelle_.size(), {});
+        if (!tabelle_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(tabelle_.size()) - 1, 2));
+        emit headerDataChanged(Qt::Horizontal, 0, 2);
     }
     // The headers in the language now in effect.
     void sprache_gewechselt() { emit headerDataChanged(Qt::Horizontal, 0, 2); }
@@ -59,6 +70,7 @@ public:
 private:
     calc::Gradtabelle tabelle_;
     calc::Separators sep_;
+    calc::Laengeneinheit einheit_ = calc::Laengeneinheit::mm;
     mutable std::vector<std::optional<std::array<QString, 3>>> texte_;
 };
 

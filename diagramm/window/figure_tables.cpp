@@ -70,7 +70,7 @@ void kennzahl_tafel(QTableWidget* t, Tafel tafel, Spalten art) {
     kennzahl_texte(t, tafel, art);
 }
 
-void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art) {
+void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art, calc::Laengeneinheit einheit) {
     const Tafelform form = tafelform(tafel);
     t->setVerticalHeaderLabels(texte(form.zeilen));
     if (!einspaltig(tafel)) t->setHorizontalHeaderLabels(texte(form.spalten));
@@ -79,7 +79,7 @@ void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art) {
         if (k.tafel != tafel) continue;
         const Tafelplatz platz = tafelplatz(k.id);
         const int r = static_cast<int>(platz.zeile);
-        if (einspaltig(tafel)) t->item(r, 1)->setText(q(k.einheit));
+        if (einspaltig(tafel)) t->item(r, 1)->setText(q(einheit_text(k.einheit, einheit)));
         for (int c = 0; c < t->columnCount(); ++c)
             if (einspaltig(tafel) || c == static_cast<int>(platz.spalte)) t->item(r, c)->setToolTip(q(k.erklaerung));
     }

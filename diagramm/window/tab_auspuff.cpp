@@ -36,7 +36,13 @@ void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::
         [] { return QString(); });
 }
 
-void auspuff_texte(Ui::DiagrammWindow& f) {
+void auspuff_texte(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit) {
+    const bool zoll = einheit == calc::Laengeneinheit::zoll;
+    f.label_auspuff_abschnitte->setText(zoll ? QCoreApplication::translate("DiagrammWindow", "Abschnitte (in, Kegelwinkel in °)")
+                                             : QCoreApplication::translate("DiagrammWindow", "Abschnitte (mm, Kegelwinkel in °)"));
+    f.label_auspuff_abwicklungen->setText(
+        zoll ? QCoreApplication::translate("DiagrammWindow", "Zuschnitte, abgewickelt (in, Winkel in °)")
+             : QCoreApplication::translate("DiagrammWindow", "Zuschnitte, abgewickelt (mm, Winkel in °)"));
     f.auspuff_kennwerte->setHorizontalHeaderLabels({QCoreApplication::translate("DiagrammWindow", "Wert"),
                                                     QCoreApplication::translate("DiagrammWindow", "Einheit")});
     // Short headers: the units stand in the tables' captions.

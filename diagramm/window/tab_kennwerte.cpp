@@ -7,11 +7,11 @@ void kennwerte_einrichten(Ui::DiagrammWindow& f) {
     kennzahl_tafel(f.steuerzeiten, Tafel::steuerzeiten, Spalten::zahlen);
 }
 
-void kennwerte_texte(Ui::DiagrammWindow& f) {
-    kennzahl_texte(f.kennwerte, Tafel::kennwerte, Spalten::mit_einheit);
+void kennwerte_texte(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit) {
+    kennzahl_texte(f.kennwerte, Tafel::kennwerte, Spalten::mit_einheit, einheit);
     kennzahl_texte(f.steuerzeiten, Tafel::steuerzeiten, Spalten::zahlen);
     kennzahl_texte(f.zeitquerschnitte, Tafel::zeitquerschnitte, Spalten::zeitquerschnitte);
-    kennzahl_texte(f.auspuff_kennwerte, Tafel::auspuff, Spalten::mit_einheit);
+    kennzahl_texte(f.auspuff_kennwerte, Tafel::auspuff, Spalten::mit_einheit, einheit);
 }
 
 }  // namespace diagramm

@@ -25,17 +25,18 @@ void tafel_festlegen(QTableWidget* t);
 // and its texts (kennzahl_texte): the rows' and columns' captions, the units of a one-column table
 // and each figure's explanation as the tooltip of its cells, in the language in effect, sized.
 void kennzahl_tafel(QTableWidget* t, Tafel tafel, Spalten art);
-void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art);
+// The units of a one-column table in the unit the lengths are shown in.
+void kennzahl_texte(QTableWidget* t, Tafel tafel, Spalten art, calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 void kennwerte_einrichten(Ui::DiagrammWindow& f);
 // The texts of the figure tables of every tab, anew in the language in effect.
-void kennwerte_texte(Ui::DiagrammWindow& f);
+void kennwerte_texte(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 void steuerkreis_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void kolbenweg_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void zeitquerschnitt_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 // The pipe's tables' captions and the tuned length's reference, in the language in effect.
-void auspuff_texte(Ui::DiagrammWindow& f);
+void auspuff_texte(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 // The pipe's sections and patterns, its warnings and why there is none, in the text's colour.
 void auspuff_zeigen(Ui::DiagrammWindow& f, const Auswertung& a, const QColor& text);
 void gradtabelle_einrichten(Ui::DiagrammWindow& f, DegreeTableModel* modell);
@@ -44,6 +45,7 @@ void gradtabelle_breiten(Ui::DiagrammWindow& f);
 // The degree table's steps with the decimal separator in force, the one chosen kept.
 void schritte_fuellen(Ui::DiagrammWindow& f, calc::Separators sep);
 // The explanations of the inputs and figures, in the language in effect.
-void erklaerungen_einrichten(Ui::DiagrammWindow& f);
+// In inches they say so, and that areas and volumes stay metric.
+void erklaerungen_einrichten(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
 }  // namespace diagramm

@@ -142,6 +142,28 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
         aktion->setEnabled(!e.svg || diagramm::svg_export);
         connect(aktion, &QAction::triggered, this, [this, &e] { exportieren(e); });
     }
+    // The unit of the lengths: the document's, chosen in "Bearbeiten".
+    form_.menu_bearbeiten->addSeparator();
+    laengen_menu_ = form_.menu_bearbeiten->addMenu(QString());
+    auto* einheiten = new QActionGroup(this);
+    for (const calc::Laengeneinheit e : {calc::Laengeneinheit::mm, calc::Laengeneinheit::zoll}) {
+        QAction* aktion = laengen_menu_->addAction(QString());
+        aktion->setCheckable(true);
+        einheiten->addAction(aktion);
+        connect(aktion, &QAction::triggered, this, [this, e] { einheit_setzen(e); });
+        laengen_[e == calc::Laengeneinheit::zoll ? 1 : 0] = aktion;
+    }
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben)
+        if (diagramm::ist_laenge(e.einheit)) {
+            // The units' labels of the length inputs: the input's own, or the windows' column.
+            const QString name = e.name.find("_breite") != std::string_view::npos      ? QStringLiteral("fenster_breite")
+                                 : e.name.find("_abwicklung") != std::string_view::npos ? QStringLiteral("fenster_abwicklung")
+                                 : e.name.find("_radius") != std::string_view::npos     ? QStringLiteral("fenster_radius")
+                                 : e.name.find("_hoehe") != std::string_view::npos      ? QStringLiteral("fenster_hoehe")
+                                                                                        : q(e.name);
+            for (QLabel* label : findChildren<QLabel*>(QStringLiteral("einheit_") + name))
+                label->setProperty("laenge", QString::fromUtf8(e.einheit.quelle));
+        }
     texte_setzen();
     zuletzt_menue();
     // The language, for both windows: the choice kept, and the texts of every window at once.
@@ -158,8 +180,8 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
         });
     }
 
-    // The start: S51, nothing to save.
-    zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString()});
+    // The start: S51, nothing to save, its lengths in the unit last chosen.
+    zustand_zeigen({diagramm::start_motor(trennzeichen_), QStringLiteral("S51"), QString(), diagramm::laengeneinheit()});
 }
 
 DiagrammWindow::~DiagrammWindow() {
@@ -193,21 +215,36 @@ QLineEdit* DiagrammWindow::eingabe(diagramm::Eingabe e) const {
 
 diagramm::Motor DiagrammWindow::motor() const {
     diagramm::Motor m;
-    for (const diagramm::EingabeInfo& e : diagramm::eingaben) m[e.id] = eingabe(e.id)->text().toStdString();
+    for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+        const std::string text = eingabe(e.id)->text().toStdString();
+        // A length shown as it was made from the engine's text keeps that text; one typed is
+        // taken in the unit shown.
+        const std::string& bisher = zustand_.motor[e.id];
+        m[e.id] = text == diagramm::eingabe_zeigen(e.id, bisher, zustand_.einheit, trennzeichen_)
+                      ? bisher
+                      : diagramm::eingabe_in_mm(e.id, text, zustand_.einheit, trennzeichen_);
+    }
     return m;
 }
 
 void DiagrammWindow::motor_setzen(const diagramm::Motor& m, const QString& name) {
-    uebernehmen({m, name, zustand_.datei}, tr("Motor „%1“").arg(name));
+    uebernehmen({m, name, zustand_.datei, zustand_.einheit}, tr("Motor „%1“").arg(name));
 }
 
-Zustand DiagrammWindow::zustand() const { return {motor(), form_.eingabe_name->text(), zustand_.datei}; }
+void DiagrammWindow::einheit_setzen(calc::Laengeneinheit einheit) {
+    diagramm::laengeneinheit_merken(einheit);
+    Zustand neu = zustand_;
+    neu.einheit = einheit;
+    uebernehmen(neu, tr("Längen in %1").arg(q(calc::einheit_zeichen(einheit))));
+}
+
+Zustand DiagrammWindow::zustand() const { return {motor(), form_.eingabe_name->text(), zustand_.datei, zustand_.einheit}; }
 
 void DiagrammWindow::zustand_zeigen(const Zustand& z) {
     setzt_ = true;
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
         QLineEdit* edit = eingabe(e.id);
-        const QString text = QString::fromStdString(z.motor[e.id]);
+        const QString text = QString::fromStdString(diagramm::eingabe_zeigen(e.id, z.motor[e.id], z.einheit, trennzeichen_));
         if (edit->text() != text) {
             edit->setText(text);
             edit->setCursorPosition(0);
@@ -215,9 +252,32 @@ void DiagrammWindow::zustand_zeigen(const Zustand& z) {
     }
     if (form_.eingabe_name->text() != z.name) form_.eingabe_name->setText(z.name);
     setzt_ = false;
+    const bool andere_einheit = z.einheit != zustand_.einheit;
     zustand_ = z;
+    laengen_[z.einheit == calc::Laengeneinheit::zoll ? 1 : 0]->setChecked(true);
+    if (andere_einheit) einheiten_zeigen();
     titel_setzen();
     neu_berechnen();
+}
+
+void DiagrammWindow::einheiten_zeigen() {
+    const calc::Laengeneinheit einheit = zustand_.einheit;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QString laenge = label->property("laenge").toString();
+        if (laenge.isEmpty()) continue;
+        const QString text = einheit == calc::Laengeneinheit::zoll
+                                 ? q(diagramm::einheit_text(laenge == QStringLiteral("mm") ? diagramm::Beschreibung("mm")
+                                                                                          : diagramm::Beschreibung("mm v. OT"),
+                                                            einheit))
+                             : laenge == QStringLiteral("mm") ? QStringLiteral("mm")
+                                                              : tr("mm v. OT");
+        if (label->text() != text) label->setText(text);
+    }
+    diagramm::kennwerte_texte(form_, einheit);
+    diagramm::auspuff_texte(form_, einheit);
+    gradmodell_->einheit_setzen(einheit);
+    diagramm::gradtabelle_breiten(form_);
+    diagramm::erklaerungen_einrichten(form_, einheit);
 }
 
 void DiagrammWindow::uebernehmen(const Zustand& neu, const QString& was) {
@@ -249,7 +309,7 @@ QString DiagrammWindow::schritt_text() const { return form_.schritt->currentText
 void DiagrammWindow::neu_berechnen() {
     if (setzt_) return;
     gehalten_ = nullptr;
-    auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString());
+    auswertung_ = diagramm::auswerten(motor(), trennzeichen_, schritt_text().toStdString(), zustand_.einheit);
     const Auswertung& a = auswertung_;
 
     const QColor text = palette().color(QPalette::Text);
@@ -278,13 +338,14 @@ void DiagrammWindow::neu_berechnen() {
     for (std::size_t i = 0; i < 3; ++i) {
         QString zeile;
         if (const auto& k = a.sollkanten[i]) {
-            zeile = tr("Kante %1 mm v. OT").arg(diagramm::qtext(k->kante).trimmed());
+            const bool zoll = a.einheit == calc::Laengeneinheit::zoll;
+            zeile = (zoll ? tr("Kante %1 in v. OT") : tr("Kante %1 mm v. OT")).arg(diagramm::qtext(k->kante).trimmed());
             if (!k->aenderung.empty()) {
                 const QString um = diagramm::qtext(k->aenderung).trimmed();
-                zeile += um == diagramm::qtext(calc::zahl_schreiben(0.0, calc::Muster::f5_3, trennzeichen_)).trimmed()
-                             ? tr(", wie jetzt")
-                         : k->hoeher ? tr(", %1 mm höher").arg(um)
-                                     : tr(", %1 mm tiefer").arg(um);
+                const QString null = diagramm::qtext(calc::laenge_schreiben(0.0, calc::Muster::f5_3, a.einheit, trennzeichen_));
+                zeile += um == null.trimmed() ? tr(", wie jetzt")
+                         : k->hoeher          ? (zoll ? tr(", %1 in höher") : tr(", %1 mm höher")).arg(um)
+                                              : (zoll ? tr(", %1 in tiefer") : tr(", %1 mm tiefer")).arg(um);
             }
         }
         if (sollkanten[i]->text() != zeile) sollkanten[i]->setText(zeile);
@@ -334,11 +395,12 @@ void DiagrammWindow::changeEvent(QEvent* event) {
         // The inputs, the tab in front and the undo history stay as they are.
         form_.retranslateUi(this);
         texte_setzen();
-        diagramm::auspuff_texte(form_);
-        diagramm::kennwerte_texte(form_);
+        diagramm::auspuff_texte(form_, zustand_.einheit);
+        diagramm::kennwerte_texte(form_, zustand_.einheit);
         gradmodell_->sprache_gewechselt();
         diagramm::gradtabelle_breiten(form_);
-        diagramm::erklaerungen_einrichten(form_);
+        diagramm::erklaerungen_einrichten(form_, zustand_.einheit);
+        if (zustand_.einheit != calc::Laengeneinheit::mm) einheiten_zeigen();
         titel_setzen();
         auto gehalten = std::move(gehalten_);
         neu_berechnen();
@@ -359,6 +421,9 @@ void DiagrammWindow::texte_setzen() {
         if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
     }
     form_.auspuffklasse->lineEdit()->setAccessibleName(form_.auspuffklasse->accessibleName());
+    laengen_menu_->setTitle(tr("&Längen"));
+    laengen_[0]->setText(q(calc::einheit_titel(calc::Laengeneinheit::mm)));
+    laengen_[1]->setText(q(calc::einheit_titel(calc::Laengeneinheit::zoll)));
     for (QPushButton* b : {form_.button_NS1, form_.button_601, form_.button_S50, form_.button_S51})
         b->setToolTip(tr("Setzt Hub, Bohrung, Pleuellänge, Kolbenlänge, Schränkung und Zündwinkel des %1. Kanten, "
                          "Kolbenstand, Drehzahl und Brennraumvolumen bleiben"
@@ -403,7 +468,7 @@ void DiagrammWindow::button_soll_uebernehmenClick() {
     const diagramm::Eingabe kanten[] = {diagramm::Eingabe::abstand_a, diagramm::Eingabe::abstand_u,
                                         diagramm::Eingabe::abstand_e};
     for (std::size_t i = 0; i < 3; ++i)
-        if (const auto& k = auswertung_.sollkanten[i]) neu.motor[kanten[i]] = diagramm::qtext(k->kante).trimmed().toStdString();
+        if (const auto& k = auswertung_.sollkanten[i]) neu.motor[kanten[i]] = diagramm::qtext(k->kante_mm).trimmed().toStdString();
     uebernehmen(neu, tr("Kanten für die Soll-Steuerzeiten"));
 }
 
@@ -415,7 +480,7 @@ void DiagrammWindow::fehler_melden(const QString& text) {
 QString DiagrammWindow::laden(const QString& datei) {
     diagramm::EngineFile m;
     if (const QString grund = diagramm::load_engine_file(datei, trennzeichen_, m); !grund.isEmpty()) return grund;
-    uebernehmen({m.motor, QString::fromStdString(m.name), QFileInfo(datei).absoluteFilePath()},
+    uebernehmen({m.motor, QString::fromStdString(m.name), QFileInfo(datei).absoluteFilePath(), m.einheit},
                 tr("Öffnen „%1“").arg(QFileInfo(datei).fileName()));
     aenderungen_->setClean();
     titel_setzen();
@@ -475,7 +540,7 @@ bool DiagrammWindow::aktion_speichernTriggered() {
 bool DiagrammWindow::aktion_speichern_unterTriggered() {
     // A text that is no number is named before the user is asked for a file.
     try {
-        diagramm::write_engine_file({zustand_.name.toStdString(), motor()}, trennzeichen_);
+        diagramm::write_engine_file({zustand_.name.toStdString(), motor(), zustand_.einheit}, trennzeichen_);
     } catch (const diagramm::EngineFileError& e) {
         fehler_melden(tr("Der Motor kann nicht gespeichert werden: %1").arg(QString::fromUtf8(e.what())));
         return false;
@@ -490,7 +555,7 @@ bool DiagrammWindow::motor_speichern(const QString& datei) {
     neu.datei = QFileInfo(datei).absoluteFilePath();
     // An engine still named after a preset takes the name of the file it is saved as.
     if (vorgabe_name(neu.name) && neu.datei != zustand_.datei) neu.name = QFileInfo(datei).completeBaseName();
-    const QString fehler = diagramm::save_engine_file(datei, {neu.name.toStdString(), neu.motor}, trennzeichen_);
+    const QString fehler = diagramm::save_engine_file(datei, {neu.name.toStdString(), neu.motor, neu.einheit}, trennzeichen_);
     if (!fehler.isEmpty()) {
         fehler_melden(fehler);
         return false;
@@ -530,7 +595,7 @@ void DiagrammWindow::aktion_neuTriggered() {
     if (!aenderungen_sichern()) return;
     diagramm::Motor leer;
     leer[diagramm::Eingabe::kolbenstand].push_back('0');  // as at start: no stand
-    uebernehmen({leer, tr(neuer_motor), QString()}, tr("Neu"));
+    uebernehmen({leer, tr(neuer_motor), QString(), diagramm::laengeneinheit()}, tr("Neu"));
     aenderungen_->setClean();
     titel_setzen();
 }

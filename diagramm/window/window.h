@@ -17,12 +17,14 @@ class QLineEdit;
 class QUndoStack;
 class DegreeTableModel;
 
-// What the window holds of an engine as a document: its inputs, its name and its file (empty:
-// not yet saved). Every change of it is a step that can be undone.
+// What the window holds of an engine as a document: its inputs (lengths in millimetres), its name,
+// its file (empty: not yet saved) and the unit its lengths are shown in. Every change of it is a
+// step that can be undone.
 struct Zustand {
     diagramm::Motor motor;
     QString name;
     QString datei;
+    calc::Laengeneinheit einheit = calc::Laengeneinheit::mm;
     friend bool operator==(const Zustand&, const Zustand&) = default;
 };
 
@@ -41,7 +43,11 @@ public:
     const diagramm::Auswertung& auswertung() const { return auswertung_; }
     const QString& motor_name() const { return zustand_.name; }
     const QString& motor_datei() const { return zustand_.datei; }
+    // The engine's texts, lengths in millimetres whatever unit the inputs show.
     diagramm::Motor motor() const;
+    calc::Laengeneinheit einheit() const { return zustand_.einheit; }
+    // Shows the lengths in another unit: one change, undoable; the engine's texts stay.
+    void einheit_setzen(calc::Laengeneinheit einheit);
     // The texts of an engine in the window, with its name: one change, undoable; recomputes once.
     void motor_setzen(const diagramm::Motor& motor, const QString& name);
     // The engine's changes, to undo and redo; clean where it was last saved or opened.
@@ -102,6 +108,8 @@ private:
     void uebernehmen(const Zustand& neu, const QString& was);
     void eingabe_geaendert(int feld, const QString& was);
     void titel_setzen();
+    // The units beside the length inputs and in the figure tables, in the unit shown.
+    void einheiten_zeigen();
     // The texts the code sets on the form's controls, in the language in effect.
     void texte_setzen();
     // The selected cells as tab-separated text, rows by line ends, onto the clipboard.
@@ -124,4 +132,6 @@ private:
     DegreeTableModel* gradmodell_;
     bool setzt_ = false;
     std::function<QString()> gehalten_;
+    QMenu* laengen_menu_ = nullptr;
+    std::array<QAction*, 2> laengen_{};  // mm, Zoll
 };

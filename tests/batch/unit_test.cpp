@@ -12,6 +12,7 @@
 
 #include "batch/batch.h"
 #include "numtext/number_text.h"
+#include "numtext/texts.h"
 
 using nlohmann::json;
 
@@ -118,19 +119,32 @@ TEST(BatchUnit, InchesAsMillimetres) {
 }
 
 TEST(BatchUnit, RefusedWhereItDoesNotBelong) {
+    // English at the source, German where German is chosen.
     const struct {
         json request;
-        std::string error;
+        std::string error, fehler;
     } cases[] = {
         {{{"read", "1"}, {"unit", "in"}},
-         R"(Only a "table", "ports", "edges", "ignition", "timearea" or "pipe" request takes a "unit".)"},
+         R"(Only a "table", "ports", "edges", "ignition", "timearea" or "pipe" request takes a "unit".)",
+         R"(Nur eine Anfrage "table", "ports", "edges", "ignition", "timearea" oder "pipe" nimmt eine "unit".)"},
         {{{"fields", {{"ein_hub", "44"}}}, {"clicks", json::array()}, {"unit", "mm"}},
-         R"(Only a "table", "ports", "edges", "ignition", "timearea" or "pipe" request takes a "unit".)"},
+         R"(Only a "table", "ports", "edges", "ignition", "timearea" or "pipe" request takes a "unit".)",
+         R"(Nur eine Anfrage "table", "ports", "edges", "ignition", "timearea" oder "pipe" nimmt eine "unit".)"},
         {{{"ignition", {{"distance", "1"}}}, {"unit", "inch"}},
-         R"(The value of "unit" must be "mm" or "in", not "inch".)"},
-        {{{"ignition", {{"distance", "1"}}}, {"unit", nullptr}}, R"(The value of "unit" must be a string.)"},
+         R"(The value of "unit" must be "mm" or "in", not "inch".)",
+         R"(Der Wert von "unit" muss "mm" oder "in" sein, nicht "inch".)"},
+        {{{"ignition", {{"distance", "1"}}}, {"unit", nullptr}}, R"(The value of "unit" must be a string.)", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ask(c.request).value("error", ""), c.error) << c.request.dump();
+    const numtext::Sprache vorher = numtext::sprache();
+    for (const auto& c : cases) {
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
+        EXPECT_EQ(ask(c.request).value("error", ""), c.error) << c.request.dump();
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
+        if (!c.fehler.empty()) {
+            EXPECT_EQ(ask(c.request).value("error", ""), c.fehler) << c.request.dump();
+        }
+    }
+    numtext::sprache_waehlen(vorher);
 }
 
 }  // namespace

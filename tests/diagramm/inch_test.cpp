@@ -1,0 +1,90 @@
+// The Steuerdiagramm window with its lengths in inches: the inputs and the figures shown in inches
+// (each length figure the exact quotient mm / 25,4 rounded, tests/engine/inch_check.h), an input
+// typed in inches kept as millimetres, the switch one change to undo, back to the millimetres'
+// texts exactly, and the engine file noting the unit while it keeps millimetres.
+#include <QLabel>
+#include <QUndoStack>
+
+#include "engine/engine_file.h"
+#include "platform/settings.h"
+#include "tests/diagramm/fixture.h"
+#include "tests/engine/inch_check.h"
+
+using calc::Laengeneinheit;
+using diagramm::Eingabe;
+
+class InchTest : public DiagrammFixture {
+    Q_OBJECT
+
+private slots:
+    void switchedToInchesAndBack() {
+        DiagrammWindow f;
+        fenster_eingeben(f);
+        f.eingabe(Eingabe::drehzahl)->setText(QStringLiteral("9000"));
+        const diagramm::Motor mm_motor = f.motor();
+        std::map<int, QString> mm_texte, mm_kennwerte;
+        for (const diagramm::EingabeInfo& e : diagramm::eingaben) mm_texte[static_cast<int>(e.id)] = f.eingabe(e.id)->text();
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) mm_kennwerte[static_cast<int>(k.id)] = kennwert(f, k.id);
+        const int schritte = f.aenderungen()->count();
+        f.aenderungen()->setClean();
+
+        f.einheit_setzen(Laengeneinheit::zoll);
+        QCOMPARE(f.aenderungen()->count(), schritte + 1);
+        QVERIFY(f.isWindowModified());
+        QCOMPARE(f.eingabe(Eingabe::hub)->text(), QStringLiteral("1,7323"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("einheit_ein_hub"))->text(), QStringLiteral("in"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("einheit_zuendabstand"))->text(), QStringLiteral("in v. OT"));
+        QVERIFY(f.motor() == mm_motor);
+        int laengen = 0;
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) {
+            const QString text = kennwert(f, k.id);
+            const auto& wert = f.auswertung().werte[static_cast<std::size_t>(k.id)];
+            if (!diagramm::ist_laenge(k.einheit) || !wert) {
+                QCOMPARE(text, mm_kennwerte[static_cast<int>(k.id)]);
+                continue;
+            }
+            ++laengen;
+            QCOMPARE(zoll_pruefung::gerundet(*wert, text.toStdString(), static_cast<int>(k.muster) + 2, calc::deutsch),
+                     std::string());
+        }
+        QCOMPARE(laengen, 6);
+        QVERIFY(f.tafel(diagramm::Tafel::kennwerte)->item(0, 1)->text() == QStringLiteral("in"));
+        for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
+            const QString text = f.eingabe(e.id)->text();
+            if (!diagramm::ist_laenge(e.einheit) || text.isEmpty()) {
+                QCOMPARE(text, mm_texte[static_cast<int>(e.id)]);
+                continue;
+            }
+            const auto mm = calc::zahl_lesen(mm_texte[static_cast<int>(e.id)].toStdString(), calc::deutsch);
+            QCOMPARE(zoll_pruefung::gerundet(static_cast<double>(*mm), text.toStdString(), 4, calc::deutsch), std::string());
+        }
+
+        // Typed in inches: the engine takes the exact millimetres; undo shows the inches made before.
+        f.eingabe(Eingabe::hub)->setText(QStringLiteral("1,75"));
+        QCOMPARE(f.motor()[Eingabe::hub], std::string("44,45"));
+        QCOMPARE(kennwert(f, K::hub_effektiv).trimmed(), QStringLiteral("1,751"));
+        const QString datei = pfad(QStringLiteral("zoll.json"));
+        QVERIFY(f.motor_speichern(datei));
+        const diagramm::EngineFile gelesen = diagramm::read_engine_file(bytes(datei).toStdString(), calc::deutsch);
+        QCOMPARE(gelesen.einheit, Laengeneinheit::zoll);
+        QCOMPARE(gelesen.motor[Eingabe::hub], std::string("44,45"));
+        // The save as one change, then the typing.
+        f.aenderungen()->undo();
+        QCOMPARE(f.eingabe(Eingabe::hub)->text(), QStringLiteral("1,7500"));
+        f.aenderungen()->undo();
+        QCOMPARE(f.eingabe(Eingabe::hub)->text(), QStringLiteral("1,7323"));
+        f.aenderungen()->undo();
+        QCOMPARE(f.einheit(), Laengeneinheit::mm);
+        for (const diagramm::EingabeInfo& e : diagramm::eingaben) QCOMPARE(f.eingabe(e.id)->text(), mm_texte[static_cast<int>(e.id)]);
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QCOMPARE(kennwert(f, k.id), mm_kennwerte[static_cast<int>(k.id)]);
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("einheit_ein_hub"))->text(), QStringLiteral("mm"));
+        // A new engine takes the unit chosen last.
+        f.einheit_setzen(Laengeneinheit::zoll);
+        QCOMPARE(diagramm::laengeneinheit(), Laengeneinheit::zoll);
+        f.einheit_setzen(Laengeneinheit::mm);
+        QCOMPARE(diagramm::laengeneinheit(), Laengeneinheit::mm);
+    }
+};
+
+QTEST_MAIN(InchTest)
+#include "inch_test.moc"
