@@ -210,8 +210,14 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     // A name that no text holds is refused before any file is read: Qt would take another file's.
     const auto name_pruefen = [&](const std::optional<std::string>& datei, std::string_view was) {
         if (datei && !argument_path(*datei))
+#ifdef _WIN32
+            // Windows hands the arguments over in UTF-16.
+            falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 '%2' is not valid UTF-16"),
+                                      {was, visible_argument(*datei)}));
+#else
             falsch(numtext::einsetzen(numtext::translate("Diagramm-Befehlszeile", "%1 '%2' is not valid UTF-8"),
                                       {was, visible_argument(*datei)}));
+#endif
     };
     name_pruefen(a.motor, numtext::translate("Diagramm-Befehlszeile", "the engine file's name"));
     for (std::size_t i = 0; i < exporte.size(); ++i)

@@ -814,6 +814,10 @@ oder LANG (unter Windows der Anzeigesprache).
         <source>%1 &apos;%2&apos; is not valid UTF-8</source>
         <translation>%1 &apos;%2&apos; ist kein gültiges UTF-8</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not valid UTF-16</source>
+        <translation type="unfinished">%1 &apos;%2&apos; ist kein gültiges UTF-16 {1 ?} {2&apos;?}</translation>
+    </message>
 </context>
 <context>
     <name>Felder</name>
