@@ -816,7 +816,7 @@ oder LANG (unter Windows der Anzeigesprache).
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not valid UTF-16</source>
-        <translation type="unfinished">%1 &apos;%2&apos; ist kein gültiges UTF-16 {1 ?} {2&apos;?}</translation>
+        <translation>%1 &apos;%2&apos; ist kein gültiges UTF-16</translation>
     </message>
 </context>
 <context>
