@@ -124,11 +124,11 @@ in BTDC</translation>
     </message>
     <message>
         <source>ZZP-Abstand v. &amp;OT</source>
-        <translation>Ignition in &amp;mm BTDC</translation>
+        <translation>Ignition Ignition in &amp;mm BTDCamp;distance BTDC</translation>
     </message>
     <message>
         <source>Ein Zündzeitpunkt, den das Handbuch in mm vor OT angibt: der Zündwinkel dazu wird darunter gezeigt.</source>
-        <translation>An ignition timing that the workshop manual gives in mm BTDC: its ignition angle is shown below.</translation>
+        <translation>An ignition timing that the workshop manual gives as a distance BTDC: its ignition angle is shown below.</translation>
     </message>
     <message>
         <source>Zündzeitpunkt als Abstand vor OT</source>
