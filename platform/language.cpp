@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -46,6 +50,14 @@ numtext::Sprache sprache_fuer(Sprachwahl wahl) {
 }
 
 Sprachwahl gewaehlte_sprache() {
+#ifdef _WIN32
+    // QSettings creates its registry key even to read it: where the user never chose anything,
+    // the main window would leave a key behind that no one wrote.
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Varnholt\\varnholt-diagramm", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return Sprachwahl::system;
+    RegCloseKey(key);
+#endif
     const QString s = einstellungen().value(schluessel).toString();
     if (s == QLatin1String("de")) return Sprachwahl::deutsch;
     if (s == QLatin1String("en")) return Sprachwahl::englisch;
