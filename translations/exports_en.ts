@@ -396,6 +396,14 @@
         <source> · Teil %1 von %2 (%3)</source>
         <translation> · part %1 of %2 (%3)</translation>
     </message>
+    <message>
+        <source>Gradscheibe %1, Ø %2 in</source>
+        <translation>Degree wheel %1, Ø %2 in</translation>
+    </message>
+    <message>
+        <source>, Mittelloch Ø %1 in</source>
+        <translation>, centre hole Ø %1 in</translation>
+    </message>
 </context>
 <context>
     <name>Schnittmuster</name>

@@ -14,6 +14,7 @@
 #include "diagramm/pictures/gradscheibe.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
@@ -145,12 +146,16 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
     if (!p.begin(w.get()))
         return ergebnis(aus, false, QCoreApplication::translate("Export", "PDF kann nicht angelegt werden"));
     const double d = o.durchmesser_mm;
-    QString was = QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 mm")
-                      .arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)));
+    const calc::Laengeneinheit laengen = b.auswertung.einheit;
+    const bool zoll = laengen == calc::Laengeneinheit::zoll;
+    QString was = (zoll ? QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 in")
+                        : QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 mm"))
+                      .arg(b.name, qtext(calc::laenge_schreiben(d, calc::Muster::f5_2, laengen, b.sep)));
     if (o.gespiegelt) was += QCoreApplication::translate("Gradscheiben-PDF", ", gespiegelt");
     if (o.mittelloch_mm > 0)
-        was += QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 mm")
-                   .arg(qtext(calc::zahl_schreiben(o.mittelloch_mm, calc::Muster::f5_2, b.sep)));
+        was += (zoll ? QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 in")
+                     : QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 mm"))
+                   .arg(qtext(calc::laenge_schreiben(o.mittelloch_mm, calc::Muster::f5_2, laengen, b.sep)));
     for (const GradscheibenSeite& s : seiten) {
         if (&s != &seiten.front()) w->newPage();
         p.resetTransform();

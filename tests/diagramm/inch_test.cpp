@@ -2,9 +2,15 @@
 // (each length figure the exact quotient mm / 25,4 rounded, tests/engine/inch_check.h), an input
 // typed in inches kept as millimetres, the switch one change to undo, back to the millimetres'
 // texts exactly, and the engine file noting the unit while it keeps millimetres.
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QUndoStack>
 
+#include "diagramm/exports/export_table.h"
+#include "diagramm/window/gradscheibe_dialog.h"
 #include "engine/engine_file.h"
 #include "platform/settings.h"
 #include "tests/diagramm/fixture.h"
@@ -83,6 +89,47 @@ private slots:
         QCOMPARE(diagramm::laengeneinheit(), Laengeneinheit::zoll);
         f.einheit_setzen(Laengeneinheit::mm);
         QCOMPARE(diagramm::laengeneinheit(), Laengeneinheit::mm);
+    }
+
+    // The degree wheel's dialog in inches: its range in whole tenths within 100 to 300 mm, the
+    // diameters shown in inches, those left alone kept in millimetres, those typed converted, the
+    // hole's limit the one shown.
+    void wheelDialogInInches() {
+        diagramm::GradscheibeDialog d(calc::deutsch, Laengeneinheit::zoll);
+        QCOMPARE(d.label_durchmesser->text(), QStringLiteral("&Durchmesser (4,0 bis 11,8 in):"));
+        const diagramm::Gradscheibenoptionen bisher{.durchmesser_mm = 250, .mittelloch_mm = 22.5};
+        d.setzen(bisher);
+        QCOMPARE(d.durchmesser->text(), QStringLiteral("9,8 in"));
+        QCOMPARE(d.mittelloch->text(), QStringLiteral("0,886"));
+        QVERIFY(d.optionen() == bisher);
+        d.durchmesser->setValue(8);
+        d.mittelloch->setText(QStringLiteral("1,5"));
+        QCOMPARE(d.optionen()->durchmesser_mm, 203.2);
+        QCOMPARE(d.optionen()->mittelloch_mm, 38.1);
+        d.mittelloch->setText(QStringLiteral("2,401"));
+        QVERIFY(!d.optionen() && !d.knoepfe->button(QDialogButtonBox::Ok)->isEnabled());
+        QCOMPARE(d.hinweis->text(), QStringLiteral("Das Mittelloch ist leer oder eine Zahl von 0 bis 2,400 in (30 % des Durchmessers)."));
+        d.mittelloch->setText(QStringLiteral("2,4"));
+        QCOMPARE(d.optionen()->mittelloch_mm, 60.96);
+    }
+
+    // The wheel's PDF of a window in inches names its diameters in inches, each the exact quotient
+    // rounded to the three decimals shown.
+    void wheelPdfInInches() {
+        if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
+        DiagrammWindow f;
+        f.einheit_setzen(Laengeneinheit::zoll);
+        const QString datei = pfad(QStringLiteral("scheibe.pdf"));
+        QCOMPARE(diagramm::gradscheibe_pdf(datei, f.blatt(), {.durchmesser_mm = 250, .mittelloch_mm = 40.5}), QString());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const auto m = QRegularExpression(QStringLiteral("Ø ([\\d.,]+) in, Mittelloch Ø ([\\d.,]+) in")).match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text.right(200)));
+        QCOMPARE(zoll_pruefung::gerundet(250, m.captured(1).toStdString(), 3, f.blatt().sep), std::string());
+        QCOMPARE(zoll_pruefung::gerundet(40.5, m.captured(2).toStdString(), 3, f.blatt().sep), std::string());
+        f.einheit_setzen(Laengeneinheit::mm);
     }
 };
 
