@@ -2,14 +2,20 @@
 // (each length figure the exact quotient mm / 25,4 rounded, tests/engine/inch_check.h), an input
 // typed in inches kept as millimetres, the switch one change to undo, back to the millimetres'
 // texts exactly, and the engine file noting the unit while it keeps millimetres.
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUndoStack>
 
 #include "diagramm/exports/export_table.h"
+#include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/drawing.h"
+#include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/window/gradscheibe_dialog.h"
 #include "engine/engine_file.h"
 #include "platform/settings.h"
@@ -130,6 +136,59 @@ private slots:
         QCOMPARE(zoll_pruefung::gerundet(250, m.captured(1).toStdString(), 3, f.blatt().sep), std::string());
         QCOMPARE(zoll_pruefung::gerundet(40.5, m.captured(2).toStdString(), 3, f.blatt().sep), std::string());
         f.einheit_setzen(Laengeneinheit::mm);
+    }
+
+    // The piston travel's plot and the pipe's side view in each unit, read back by pdftotext: the
+    // axis in the unit with its steps, each edge's label the edge in the unit (in inches the exact
+    // quotient rounded to three decimals), the pipe's lengths in the unit; the travel's kept
+    // ground keyed by the unit.
+    void picturesInTheUnit_data() {
+        QTest::addColumn<Laengeneinheit>("einheit");
+        QTest::addColumn<QString>("achse");
+        QTest::addColumn<QString>("schritt");
+        QTest::newRow("mm") << Laengeneinheit::mm << "Kolbenweg unter OT (mm)" << "\n5\n";
+        QTest::newRow("in") << Laengeneinheit::zoll << "Kolbenweg unter OT (in)" << "\n0,2\n";
+    }
+    void picturesInTheUnit() {
+        QFETCH(Laengeneinheit, einheit);
+        QFETCH(QString, achse);
+        QFETCH(QString, schritt);
+        if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
+        diagramm::Motor m = diagramm::start_motor(calc::deutsch);
+        m[Eingabe::drehzahl] = "11500";
+        m[Eingabe::auspuffklasse] = "Motocross";
+        m[Eingabe::auslassflaeche] = "1045";
+        const diagramm::Auswertung a = diagramm::auswerten(m, calc::deutsch, "1", einheit);
+        QVERIFY(a.auspuff.has_value());
+        const QString datei = pfad(QStringLiteral("bilder.pdf"));
+        {
+            QPdfWriter w(datei);
+            QPainter p(&w);
+            diagramm::kolbenweg_malen(p, QRectF(0, 0, w.width(), w.height() / 2.0), a, calc::deutsch);
+            diagramm::auspuff_malen(p, QRectF(0, w.height() / 2.0, w.width(), w.height() / 4.0), a, calc::deutsch);
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(achse) && text.contains(schritt), qPrintable(text));
+        const QString zeichen = diagramm::q(calc::einheit_zeichen(einheit));
+        int kanten = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto gefunden =
+                QRegularExpression(diagramm::kanal_name(k) + QStringLiteral(" ([\\d,]+) ") + zeichen).match(text);
+            QVERIFY2(gefunden.hasMatch(), qPrintable(diagramm::kanal_name(k)));
+            const std::string zahl = gefunden.captured(1).toStdString();
+            if (einheit == Laengeneinheit::zoll)
+                QCOMPARE(zoll_pruefung::gerundet(*a.kanten[k], zahl, 3, calc::deutsch), std::string());
+            else QCOMPARE(zahl, calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, calc::deutsch));
+            ++kanten;
+        }
+        QCOMPARE(kanten, 3);
+        QVERIFY2(text.contains(QStringLiteral("L_t %1 %2 ab Kolbenoberkante").arg(diagramm::q(a.auspuff_texte->resonanzlaenge).trimmed(), zeichen)),
+                 qPrintable(text));
+        const diagramm::Auswertung in_mm = diagramm::auswerten(m, calc::deutsch, "1");
+        QCOMPARE(diagramm::kolbenweg_grund(a) == diagramm::kolbenweg_grund(in_mm), einheit == Laengeneinheit::mm);
     }
 };
 
