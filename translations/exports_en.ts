@@ -507,5 +507,9 @@
         <source>Schnittmuster %1 · Varnholt %2, %3</source>
         <translation>Cone pattern %1 · Varnholt %2, %3</translation>
     </message>
+    <message>
+        <source>Drucken in Originalgröße (100 %): der Balken misst 4 in.</source>
+        <translation>Print at actual size (100 %): the scale bar measures 4 in.</translation>
+    </message>
 </context>
 </TS>

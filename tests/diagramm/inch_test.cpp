@@ -120,7 +120,7 @@ private slots:
     }
 
     // The wheel's PDF of a window in inches names its diameters in inches, each the exact quotient
-    // rounded to the three decimals shown.
+    // rounded to the three decimals shown, and its check bar is 4 in; no millimetres are named.
     void wheelPdfInInches() {
         if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
         DiagrammWindow f;
@@ -135,6 +135,7 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(text.right(200)));
         QCOMPARE(zoll_pruefung::gerundet(250, m.captured(1).toStdString(), 3, f.blatt().sep), std::string());
         QCOMPARE(zoll_pruefung::gerundet(40.5, m.captured(2).toStdString(), 3, f.blatt().sep), std::string());
+        QVERIFY2(text.contains(QStringLiteral("\n4 in\n")) && !text.contains(QStringLiteral("mm")), qPrintable(text.right(200)));
         f.einheit_setzen(Laengeneinheit::mm);
     }
 
