@@ -88,12 +88,14 @@ files from the engine file and opens no window:
                             regional decimal separator: 0,5 under German settings)
   --pipe-patterns FILE.pdf  the expansion chamber's flat patterns at true scale on A4, a
                             larger part in tiles with alignment marks, a 100 mm check bar
-                            on every page
+                            (4 in where the lengths are in inches) on every page
   --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
                             closed outline a part on its section's layer
   --pipe-table FILE.csv     the pipe's sections and patterns as CSV
 The pipe is the engine file's ("pipe.class" and the other "pipe." keys, "rpm" the speed);
 its lengths count from the piston face at the exhaust port (L_t), and from the flange.
+The exports write their lengths in the engine file's unit, millimetres or inches ("unit": "in"
+in the file); --wheel and --wheel-hole take millimetres.
 
 --handover NAME opens the window with the engine the main window (varnholt) handed over in the
 file NAME of the user's runtime folder, and removes that file: F2 in the main window does this,

@@ -27,13 +27,28 @@ void raster_setzen(Skala& k, double hub) {
     k.raster = k.ziffer * std::pow(10.0, k.zehner);
 }
 
+// In inches the least of 1, 2 and 5 times a power of ten (0.1 in at least) that leaves at most
+// 15 steps, as many as the millimetres' small strokes take.
+void zoll_raster_setzen(Skala& k, double hub) {
+    const double e = std::floor(std::log10(hub / 15));
+    k.zehner = e > -1 ? (e < 300 ? static_cast<int>(e) : 300) : -1;
+    k.ziffer = 1;
+    for (int n = 0; n < 3 && hub / (k.ziffer * std::pow(10.0, k.zehner)) > 15; ++n) {
+        if (k.ziffer == 5) ++k.zehner;
+        k.ziffer = k.ziffer == 1 ? 2 : k.ziffer == 2 ? 5 : 1;
+    }
+    k.raster = k.ziffer * std::pow(10.0, k.zehner);
+}
+
 }  // namespace
 
 Skala kolbenweg_skala(const Auswertung& a) {
     Skala k{};
     k.gezeichnet = a.triebwerk.has_value() && a.weg.size() >= 2;
-    const double hub = k.gezeichnet ? a.h_eff : 50;
-    raster_setzen(k, hub);
+    k.einheit = a.einheit;
+    const double hub = static_cast<double>(calc::in_einheit(k.gezeichnet ? a.h_eff : 50, a.einheit));
+    if (a.einheit == calc::Laengeneinheit::zoll) zoll_raster_setzen(k, hub);
+    else raster_setzen(k, hub);
     k.y_max = std::max(k.raster, std::ceil(hub / k.raster) * k.raster);
     // Near the largest double the last whole step would pass it: the scale ends at the stroke.
     if (!std::isfinite(k.y_max)) k.y_max = hub;

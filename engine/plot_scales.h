@@ -5,17 +5,20 @@
 #include <cstddef>
 
 #include "engine/evaluation.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
-// The travel plot's vertical scale: the stroke rounded up to whole steps of the grid.
+// The travel plot's vertical scale in the evaluation's unit of length: the stroke rounded up to
+// whole steps of the grid.
 struct Skala {
     bool gezeichnet;
-    double raster;  // ziffer · 10^zehner mm
+    double raster;  // ziffer · 10^zehner in the unit
     int ziffer;     // 1, 2 or 5
-    int zehner;
-    double y_max;
-    int schritte;  // the whole steps of the grid up to y_max
+    int zehner;     // from -1 in inches
+    double y_max;   // in the unit
+    int schritte;   // the whole steps of the grid up to y_max
+    calc::Laengeneinheit einheit;
 };
 
 Skala kolbenweg_skala(const Auswertung& a);

@@ -618,123 +618,6 @@ ganz geschrieben werden kann, 2 für eine fehlerhafte Befehlszeile.
         <translation>eine Schrittweite und eine Datei</translation>
     </message>
     <message>
-        <source>Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]
-       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
-                         [--wheel-options LIST] [--wheel-hole DIAMETER]]
-                         [--circle FILE.svg] [--table STEP FILE.csv]
-                         [--pipe-patterns FILE.pdf] [--pipe-dxf FILE.dxf]
-                         [--pipe-table FILE.csv]
-       varnholt-diagramm --handover NAME
-       varnholt-diagramm --help | --version
-
-Without an export option, opens the Steuerdiagramm window, with ENGINE.json when given (else
-the engine last opened or saved, or the S51 preset). With any export option, writes those
-files from the engine file and opens no window:
-
-  --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
-                            degree table (by the STEP of --table where given, else by 1)
-  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300),
-                            numbered 0 to 360 in the direction of rotation, on the
-                            smallest of A4, A3 and A2 that holds it
-  --wheel-options LIST      the wheel&apos;s options, LIST of these words, comma-separated:
-                              both-ways  numbered 0 to 180 each way of TDC, v. OT / n. OT
-                              arrow      an arrow for the direction of rotation
-                              mirrored   counter-clockwise, for a wheel read from the other
-                                         side of the crank (the texts stay readable)
-                              events     the port events as short ticks on the rim
-                              a4-parts   on A4, a larger wheel in parts with alignment marks
-  --wheel-hole DIAMETER     a centre hole of DIAMETER mm, drawn as a cut line (0: none; at
-                            most 30 % of the wheel&apos;s diameter)
-  --circle FILE.svg         the timing circle (where built with Qt SVG)
-  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
-                            regional decimal separator: 0,5 under German settings)
-  --pipe-patterns FILE.pdf  the expansion chamber&apos;s flat patterns at true scale on A4, a
-                            larger part in tiles with alignment marks, a 100 mm check bar
-                            on every page
-  --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
-                            closed outline a part on its section&apos;s layer
-  --pipe-table FILE.csv     the pipe&apos;s sections and patterns as CSV
-The pipe is the engine file&apos;s (&quot;pipe.class&quot; and the other &quot;pipe.&quot; keys, &quot;rpm&quot; the speed);
-its lengths count from the piston face at the exhaust port (L_t), and from the flange.
-
---handover NAME opens the window with the engine the main window (varnholt) handed over in the
-file NAME of the user&apos;s runtime folder, and removes that file: F2 in the main window does this,
-and F2 here (&quot;An Hauptfenster übergeben&quot;) hands the engine back.
-
-The exports are all written or none: each goes to a temporary file first, and they replace
-their files only when every one of them is whole. An option takes the arguments after it as
-they are (--sheet -x.pdf writes &quot;-x.pdf&quot;), but never one beginning with &quot;--&quot;; after &quot;--&quot; an
-argument is the engine file. Numbers on the command line and in the exports use the decimal
-separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
-written or a calculation fails (no export is then written), 2 for a bad command line.
-
---lang de|en, with any of these, writes the window, the exports and these messages in German or
-English. Without it the window keeps the language chosen in its menu (else the system&apos;s), and
-the exports and messages follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (on Windows the display
-language).
-</source>
-        <translation>Aufruf: varnholt-diagramm [--lang de|en] [MOTOR.json]
-        varnholt-diagramm MOTOR.json [--sheet DATEI.pdf] [--wheel DURCHMESSER DATEI.pdf
-                          [--wheel-options LISTE] [--wheel-hole DURCHMESSER]]
-                          [--circle DATEI.svg] [--table SCHRITT DATEI.csv]
-                          [--pipe-patterns DATEI.pdf] [--pipe-dxf DATEI.dxf]
-                          [--pipe-table DATEI.csv]
-        varnholt-diagramm --handover NAME
-        varnholt-diagramm --help | --version
-
-Ohne eine Exportoption öffnet es das Fenster Steuerdiagramm, mit MOTOR.json, wo angegeben (sonst
-mit dem zuletzt geöffneten oder gespeicherten Motor oder der Voreinstellung S51). Mit einer
-Exportoption schreibt es diese Dateien aus der Motordatei und öffnet kein Fenster:
-
-  --sheet DATEI.pdf          das A4-Blatt: Eingaben, Kennwerte, Steuerkreis, Kolbenweg und
-                             Gradtabelle (in der SCHRITT-Weite von --table, wo angegeben, sonst 1)
-  --wheel DURCHMESSER DATEI.pdf
-                             eine Gradscheibe in wahrer Größe, DURCHMESSER in mm (100 bis 300),
-                             von 0 bis 360 in Drehrichtung beziffert, auf dem kleinsten von A4,
-                             A3 und A2, das sie fasst
-  --wheel-options LISTE      die Optionen der Scheibe, LISTE aus diesen Wörtern, durch Kommas
-                             getrennt:
-                               both-ways  von 0 bis 180 beiderseits von OT beziffert, v. OT / n. OT
-                               arrow      ein Pfeil für die Drehrichtung
-                               mirrored   gegen den Uhrzeigersinn, für eine Scheibe, die von der
-                                          anderen Seite der Kurbel gelesen wird (die Texte
-                                          bleiben lesbar)
-                               events     die Steuerzeiten als kurze Striche am Rand
-                               a4-parts   auf A4, eine größere Scheibe in Teilen mit Passmarken
-  --wheel-hole DURCHMESSER   ein Mittelloch von DURCHMESSER mm, als Schnittlinie gezeichnet
-                             (0: keines; höchstens 30 % des Durchmessers der Scheibe)
-  --circle DATEI.svg         der Steuerkreis (wo mit Qt SVG gebaut)
-  --table SCHRITT DATEI.csv  die Gradtabelle, SCHRITT 0.5, 1, 2 oder 5 Grad (mit dem
-                             Dezimaltrennzeichen der Region geschrieben: 0,5 unter deutschen
-                             Einstellungen)
-  --pipe-patterns DATEI.pdf  die Schnittmuster des Resonanzauspuffs in wahrer Größe auf A4, ein
-                             größeres Teil in Kacheln mit Passmarken, ein Prüfbalken von 100 mm
-                             auf jeder Seite
-  --pipe-dxf DATEI.dxf       dieselben Muster als DXF für einen Schneider, in Millimetern, eine
-                             geschlossene Kontur je Teil auf der Ebene seines Abschnitts
-  --pipe-table DATEI.csv     die Abschnitte und Muster des Auspuffs als CSV
-Der Auspuff ist der der Motordatei (&quot;pipe.class&quot; und die anderen &quot;pipe.&quot;-Schlüssel, &quot;rpm&quot; die
-Drehzahl); seine Längen zählen ab der Kolbenfläche am Auslass (L_t) und ab dem Flansch.
-
---handover NAME öffnet das Fenster mit dem Motor, den das Hauptfenster (varnholt) in der Datei
-NAME im Laufzeitordner des Benutzers übergab, und entfernt diese Datei: F2 im Hauptfenster tut
-das, und F2 hier (&quot;An Hauptfenster übergeben&quot;) gibt den Motor zurück.
-
-Die Exporte werden alle geschrieben oder keiner: jeder geht erst in eine temporäre Datei, und sie
-ersetzen ihre Dateien erst, wenn jeder von ihnen ganz ist. Eine Option nimmt die Argumente nach
-ihr, wie sie sind (--sheet -x.pdf schreibt &quot;-x.pdf&quot;), aber nie eines, das mit &quot;--&quot; beginnt; nach
-&quot;--&quot; ist ein Argument die Motordatei. Zahlen auf der Befehlszeile und in den Exporten verwenden
-das Dezimaltrennzeichen der Regionaleinstellungen. Rückgabewert: 0 bei Erfolg, 1, wenn eine Datei
-nicht gelesen oder geschrieben werden kann oder eine Berechnung scheitert (dann wird kein Export
-geschrieben), 2 für eine fehlerhafte Befehlszeile.
-
---lang de|en, mit jeder dieser Formen, schreibt das Fenster, die Exporte und diese Meldungen
-deutsch oder englisch. Ohne die Option behält das Fenster die Sprache, die in seinem Menü gewählt
-ist (sonst die des Systems), und die Exporte und Meldungen folgen LANGUAGE, LC_ALL, LC_MESSAGES
-oder LANG (unter Windows der Anzeigesprache).
-</translation>
-    </message>
-    <message>
         <source>one engine file at most, not &apos;%1&apos; and &apos;%2&apos;</source>
         <translation>höchstens eine Motordatei, nicht &apos;%1&apos; und &apos;%2&apos;</translation>
     </message>
@@ -817,6 +700,127 @@ oder LANG (unter Windows der Anzeigesprache).
     <message>
         <source>%1 &apos;%2&apos; is not valid UTF-16</source>
         <translation>%1 &apos;%2&apos; ist kein gültiges UTF-16</translation>
+    </message>
+    <message>
+        <source>Usage: varnholt-diagramm [--lang de|en] [ENGINE.json]
+       varnholt-diagramm ENGINE.json [--sheet FILE.pdf] [--wheel DIAMETER FILE.pdf
+                         [--wheel-options LIST] [--wheel-hole DIAMETER]]
+                         [--circle FILE.svg] [--table STEP FILE.csv]
+                         [--pipe-patterns FILE.pdf] [--pipe-dxf FILE.dxf]
+                         [--pipe-table FILE.csv]
+       varnholt-diagramm --handover NAME
+       varnholt-diagramm --help | --version
+
+Without an export option, opens the Steuerdiagramm window, with ENGINE.json when given (else
+the engine last opened or saved, or the S51 preset). With any export option, writes those
+files from the engine file and opens no window:
+
+  --sheet FILE.pdf          the A4 sheet: inputs, figures, timing circle, piston travel and
+                            degree table (by the STEP of --table where given, else by 1)
+  --wheel DIAMETER FILE.pdf a degree wheel at true scale, DIAMETER in mm (100 to 300),
+                            numbered 0 to 360 in the direction of rotation, on the
+                            smallest of A4, A3 and A2 that holds it
+  --wheel-options LIST      the wheel&apos;s options, LIST of these words, comma-separated:
+                              both-ways  numbered 0 to 180 each way of TDC, v. OT / n. OT
+                              arrow      an arrow for the direction of rotation
+                              mirrored   counter-clockwise, for a wheel read from the other
+                                         side of the crank (the texts stay readable)
+                              events     the port events as short ticks on the rim
+                              a4-parts   on A4, a larger wheel in parts with alignment marks
+  --wheel-hole DIAMETER     a centre hole of DIAMETER mm, drawn as a cut line (0: none; at
+                            most 30 % of the wheel&apos;s diameter)
+  --circle FILE.svg         the timing circle (where built with Qt SVG)
+  --table STEP FILE.csv     the degree table, STEP 0.5, 1, 2 or 5 degrees (written with the
+                            regional decimal separator: 0,5 under German settings)
+  --pipe-patterns FILE.pdf  the expansion chamber&apos;s flat patterns at true scale on A4, a
+                            larger part in tiles with alignment marks, a 100 mm check bar
+                            (4 in where the lengths are in inches) on every page
+  --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
+                            closed outline a part on its section&apos;s layer
+  --pipe-table FILE.csv     the pipe&apos;s sections and patterns as CSV
+The pipe is the engine file&apos;s (&quot;pipe.class&quot; and the other &quot;pipe.&quot; keys, &quot;rpm&quot; the speed);
+its lengths count from the piston face at the exhaust port (L_t), and from the flange.
+The exports write their lengths in the engine file&apos;s unit, millimetres or inches (&quot;unit&quot;: &quot;in&quot;
+in the file); --wheel and --wheel-hole take millimetres.
+
+--handover NAME opens the window with the engine the main window (varnholt) handed over in the
+file NAME of the user&apos;s runtime folder, and removes that file: F2 in the main window does this,
+and F2 here (&quot;An Hauptfenster übergeben&quot;) hands the engine back.
+
+The exports are all written or none: each goes to a temporary file first, and they replace
+their files only when every one of them is whole. An option takes the arguments after it as
+they are (--sheet -x.pdf writes &quot;-x.pdf&quot;), but never one beginning with &quot;--&quot;; after &quot;--&quot; an
+argument is the engine file. Numbers on the command line and in the exports use the decimal
+separator of the regional settings. Exit status: 0 on success, 1 when a file cannot be read or
+written or a calculation fails (no export is then written), 2 for a bad command line.
+
+--lang de|en, with any of these, writes the window, the exports and these messages in German or
+English. Without it the window keeps the language chosen in its menu (else the system&apos;s), and
+the exports and messages follow LANGUAGE, LC_ALL, LC_MESSAGES or LANG (on Windows the display
+language).
+</source>
+        <translation>Aufruf: varnholt-diagramm [--lang de|en] [MOTOR.json]
+        varnholt-diagramm MOTOR.json [--sheet DATEI.pdf] [--wheel DURCHMESSER DATEI.pdf
+                          [--wheel-options LISTE] [--wheel-hole DURCHMESSER]]
+                          [--circle DATEI.svg] [--table SCHRITT DATEI.csv]
+                          [--pipe-patterns DATEI.pdf] [--pipe-dxf DATEI.dxf]
+                          [--pipe-table DATEI.csv]
+        varnholt-diagramm --handover NAME
+        varnholt-diagramm --help | --version
+
+Ohne eine Exportoption öffnet es das Fenster Steuerdiagramm, mit MOTOR.json, wo angegeben (sonst
+mit dem zuletzt geöffneten oder gespeicherten Motor oder der Voreinstellung S51). Mit einer
+Exportoption schreibt es diese Dateien aus der Motordatei und öffnet kein Fenster:
+
+  --sheet DATEI.pdf          das A4-Blatt: Eingaben, Kennwerte, Steuerkreis, Kolbenweg und
+                             Gradtabelle (in der SCHRITT-Weite von --table, wo angegeben, sonst 1)
+  --wheel DURCHMESSER DATEI.pdf
+                             eine Gradscheibe in wahrer Größe, DURCHMESSER in mm (100 bis 300),
+                             von 0 bis 360 in Drehrichtung beziffert, auf dem kleinsten von A4,
+                             A3 und A2, das sie fasst
+  --wheel-options LISTE      die Optionen der Scheibe, LISTE aus diesen Wörtern, durch Kommas
+                             getrennt:
+                               both-ways  von 0 bis 180 beiderseits von OT beziffert, v. OT / n. OT
+                               arrow      ein Pfeil für die Drehrichtung
+                               mirrored   gegen den Uhrzeigersinn, für eine Scheibe, die von der
+                                          anderen Seite der Kurbel gelesen wird (die Texte
+                                          bleiben lesbar)
+                               events     die Steuerzeiten als kurze Striche am Rand
+                               a4-parts   auf A4, eine größere Scheibe in Teilen mit Passmarken
+  --wheel-hole DURCHMESSER   ein Mittelloch von DURCHMESSER mm, als Schnittlinie gezeichnet
+                             (0: keines; höchstens 30 % des Durchmessers der Scheibe)
+  --circle DATEI.svg         der Steuerkreis (wo mit Qt SVG gebaut)
+  --table SCHRITT DATEI.csv  die Gradtabelle, SCHRITT 0.5, 1, 2 oder 5 Grad (mit dem
+                             Dezimaltrennzeichen der Region geschrieben: 0,5 unter deutschen
+                             Einstellungen)
+  --pipe-patterns DATEI.pdf  die Schnittmuster des Resonanzauspuffs in wahrer Größe auf A4, ein
+                             größeres Teil in Kacheln mit Passmarken, ein Prüfbalken von 100 mm
+                             (4 in, wo die Längen in Zoll sind) auf jeder Seite
+  --pipe-dxf DATEI.dxf       dieselben Muster als DXF für einen Schneider, in Millimetern, eine
+                             geschlossene Kontur je Teil auf der Ebene seines Abschnitts
+  --pipe-table DATEI.csv     die Abschnitte und Muster des Auspuffs als CSV
+Der Auspuff ist der der Motordatei (&quot;pipe.class&quot; und die anderen &quot;pipe.&quot;-Schlüssel, &quot;rpm&quot; die
+Drehzahl); seine Längen zählen ab der Kolbenfläche am Auslass (L_t) und ab dem Flansch.
+Die Exporte schreiben ihre Längen in der Einheit der Motordatei, Millimeter oder Zoll
+(&quot;unit&quot;: &quot;in&quot; in der Datei); --wheel und --wheel-hole nehmen Millimeter.
+
+--handover NAME öffnet das Fenster mit dem Motor, den das Hauptfenster (varnholt) in der Datei
+NAME im Laufzeitordner des Benutzers übergab, und entfernt diese Datei: F2 im Hauptfenster tut
+das, und F2 hier (&quot;An Hauptfenster übergeben&quot;) gibt den Motor zurück.
+
+Die Exporte werden alle geschrieben oder keiner: jeder geht erst in eine temporäre Datei, und sie
+ersetzen ihre Dateien erst, wenn jeder von ihnen ganz ist. Eine Option nimmt die Argumente nach
+ihr, wie sie sind (--sheet -x.pdf schreibt &quot;-x.pdf&quot;), aber nie eines, das mit &quot;--&quot; beginnt; nach
+&quot;--&quot; ist ein Argument die Motordatei. Zahlen auf der Befehlszeile und in den Exporten verwenden
+das Dezimaltrennzeichen der Regionaleinstellungen. Rückgabewert: 0 bei Erfolg, 1, wenn eine Datei
+nicht gelesen oder geschrieben werden kann oder eine Berechnung scheitert (dann wird kein Export
+geschrieben), 2 für eine fehlerhafte Befehlszeile.
+
+--lang de|en, mit jeder dieser Formen, schreibt das Fenster, die Exporte und diese Meldungen
+deutsch oder englisch. Ohne die Option behält das Fenster die Sprache, die in seinem Menü gewählt
+ist (sonst die des Systems), und die Exporte und Meldungen folgen LANGUAGE, LC_ALL, LC_MESSAGES
+oder LANG (unter Windows der Anzeigesprache).
+</translation>
     </message>
 </context>
 <context>

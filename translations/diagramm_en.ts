@@ -916,5 +916,17 @@ in BTDC</translation>
         <source>Das Mittelloch ist leer oder eine Zahl von 0 bis %1 mm (30 % des Durchmessers).</source>
         <translation>The centre hole is empty or a number from 0 to %1 mm (30 % of the diameter).</translation>
     </message>
+    <message>
+        <source>&amp;Durchmesser (%1 bis %2 in):</source>
+        <translation>&amp;Diameter (%1 to %2 in):</translation>
+    </message>
+    <message>
+        <source>&amp;Mittelloch Ø (in, leer: keins):</source>
+        <translation>Centre &amp;hole Ø (in, empty: none):</translation>
+    </message>
+    <message>
+        <source>Das Mittelloch ist leer oder eine Zahl von 0 bis %1 in (30 % des Durchmessers).</source>
+        <translation>The centre hole is empty or a number from 0 to %1 in (30 % of the diameter).</translation>
+    </message>
 </context>
 </TS>

@@ -131,6 +131,30 @@
         <source>Offene Fläche aller Fenster (mm²)</source>
         <translation>Open area of all windows (mm²)</translation>
     </message>
+    <message>
+        <source>L_t %1 in ab Kolbenoberkante am Auslass</source>
+        <translation>L_t %1 in from the piston crown at the exhaust port</translation>
+    </message>
+    <message>
+        <source>%1 in ab Zylinderflansch</source>
+        <translation>%1 in from the cylinder flange</translation>
+    </message>
+    <message>
+        <source>Kolbenweg unter OT (%1 in)</source>
+        <translation>Piston travel below TDC (%1 in)</translation>
+    </message>
+    <message>
+        <source>Kolbenweg unter OT (in)</source>
+        <translation>Piston travel below TDC (in)</translation>
+    </message>
+    <message>
+        <source>%1 %2 in (Kolbenunterkante)</source>
+        <translation>%1 %2 in (piston skirt edge)</translation>
+    </message>
+    <message>
+        <source>%1 %2 in</source>
+        <translation>%1 %2 in</translation>
+    </message>
 </context>
 <context>
     <name>Blatt</name>
@@ -396,6 +420,14 @@
         <source> · Teil %1 von %2 (%3)</source>
         <translation> · part %1 of %2 (%3)</translation>
     </message>
+    <message>
+        <source>Gradscheibe %1, Ø %2 in</source>
+        <translation>Degree wheel %1, Ø %2 in</translation>
+    </message>
+    <message>
+        <source>, Mittelloch Ø %1 in</source>
+        <translation>, centre hole Ø %1 in</translation>
+    </message>
 </context>
 <context>
     <name>Schnittmuster</name>
@@ -474,6 +506,10 @@
     <message>
         <source>Schnittmuster %1 · Varnholt %2, %3</source>
         <translation>Cone pattern %1 · Varnholt %2, %3</translation>
+    </message>
+    <message>
+        <source>Drucken in Originalgröße (100 %): der Balken misst 4 in.</source>
+        <translation>Print at actual size (100 %): the scale bar measures 4 in.</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,7 @@ Schnittteile auspuff_teile(const Blatt& b) {
 QString auspuff_muster_pdf(QIODevice& ziel, const Blatt& b) {
     const Schnittteile t = auspuff_teile(b);
     if (t.teile.empty()) return q(t.fehler);
-    return schnittmuster_pdf(ziel, t.teile, b.name);
+    return schnittmuster_pdf(ziel, t.teile, b.name, b.auswertung.einheit);
 }
 
 QString auspuff_muster_dxf(QIODevice& ziel, const Blatt& b) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pipe/umriss.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
@@ -41,12 +42,15 @@ QString keine_teile();
 // A tile's name in its part's grid: "A1", "B1", ... "AA12".
 QString blatt_name(int zeile, int spalte);
 
-// Into an open device. titel: what the patterns are of (the engine's name), for the footer.
-QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile, const QString& titel);
+// Into an open device. titel: what the patterns are of (the engine's name), for the footer; the
+// check bar in the unit: 100 mm, or 4 in.
+QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile, const QString& titel,
+                          calc::Laengeneinheit laengen = calc::Laengeneinheit::mm);
 QString schnittmuster_dxf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile);
 
 // Into a file, whole or not at all: the reason of a failure, naming the file.
-QString schnittmuster_pdf(const QString& datei, const std::vector<calc::Schnittteil>& teile, const QString& titel);
+QString schnittmuster_pdf(const QString& datei, const std::vector<calc::Schnittteil>& teile, const QString& titel,
+                          calc::Laengeneinheit laengen = calc::Laengeneinheit::mm);
 QString schnittmuster_dxf(const QString& datei, const std::vector<calc::Schnittteil>& teile);
 
 // The DXF's text (R2000, millimetres): the parts side by side, each turned to its smallest

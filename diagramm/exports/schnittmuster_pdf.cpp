@@ -96,7 +96,7 @@ QString anleitung(const MusterSeite& s) {
 }
 
 void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, int nummer, int seiten,
-                 const QString& fusszeile) {
+                 const QString& fusszeile, calc::Laengeneinheit laengen) {
     p.resetTransform();
     p.scale(einheit, einheit);
     p.setRenderHint(QPainter::Antialiasing);
@@ -163,20 +163,28 @@ void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, 
         p.drawLine(an - QPointF(0, marke_arm_mm * 10), an + QPointF(0, marke_arm_mm * 10));
     }
 
-    // The 100 mm check bar, then the notes.
+    // The check bar, then the notes: 100 mm in steps of 10 mm, or in inches 4 in (101,6 mm) in
+    // steps of half an inch, its long ticks at 0, 50 and 100 mm or each inch.
+    const bool zoll = laengen == calc::Laengeneinheit::zoll;
     const double unten = (seite_hoehe - rand_mm - fuss_mm) * 10;
     const double y = unten + 50, x0 = rand_mm * 10;
+    const double balken = zoll ? 1016 : 1000;
+    const int striche = zoll ? 8 : 10;
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(x0, y), QPointF(x0 + 1000, y));
-    for (int mm = 0; mm <= 100; mm += 10)
-        p.drawLine(QPointF(x0 + mm * 10, y), QPointF(x0 + mm * 10, y - (mm % 50 == 0 ? 40 : 20)));
+    p.drawLine(QPointF(x0, y), QPointF(x0 + balken, y));
+    for (int i = 0; i <= striche; ++i) {
+        const double x = x0 + balken * i / striche;
+        p.drawLine(QPointF(x, y), QPointF(x, y - (i % (zoll ? 2 : 5) == 0 ? 40 : 20)));
+    }
     p.setPen(Qt::black);
     schrift(p, 28);
     p.drawText(QRectF(x0 - 100, y + 5, 200, 35), Qt::AlignCenter, QStringLiteral("0"));
-    p.drawText(QRectF(x0 + 1000 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("100 mm"));
+    p.drawText(QRectF(x0 + balken - 200, y + 5, 400, 35), Qt::AlignCenter,
+               zoll ? QStringLiteral("4 in") : QStringLiteral("100 mm"));
     p.drawText(
         QRectF(x0 + 1150, unten, fenster.right() - x0 - 1150, 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-        QCoreApplication::translate("Schnittmuster", "Drucken in Originalgröße (100 %): der Balken misst 100 mm."));
+        zoll ? QCoreApplication::translate("Schnittmuster", "Drucken in Originalgröße (100 %): der Balken misst 4 in.")
+             : QCoreApplication::translate("Schnittmuster", "Drucken in Originalgröße (100 %): der Balken misst 100 mm."));
     p.drawText(QRectF(x0, unten + 100, fenster.width(), 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                anleitung(s));
     p.drawText(QRectF(x0, unten + 200, fenster.width(), 50), Qt::AlignLeft | Qt::AlignVCenter, fusszeile);
@@ -253,7 +261,8 @@ std::vector<MusterSeite> schnittmuster_seiten(const std::vector<calc::Schnitttei
     return seiten;
 }
 
-QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile, const QString& titel) {
+QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>& teile, const QString& titel,
+                          calc::Laengeneinheit laengen) {
     if (teile.empty()) return keine_teile();
     const std::vector<MusterSeite> seiten = schnittmuster_seiten(teile);
     if (seiten.empty())
@@ -280,15 +289,16 @@ QString schnittmuster_pdf(QIODevice& ziel, const std::vector<calc::Schnittteil>&
     for (int i = 0; i < n; ++i) {
         if (i > 0) w.newPage();
         const MusterSeite& s = seiten[static_cast<std::size_t>(i)];
-        seite_malen(p, s, teile[s.teil], i + 1, n, fusszeile);
+        seite_malen(p, s, teile[s.teil], i + 1, n, fusszeile, laengen);
     }
     const bool beendet = p.end();
     if (!aus.fehler().isEmpty()) return aus.fehler();
     return beendet ? QString() : QCoreApplication::translate("Export", "PDF kann nicht geschrieben werden");
 }
 
-QString schnittmuster_pdf(const QString& datei, const std::vector<calc::Schnittteil>& teile, const QString& titel) {
-    return schreiben({{datei, [&](QIODevice& ziel) { return schnittmuster_pdf(ziel, teile, titel); }}});
+QString schnittmuster_pdf(const QString& datei, const std::vector<calc::Schnittteil>& teile, const QString& titel,
+                          calc::Laengeneinheit laengen) {
+    return schreiben({{datei, [&](QIODevice& ziel) { return schnittmuster_pdf(ziel, teile, titel, laengen); }}});
 }
 
 }  // namespace diagramm

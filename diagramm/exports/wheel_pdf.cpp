@@ -14,6 +14,7 @@
 #include "diagramm/pictures/gradscheibe.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"
+#include "tuner/laengen.h"
 
 namespace diagramm {
 
@@ -145,12 +146,16 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
     if (!p.begin(w.get()))
         return ergebnis(aus, false, QCoreApplication::translate("Export", "PDF kann nicht angelegt werden"));
     const double d = o.durchmesser_mm;
-    QString was = QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 mm")
-                      .arg(b.name, qtext(calc::zahl_schreiben(d, calc::Muster::f5_2, b.sep)));
+    const calc::Laengeneinheit laengen = b.auswertung.einheit;
+    const bool zoll = laengen == calc::Laengeneinheit::zoll;
+    QString was = (zoll ? QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 in")
+                        : QCoreApplication::translate("Gradscheiben-PDF", "Gradscheibe %1, Ø %2 mm"))
+                      .arg(b.name, qtext(calc::laenge_schreiben(d, calc::Muster::f5_2, laengen, b.sep)));
     if (o.gespiegelt) was += QCoreApplication::translate("Gradscheiben-PDF", ", gespiegelt");
     if (o.mittelloch_mm > 0)
-        was += QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 mm")
-                   .arg(qtext(calc::zahl_schreiben(o.mittelloch_mm, calc::Muster::f5_2, b.sep)));
+        was += (zoll ? QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 in")
+                     : QCoreApplication::translate("Gradscheiben-PDF", ", Mittelloch Ø %1 mm"))
+                   .arg(qtext(calc::laenge_schreiben(o.mittelloch_mm, calc::Muster::f5_2, laengen, b.sep)));
     for (const GradscheibenSeite& s : seiten) {
         if (&s != &seiten.front()) w->newPage();
         p.resetTransform();
@@ -170,18 +175,24 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
             p.drawLine(an - QPointF(0, passmarke_mm * 10), an + QPointF(0, passmarke_mm * 10));
         }
 
-        // Below the wheel or the part: the 100 mm check bar, the note to print at full size, and
-        // what the part is and where it goes.
+        // Below the wheel or the part: the check bar, the note to print at full size, and what the
+        // part is and where it goes. The bar is 100 mm in steps of 10 mm, or in inches 4 in
+        // (101,6 mm) in steps of half an inch, its long ticks at 0, 50 and 100 mm or each inch.
         const double breite = s.blatt.width() * 10;
         const double y = teile > 1 ? (s.blatt.height() - rand_mm - teil_fuss_mm) * 10 + 80 : mitte.y() + d * 5 + 80;
-        const double x0 = breite / 2 - 500;
+        const double balken = zoll ? 1016 : 1000;
+        const int striche = zoll ? 8 : 10;
+        const double x0 = breite / 2 - balken / 2;
         p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(x0, y), QPointF(x0 + 1000, y));
-        for (int mm = 0; mm <= 100; mm += 10)
-            p.drawLine(QPointF(x0 + mm * 10, y), QPointF(x0 + mm * 10, y - (mm % 50 == 0 ? 40 : 25)));
+        p.drawLine(QPointF(x0, y), QPointF(x0 + balken, y));
+        for (int i = 0; i <= striche; ++i) {
+            const double x = x0 + balken * i / striche;
+            p.drawLine(QPointF(x, y), QPointF(x, y - (i % (zoll ? 2 : 5) == 0 ? 40 : 25)));
+        }
         schrift(p, 26);
         p.drawText(QRectF(x0 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("0"));
-        p.drawText(QRectF(x0 + 1000 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("100 mm"));
+        p.drawText(QRectF(x0 + balken - 200, y + 5, 400, 35), Qt::AlignCenter,
+                   zoll ? QStringLiteral("4 in") : QStringLiteral("100 mm"));
         schrift(p, 34, true);
         QString kopf = QCoreApplication::translate("Gradscheiben-PDF", "Drucken in Originalgröße (100 %)");
         if (teile > 1)

@@ -75,12 +75,15 @@ void auspuff_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Sepa
                         qtext(t.abschnitte[i].laenge));
     const double lt_mm = ap.resonanzlaenge;
     const bool flansch = ap.flanschlaenge.has_value();
+    const bool zoll = a.einheit == calc::Laengeneinheit::zoll;
     const QString lt_text =
-        QCoreApplication::translate("Bild", "L_t %1 mm ab Kolbenoberkante am Auslass").arg(qtext(t.resonanzlaenge));
-    const QString fl_text =
-        flansch
-            ? QCoreApplication::translate("Bild", "%1 mm ab Zylinderflansch").arg(qtext(t.flanschlaenge.value_or("")))
-            : QString();
+        (zoll ? QCoreApplication::translate("Bild", "L_t %1 in ab Kolbenoberkante am Auslass")
+              : QCoreApplication::translate("Bild", "L_t %1 mm ab Kolbenoberkante am Auslass"))
+            .arg(qtext(t.resonanzlaenge));
+    const QString fl_text = !flansch ? QString()
+                            : (zoll ? QCoreApplication::translate("Bild", "%1 in ab Zylinderflansch")
+                                    : QCoreApplication::translate("Bild", "%1 mm ab Zylinderflansch"))
+                                  .arg(qtext(t.flanschlaenge.value_or("")));
 
     // The letters, the scale and the rows of labels they leave: more rows leave less height, and a
     // smaller scale may take more rows; a few rounds settle it. Where the labels would leave the

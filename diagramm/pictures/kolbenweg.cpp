@@ -32,14 +32,15 @@ QString zehnerpotenz(int exponent) {
 // the kept ground's owner keys): every member of the scale is in the key, and a member added to
 // Skala does not compile here until it is.
 QString kolbenweg_grund(const Auswertung& a) {
-    const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+    const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte, einheit] = kolbenweg_skala(a);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
         .arg(int{gezeichnet})
         .arg(QString::number(raster, 'g', 17))
         .arg(ziffer)
         .arg(zehner)
         .arg(QString::number(y_max, 'g', 17))
         .arg(schritte)
+        .arg(qtext(calc::einheit_name(einheit)))
         .arg(sprache_schluessel());
 }
 
@@ -48,10 +49,13 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
     p.setRenderHint(QPainter::Antialiasing);
     const double u = std::min(r.width(), 1.8 * r.height()) / 100;
     const QRectF feld = r.adjusted(8 * u, 5 * u, -3 * u, -7 * u);
-    const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte] = kolbenweg_skala(a);
+    const auto [gezeichnet, raster, ziffer, zehner, y_max, schritte, einheit] = kolbenweg_skala(a);
+    const bool zoll = einheit == calc::Laengeneinheit::zoll;
     const QColor linie = gezeichnet ? QColor(Qt::black) : grau();
     const auto x = [&](double phi) { return feld.left() + phi / 360 * feld.width(); };
-    const auto y = [&](double s) { return feld.top() + s / y_max * feld.height(); };
+    // The scale's steps in the unit; the travel and the edges in mm, drawn at the same height.
+    const auto y_einheit = [&](double v) { return feld.top() + v / y_max * feld.height(); };
+    const auto y = [&](double s) { return y_einheit(static_cast<double>(calc::in_einheit(s, einheit))); };
 
     schrift(p, 2.6 * u);
     const QFontMetricsF m(p.font());
@@ -61,7 +65,7 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         // Counted in whole steps: a sum of steps would stop growing where the step falls below the
         // numbers' precision.
         for (int i = 1; i <= schritte && i * raster < y_max; ++i)
-            p.drawLine(QPointF(feld.left(), y(i * raster)), QPointF(feld.right(), y(i * raster)));
+            p.drawLine(QPointF(feld.left(), y_einheit(i * raster)), QPointF(feld.right(), y_einheit(i * raster)));
         p.setPen(QPen(linie, 0.25 * u));
         p.setBrush(Qt::NoBrush);
         p.drawRect(feld);
@@ -71,16 +75,21 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         const bool in_zehnern = y_max >= 10000;
         for (int i = 0; i <= schritte; ++i) {
             const double s = i * raster;
-            const QString zahl = in_zehnern ? QString::number(i * ziffer) : QString::number(s);
-            p.drawText(QRectF(r.left(), y(s) - m.height() / 2, feld.left() - r.left() - u, m.height()),
+            // Tenths of an inch with the decimal separator.
+            const QString zahl = in_zehnern ? QString::number(i * ziffer)
+                                 : zehner < 0 ? qtext(calc::zahl_schreiben(s, calc::Muster::f5_1, sep)).trimmed()
+                                              : QString::number(s);
+            p.drawText(QRectF(r.left(), y_einheit(s) - m.height() / 2, feld.left() - r.left() - u, m.height()),
                        Qt::AlignRight | Qt::AlignVCenter, zahl);
         }
         p.drawText(QRectF(feld.left(), feld.bottom() + 0.6 * u + m.height(), feld.width(), m.height()), Qt::AlignCenter,
                    QCoreApplication::translate("Bild", "Kurbelwinkel nach OT (°KW)"));
         p.drawText(QRectF(r.left(), r.top(), r.width(), 4.5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                   in_zehnern
-                       ? QCoreApplication::translate("Bild", "Kolbenweg unter OT (%1 mm)").arg(zehnerpotenz(zehner))
-                       : QCoreApplication::translate("Bild", "Kolbenweg unter OT (mm)"));
+                   in_zehnern ? (zoll ? QCoreApplication::translate("Bild", "Kolbenweg unter OT (%1 in)")
+                                      : QCoreApplication::translate("Bild", "Kolbenweg unter OT (%1 mm)"))
+                                    .arg(zehnerpotenz(zehner))
+                   : zoll ? QCoreApplication::translate("Bild", "Kolbenweg unter OT (in)")
+                          : QCoreApplication::translate("Bild", "Kolbenweg unter OT (mm)"));
     }
 
     if (gezeichnet && has(layer, Layer::figures)) {
@@ -110,7 +119,8 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
             const double kante = *a.kanten[k];
             // An edge far outside the plot is drawn just outside it, where the clip hides it, rather
             // than at a coordinate no painter can take.
-            const double ky = y(std::clamp(kante, -y_max, 2 * y_max));
+            const double ky =
+                y_einheit(std::clamp(static_cast<double>(calc::in_einheit(kante, einheit)), -y_max, 2 * y_max));
             // Where the port is open: the exhaust and transfer while the crown is below their
             // edge, the intake while the skirt is above its edge; each span between the edge's
             // line and the curve, cut where the curve crosses the line.
@@ -158,13 +168,15 @@ void kolbenweg_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Se
         }
         p.restore();
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!a.kanten[k] || *a.kanten[k] < 0 || *a.kanten[k] > y_max) continue;
+            if (!a.kanten[k] || *a.kanten[k] < 0 || calc::in_einheit(*a.kanten[k], einheit) > y_max) continue;
             p.setPen(a.kanaele[k] ? kanal_farbe(k) : grau());
             schrift(p, 2.4 * u);
-            const QString kante = qtext(calc::zahl_schreiben(*a.kanten[k], calc::Muster::f5_2, sep));
-            const QString text = (k == 2 ? QCoreApplication::translate("Bild", "%1 %2 mm (Kolbenunterkante)")
-                                         : QCoreApplication::translate("Bild", "%1 %2 mm"))
-                                     .arg(kanal_name(k), kante);
+            const QString kante = qtext(calc::laenge_schreiben(*a.kanten[k], calc::Muster::f5_2, einheit, sep));
+            const QString text =
+                (k == 2 ? (zoll ? QCoreApplication::translate("Bild", "%1 %2 in (Kolbenunterkante)")
+                                : QCoreApplication::translate("Bild", "%1 %2 mm (Kolbenunterkante)"))
+                        : (zoll ? QCoreApplication::translate("Bild", "%1 %2 in") : QCoreApplication::translate("Bild", "%1 %2 mm")))
+                    .arg(kanal_name(k), kante);
             const double ky = y(*a.kanten[k]);
             // Beside the curve's far end, above the line for the crown's edges, below for the skirt's.
             schreiben_links(p, QRectF(x(4), k == 2 ? ky : ky - 3.2 * u, 90 * u, 3.2 * u), text);

@@ -613,7 +613,7 @@ void DiagrammWindow::exportieren(const diagramm::Export& e) {
         return;
     }
     std::optional<diagramm::Gradscheibenoptionen> scheibe = diagramm::Gradscheibenoptionen{};
-    if (e.scheibe) scheibe = diagramm::GradscheibeDialog::fragen(this, trennzeichen());
+    if (e.scheibe) scheibe = diagramm::GradscheibeDialog::fragen(this, trennzeichen(), zustand_.einheit);
     if (!scheibe) return;
     const QString datei = exportdatei(diagramm::export_titel(e), diagramm::export_endung(e), diagramm::export_filter(e));
     if (datei.isEmpty()) return;

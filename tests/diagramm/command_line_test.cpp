@@ -94,6 +94,7 @@ private slots:
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel DIAMETER FILE.pdf")));
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-options LIST")));
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-hole DIAMETER")));
+        QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel and --wheel-hole take millimetres")));
 
         const QString motor = pfad(QStringLiteral("S51.json"));
         QFile f(motor);

@@ -2,7 +2,8 @@
 // Drehzahl and Brennraumvolumen filled in, the main window's example timings as targets and the S51's ignition point in
 // mm) to the PNG file named on the command line; with a field's object name and a text after it, with that text typed
 // into that field, pair after pair; "tab" and a tab's object name bring that tab to the front, "zeige" and a
-// widget's object name scroll its tab's area to it, "sprache" and "de" or "en" switch the open window's language.
+// widget's object name scroll its tab's area to it, "sprache" and "de" or "en" switch the open window's language,
+// "einheit" and "mm" or "in" its unit of length.
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[]) {
         if (name == QLatin1String("sprache")) {
             if (const auto sprache = ui::sprache_aus_kuerzel(text)) ui::sprache_anwenden(*sprache);
             QApplication::processEvents();
+        } else if (name == QLatin1String("einheit")) {
+            if (const auto einheit = calc::einheit_nach_name(text.toStdString())) fenster.einheit_setzen(*einheit);
         } else if (name == QLatin1String("tab")) {
             if (auto* tab = fenster.findChild<QWidget*>(text)) fenster.form().ansichten->setCurrentWidget(tab);
         } else if (name == QLatin1String("zeige")) {

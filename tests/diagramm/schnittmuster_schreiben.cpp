@@ -1,5 +1,5 @@
-// Writes a fixed set of pattern parts as muster.pdf and muster.dxf into the folder named on the
-// command line, and prints the parts' figures and the PDF's pages as JSON for
+// Writes a fixed set of pattern parts as muster.pdf and muster.dxf, and as muster_zoll.pdf with
+// the check bar in inches, into the folder named on the command line, and prints the parts' figures and the PDF's pages as JSON for
 // schnittmuster_test.py to measure them against; with "riesig" after it, a part far too large for
 // any print instead. A failed export is printed on standard error, with exit status 1.
 #include <QDir>
@@ -77,7 +77,9 @@ int main(int argc, char* argv[]) {
 
     for (const QString& fehler : {diagramm::schnittmuster_pdf(ordner.filePath(QStringLiteral("muster.pdf")), teile,
                                                               QStringLiteral("Prüfteile")),
-                                  diagramm::schnittmuster_dxf(ordner.filePath(QStringLiteral("muster.dxf")), teile)})
+                                  diagramm::schnittmuster_dxf(ordner.filePath(QStringLiteral("muster.dxf")), teile),
+                                  diagramm::schnittmuster_pdf(ordner.filePath(QStringLiteral("muster_zoll.pdf")), teile,
+                                                              QStringLiteral("Prüfteile"), calc::Laengeneinheit::zoll)})
         if (!fehler.isEmpty()) {
             std::fprintf(stderr, "%s\n", fehler.toUtf8().constData());
             return 1;

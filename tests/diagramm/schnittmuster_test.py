@@ -4,7 +4,8 @@
 schnittmuster_schreiben writes a fixed set of parts and prints their figures. The DXF is read
 with ezdxf: units, one closed polyline per part on its section's layer, its corner count, every
 arc's radius and centre from its bulge, the outline's length. The PDF is rendered by pdftoppm at
-254 dpi (10 px/mm): a rectangle part's outline and the 100 mm check bar measured to 0,1 mm, and
+254 dpi (10 px/mm): a rectangle part's outline and the 100 mm check bar (4 in, 101,6 mm, where
+the patterns are in inches) measured to 0,1 mm, and
 the large part on more than one page, with its alignment marks and tile names.
 
 usage: schnittmuster_test.py WORK_FOLDER [EMULATOR] PROGRAM
@@ -94,6 +95,27 @@ def lines_along(profile, threshold):
     return middles
 
 
+def check_bar(pdf, page, stem, length, count):
+    """The check bar, in the footer: its line the row with the longest dark run, its ticks 1 mm
+    above it, the first and the last `length` mm apart."""
+    w, h, rows = render(pdf, page, stem)
+    best = (0, 0, 0)
+    for y in range(2570, 2870):
+        run = 0
+        for x, v in enumerate(rows[y]):
+            if v < 128:
+                run += 1
+                if run > best[0]:
+                    best = (run, y, x - run + 1)
+            else:
+                run = 0
+    _, bar_y, bar_x = best
+    ticks = lines_along([255 - v for v in rows[bar_y - 10][bar_x - 20:bar_x + best[0] + 20]], 60)
+    bar = (ticks[-1] - ticks[0]) / PX_MM
+    assert abs(bar - length) < 0.1 and len(ticks) == count, f"check bar {bar} mm with {len(ticks)} ticks"
+    print(f"PDF: check bar {bar:.2f} mm")
+
+
 def check_pdf(pdf, parts, pages, stem):
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     assert f"Pages: {len(pages)} " in " ".join(info.split()) + " ", info
@@ -116,23 +138,7 @@ def check_pdf(pdf, parts, pages, stem):
         assert abs(got - want) < 0.1, f"rectangle measured {size} mm, drawn {expected} mm"
     print(f"PDF: rectangle {size[0]:.2f} x {size[1]:.2f} mm, drawn {expected[0]} x {expected[1]} mm")
 
-    # The check bar, in the footer: its line the row with the longest dark run, its ticks 1 mm
-    # above it, the first and the last 100 mm apart.
-    best = (0, 0, 0)
-    for y in range(2570, 2870):
-        run = 0
-        for x, v in enumerate(rows[y]):
-            if v < 128:
-                run += 1
-                if run > best[0]:
-                    best = (run, y, x - run + 1)
-            else:
-                run = 0
-    _, bar_y, bar_x = best
-    ticks = lines_along([255 - v for v in rows[bar_y - 10][bar_x - 20:bar_x + best[0] + 20]], 60)
-    bar = (ticks[-1] - ticks[0]) / PX_MM
-    assert abs(bar - 100) < 0.1 and len(ticks) == 11, f"check bar {bar} mm with {len(ticks)} ticks"
-    print(f"PDF: check bar {bar:.2f} mm")
+    check_bar(pdf, page, stem, 100, 11)
 
     # The large part: on more than one page, each page with marks, each mark on two pages; on
     # one page rendered, a cross drawn at each of its marks; every tile named on its page.
@@ -172,6 +178,8 @@ def main():
     parts, pages = figures["teile"], figures["seiten"]
     check_dxf(str(work / "muster.dxf"), parts)
     check_pdf(str(work / "muster.pdf"), parts, pages, str(work / "seite"))
+    # In inches the bar is 4 in, 101,6 mm at true scale, in nine ticks of half an inch.
+    check_bar(str(work / "muster_zoll.pdf"), 1, str(work / "seite"), 101.6, 9)
 
     # A target that is a folder is refused, with the reason in German, and nothing is written.
     refused = work / "verweigert"
