@@ -16,6 +16,7 @@
 #include "fuzz/answer_shape.h"
 #include "batch/batch.h"
 #include "batch/session.h"
+#include "numtext/texts.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ void check(bool ok) {
 }
 
 }  // namespace
+
+// The messages in English, the language the expected refusal below is written in.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    numtext::sprache_waehlen(numtext::Sprache::englisch);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
