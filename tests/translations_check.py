@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Fails when a translation is not finished: runs lupdate over the sources of each
 translations/*.ts (as translations/areas.json names them) into a copy of the file and
-reports every message that is new, unfinished, vanished or obsolete.
+reports every message that is new, unfinished, vanished or obsolete, and every translation that
+lacks a value (%1 ...) of its source or has another count of mnemonics (&).
 
 Usage: translations_check.py LUPDATE [TS_NAME ...]
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -30,6 +32,14 @@ def sources(entries):
         else:
             found.append(path)
     return sorted(set(found))
+
+
+def placeholders(text):
+    return sorted(re.findall(r"%[1-9]", text.replace("%%", "")))
+
+
+def mnemonics(text):
+    return len(re.findall(r"(?<!&)&(?![&\s])", text.replace("&&", "")))
 
 
 def messages(ts):
@@ -67,6 +77,10 @@ def main():
                     faults.append(f"{ts}: [{context}] no longer in the sources: {source!r}")
                 elif kind == "unfinished" or not text:
                     faults.append(f"{ts}: [{context}] not translated: {source!r}")
+                elif placeholders(source) != placeholders(text):
+                    faults.append(f"{ts}: [{context}] the translation does not hold the values %1... of {source!r}")
+                elif mnemonics(source) != mnemonics(text):
+                    faults.append(f"{ts}: [{context}] the translation has another count of mnemonics (&) than {source!r}")
     for f in faults:
         print(f)
     print(f"{len(faults)} message(s) to mend" if faults else "every message is translated")

@@ -124,7 +124,7 @@ in BTDC</translation>
     </message>
     <message>
         <source>ZZP-Abstand v. &amp;OT</source>
-        <translation>Ignition Ignition in &amp;mm BTDCamp;distance BTDC</translation>
+        <translation>Ignition &amp;distance BTDC</translation>
     </message>
     <message>
         <source>Ein Zündzeitpunkt, den das Handbuch in mm vor OT angibt: der Zündwinkel dazu wird darunter gezeigt.</source>
