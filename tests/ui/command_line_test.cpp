@@ -228,7 +228,8 @@ TEST(CommandLine, OutputIntoAClosedPipe) {
         {batch, {"--version"}, false, Reader::gone, 1},
         {diagramm, {"--help"}, false, Reader::gone, 1},
         {diagramm, {"--version"}, false, Reader::gone, 1},
-        {diagramm, {"--help"}, false, Reader::leaves, 0},
+        // a short text (its --help is about a page, more than one with CR LF on Windows)
+        {diagramm, {"--version"}, false, Reader::leaves, 0},
         {varnholt, {"--help"}, false, Reader::gone, 1},
         {varnholt, {"--version"}, false, Reader::gone, 1},
         {varnholt, {"--help"}, false, Reader::leaves, 0},
