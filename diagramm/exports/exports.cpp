@@ -21,6 +21,18 @@
 
 namespace diagramm {
 
+double pruefbalken_malen(QPainter& p, QPointF anfang, bool zoll, double kurz) {
+    const double balken = zoll ? 1016 : 1000;
+    const int striche = zoll ? 8 : 10;
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(anfang, anfang + QPointF(balken, 0));
+    for (int i = 0; i <= striche; ++i) {
+        const double x = anfang.x() + balken * i / striche;
+        p.drawLine(QPointF(x, anfang.y()), QPointF(x, anfang.y() - (i % (zoll ? 2 : 5) == 0 ? 40 : kurz)));
+    }
+    return balken;
+}
+
 QString ergebnis(const CheckedDevice& aus, bool beendet, const QString& sonst) {
     if (!aus.fehler().isEmpty()) return aus.fehler();
     return beendet ? QString() : sonst;

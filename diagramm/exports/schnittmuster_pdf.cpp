@@ -17,20 +17,18 @@
 #include "diagramm/pictures/labels.h"
 #include "platform/files.h"
 #include "diagramm/exports/exports.h"
+#include "diagramm/exports/pdf_page.h"
 #include "diagramm/exports/schnittmuster.h"
 
 namespace diagramm {
 
 namespace {
 
-// Painted in units of 0.1 mm on a writer of 1200 dpi.
-constexpr int dpi = 1200;
-constexpr double einheit = dpi / 254.0;
-
-// The page in mm: A4 portrait within a printer's margin, a line of heading above the part's
-// window and the check bar with the notes below it.
+// Painted in units of 0.1 mm on a writer of dpi (pdf_page.h). The page in mm: A4 portrait within
+// a printer's margin, a line of heading above the part's window and the check bar with the notes
+// below it.
 constexpr double seite_breite = 210, seite_hoehe = 297;
-constexpr double rand_mm = 10, kopf_mm = 12, fuss_mm = 30;
+constexpr double kopf_mm = 12, fuss_mm = 30;
 const QRectF fenster_mm(rand_mm, rand_mm + kopf_mm, seite_breite - 2 * rand_mm,
                         seite_hoehe - 2 * rand_mm - kopf_mm - fuss_mm);
 // Tiles overlap by this much; their marks (a ring with a cross) sit in the middle of the overlap.
@@ -163,24 +161,15 @@ void seite_malen(QPainter& p, const MusterSeite& s, const calc::Schnittteil& t, 
         p.drawLine(an - QPointF(0, marke_arm_mm * 10), an + QPointF(0, marke_arm_mm * 10));
     }
 
-    // The check bar, then the notes: 100 mm in steps of 10 mm, or in inches 4 in (101,6 mm) in
-    // steps of half an inch, its long ticks at 0, 50 and 100 mm or each inch.
+    // The check bar, then the notes.
     const bool zoll = laengen == calc::Laengeneinheit::zoll;
     const double unten = (seite_hoehe - rand_mm - fuss_mm) * 10;
     const double y = unten + 50, x0 = rand_mm * 10;
-    const double balken = zoll ? 1016 : 1000;
-    const int striche = zoll ? 8 : 10;
-    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(x0, y), QPointF(x0 + balken, y));
-    for (int i = 0; i <= striche; ++i) {
-        const double x = x0 + balken * i / striche;
-        p.drawLine(QPointF(x, y), QPointF(x, y - (i % (zoll ? 2 : 5) == 0 ? 40 : 20)));
-    }
+    const double balken = pruefbalken_malen(p, QPointF(x0, y), zoll, 20);
     p.setPen(Qt::black);
     schrift(p, 28);
     p.drawText(QRectF(x0 - 100, y + 5, 200, 35), Qt::AlignCenter, QStringLiteral("0"));
-    p.drawText(QRectF(x0 + balken - 200, y + 5, 400, 35), Qt::AlignCenter,
-               zoll ? QStringLiteral("4 in") : QStringLiteral("100 mm"));
+    p.drawText(QRectF(x0 + balken - 200, y + 5, 400, 35), Qt::AlignCenter, pruefbalken_text(zoll));
     p.drawText(
         QRectF(x0 + 1150, unten, fenster.right() - x0 - 1150, 90), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
         zoll ? QCoreApplication::translate("Schnittmuster", "Drucken in Originalgröße (100 %): der Balken misst 4 in.")

@@ -176,23 +176,14 @@ QString gradscheibe_pdf(QIODevice& ziel, const Blatt& b, const Gradscheibenoptio
         }
 
         // Below the wheel or the part: the check bar, the note to print at full size, and what the
-        // part is and where it goes. The bar is 100 mm in steps of 10 mm, or in inches 4 in
-        // (101,6 mm) in steps of half an inch, its long ticks at 0, 50 and 100 mm or each inch.
+        // part is and where it goes.
         const double breite = s.blatt.width() * 10;
         const double y = teile > 1 ? (s.blatt.height() - rand_mm - teil_fuss_mm) * 10 + 80 : mitte.y() + d * 5 + 80;
-        const double balken = zoll ? 1016 : 1000;
-        const int striche = zoll ? 8 : 10;
-        const double x0 = breite / 2 - balken / 2;
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(x0, y), QPointF(x0 + balken, y));
-        for (int i = 0; i <= striche; ++i) {
-            const double x = x0 + balken * i / striche;
-            p.drawLine(QPointF(x, y), QPointF(x, y - (i % (zoll ? 2 : 5) == 0 ? 40 : 25)));
-        }
+        const double x0 = breite / 2 - (zoll ? 1016 : 1000) / 2.0;
+        const double balken = pruefbalken_malen(p, QPointF(x0, y), zoll, 25);
         schrift(p, 26);
         p.drawText(QRectF(x0 - 200, y + 5, 400, 35), Qt::AlignCenter, QStringLiteral("0"));
-        p.drawText(QRectF(x0 + balken - 200, y + 5, 400, 35), Qt::AlignCenter,
-                   zoll ? QStringLiteral("4 in") : QStringLiteral("100 mm"));
+        p.drawText(QRectF(x0 + balken - 200, y + 5, 400, 35), Qt::AlignCenter, pruefbalken_text(zoll));
         schrift(p, 34, true);
         QString kopf = QCoreApplication::translate("Gradscheiben-PDF", "Drucken in Originalgröße (100 %)");
         if (teile > 1)
