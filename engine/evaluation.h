@@ -17,6 +17,7 @@
 #include "tuner/port_events.h"
 #include "tuner/timearea.h"
 #include "pipe/umriss.h"
+#include "tuner/kanalkarte.h"
 #include "engine/description.h"
 
 namespace diagramm {
@@ -71,6 +72,10 @@ struct Auswertung {
     // The open area (mm², all windows) of each port kind computed, at every whole degree from 0
     // to 360 °KW after TDC: for the picture, the sheet and the CSV by the degree.
     std::vector<calc::OffeneFlaeche> flaechen;
+
+    // The port map: every window on the unrolled liner, where the bore, the crank drive and at
+    // least one window read.
+    std::optional<calc::Kanalkarte> kanalkarte;
 
     // The pipe, where a class is chosen and the speed given and it computes, and its texts as
     // varnholt-batch's pipe request writes them.
