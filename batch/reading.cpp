@@ -39,7 +39,7 @@ std::optional<calc::Ext> given_length(std::string_view text, calc::Separators se
 
 calc::FensterZahlen window_numbers(const WindowTexts& t, calc::Separators sep, calc::Laengeneinheit einheit) {
     return {given_number(t.anzahl, sep), given_length(t.breite, sep, einheit), given_length(t.abwicklung, sep, einheit),
-            given_length(t.radius, sep, einheit), given_length(t.hoehe, sep, einheit)};
+            given_length(t.radius, sep, einheit), given_length(t.hoehe, sep, einheit), std::nullopt, std::nullopt};
 }
 
 calc::ZeitquerschnittEingaben timearea_numbers(const TimeareaTexts& t, calc::Separators sep,

@@ -253,4 +253,23 @@ std::string in_diesem_fenster(std::string_view meldung) {
     return text;
 }
 
+std::string_view kanal_schluessel(calc::Kanal k) {
+    return k == calc::Kanal::auslass ? "exhaust" : k == calc::Kanal::ueberstroemer ? "transfer" : "intake";
+}
+
+std::optional<calc::Kanal> kanal_aus_schluessel(std::string_view text) {
+    for (const calc::Kanal k : {calc::Kanal::auslass, calc::Kanal::ueberstroemer, calc::Kanal::einlass})
+        if (kanal_schluessel(k) == text) return k;
+    return std::nullopt;
+}
+
+std::optional<calc::StaEinheit> sta_einheit_aus_text(std::string_view text) {
+    const std::size_t a = text.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return calc::StaEinheit::ms_mm2_cm3;
+    text = text.substr(a, text.find_last_not_of(" \t") - a + 1);
+    if (text == "s/m") return calc::StaEinheit::s_m;
+    if (text == "ms·mm²/cm³") return calc::StaEinheit::ms_mm2_cm3;
+    return std::nullopt;
+}
+
 }  // namespace diagramm

@@ -108,15 +108,24 @@ std::string_view abschnitt_name(std::string_view name);
 
 // What an input's text holds: a number, the engine class's name, or numbers separated by ";" or
 // blanks (the pipe's proportions).
-enum class Art { zahl, klasse, zahlen };
+enum class Art { zahl, klasse, zahlen, einheit };
 constexpr Art eingabe_art(Eingabe e) {
-    return e == Eingabe::auspuffklasse ? Art::klasse : e == Eingabe::anteile ? Art::zahlen : Art::zahl;
+    return e == Eingabe::auspuffklasse ? Art::klasse
+           : e == Eingabe::anteile     ? Art::zahlen
+           : e == Eingabe::sta_einheit ? Art::einheit
+                                       : Art::zahl;
 }
+// The unit of the target STAs as the engine keeps it: "s/m", or empty for ms·mm²/cm³; nothing for
+// any other text.
+std::optional<calc::StaEinheit> sta_einheit_aus_text(std::string_view text);
 // The numbers of a text of Art::zahlen, in their order.
 std::vector<std::string> zahlen_teilen(std::string_view text);
 
 inline std::string_view klasse_meldung() {
     return numtext::translate("Beschreibung", "Motorklasse: Bitte Straße, Enduro, Motocross oder Straßenrennen wählen");
+}
+inline std::string_view sta_einheit_meldung() {
+    return numtext::translate("Beschreibung", "Einheit der Soll-STA: Bitte ms·mm²/cm³ oder s/m wählen");
 }
 inline std::string_view auspuff_zahl_meldung() {
     return numtext::translate("Beschreibung", "Bitte beim \"Auspuff\" eine Zahl eingeben");
@@ -147,17 +156,17 @@ inline constexpr auto eingaben = std::to_array<EingabeInfo>({
      QT_TRANSLATE_NOOP("Beschreibung", "Die Drehzahl für den Vorauslass in ms (freiwillig).")},
     {Eingabe::brennraum, "brennraum", "clearance", QT_TRANSLATE_NOOP("Beschreibung", "Brennraumvolumen"), QT_TRANSLATE_NOOP("Beschreibung", "cm³"), calc::brennraum_meldung, Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Das Volumen über dem Kolben in OT, mit dem Spalt eines Unterstands (freiwillig). Mit ihm werden die Verdichtungen gezeigt.")},
-    {Eingabe::soll_a, "soll_a", "", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
-     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::auslass); }, Ablage::keine, true,
+    {Eingabe::soll_a, "soll_a", "exhaust.target_timing", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
+     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::auslass); }, Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Auslass offen sein soll, in °KW mit Schränkung: gezeigt wird die Kante dafür und wie weit die jetzige zu verlegen ist.")},
-    {Eingabe::soll_u, "soll_u", "", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
-     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::ueberstroemer); }, Ablage::keine, true,
+    {Eingabe::soll_u, "soll_u", "transfer.target_timing", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
+     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::ueberstroemer); }, Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Wie lange die Überströmer offen sein sollen, in °KW mit Schränkung.")},
-    {Eingabe::soll_e, "soll_e", "", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
-     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::einlass); }, Ablage::keine, true,
+    {Eingabe::soll_e, "soll_e", "intake.target_timing", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Steuerzeit Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"),
+     [] { return calc::steuerzeit_ziel_meldung(calc::Kanal::einlass); }, Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Wie lange der Einlass offen sein soll, in °KW mit Schränkung (über OT gezählt).")},
-    {Eingabe::zuendabstand, "zuendabstand", "", "ZZP-Abstand", QT_TRANSLATE_NOOP("Beschreibung", "mm v. OT"),
-     calc::zuendabstand_meldung, Ablage::keine, true,
+    {Eingabe::zuendabstand, "zuendabstand", "ignition_distance", "ZZP-Abstand", QT_TRANSLATE_NOOP("Beschreibung", "mm v. OT"),
+     calc::zuendabstand_meldung, Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Ein Zündzeitpunkt, den ein Handbuch in mm vor OT angibt: gezeigt wird der Zündwinkel dazu.")},
     {Eingabe::auslass_anzahl, "auslass_anzahl", "exhaust.ports", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Fensteranzahl"), "", [] { return fenster_anzahl_meldung(calc::Kanal::auslass); },
      Ablage::schluessel, true,
@@ -175,6 +184,15 @@ inline constexpr auto eingaben = std::to_array<EingabeInfo>({
      Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "
      "Fenster begrenzt nie."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_radius_fern, "auslass_radius_fern", "exhaust.far_radius", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Eckenradius fern"), "mm", [] { return fenster_mass_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Radius der beiden Ecken an der fernen Kante des Fensters (mit einer Fensterhöhe), von 0 bis zur halben Breite; beide Eckenradien zusammen bis zur Höhe (leer: 0)."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_steg, "auslass_steg", "exhaust.bridge", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Steg"), "mm", [] { return fenster_mass_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Stegs in der Mitte des Fensters, gemessen wie die Fensterbreite (Sehne oder abgewickelt): das Fenster sind zwei Hälften, jede mit den Eckenradien (leer: kein Steg)."), Blattseite::zeitquerschnitt},
+    {Eingabe::auslass_lage, "auslass_lage", "exhaust.position", QT_TRANSLATE_NOOP("Beschreibung", "Auslass Lage"), "°", [] { return fenster_mass_meldung(calc::Kanal::auslass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkel der Fenstermitte um die Bohrung von der Auslassachse aus, von innen gesehen nach rechts positiv (0° Auslass, ±90° die Seiten, 180° gegenüber). Mehrere gleiche Fenster liegen gleichmäßig von +Lage bis −Lage. Nur für die Kanalkarte (leer: Auslass 0°, Überströmer ±90°, Einlass 180°)."), Blattseite::zeitquerschnitt},
     {Eingabe::ueberstroemer_anzahl, "ueberstroemer_anzahl", "transfer.ports", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Fensteranzahl"), "", [] { return fenster_anzahl_meldung(calc::Kanal::ueberstroemer); },
      Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."), Blattseite::zeitquerschnitt},
@@ -191,6 +209,15 @@ inline constexpr auto eingaben = std::to_array<EingabeInfo>({
      Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "
      "Fenster begrenzt nie."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_radius_fern, "ueberstroemer_radius_fern", "transfer.far_radius", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Eckenradius fern"), "mm", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Radius der beiden Ecken an der fernen Kante des Fensters (mit einer Fensterhöhe), von 0 bis zur halben Breite; beide Eckenradien zusammen bis zur Höhe (leer: 0)."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_steg, "ueberstroemer_steg", "transfer.bridge", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Steg"), "mm", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Stegs in der Mitte des Fensters, gemessen wie die Fensterbreite (Sehne oder abgewickelt): das Fenster sind zwei Hälften, jede mit den Eckenradien (leer: kein Steg)."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_lage, "ueberstroemer_lage", "transfer.position", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Lage"), "°", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkel der Fenstermitte um die Bohrung von der Auslassachse aus, von innen gesehen nach rechts positiv (0° Auslass, ±90° die Seiten, 180° gegenüber). Mehrere gleiche Fenster liegen gleichmäßig von +Lage bis −Lage. Nur für die Kanalkarte (leer: Auslass 0°, Überströmer ±90°, Einlass 180°)."), Blattseite::zeitquerschnitt},
     {Eingabe::einlass_anzahl, "einlass_anzahl", "intake.ports", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Fensteranzahl"), "", [] { return fenster_anzahl_meldung(calc::Kanal::einlass); },
      Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Wie viele gleiche Fenster der Kanal hat (leer: 1). Die Winkelquerschnitte zählen alle zusammen."), Blattseite::zeitquerschnitt},
@@ -207,9 +234,36 @@ inline constexpr auto eingaben = std::to_array<EingabeInfo>({
      Ablage::schluessel, true,
      QT_TRANSLATE_NOOP("Beschreibung", "Die Höhe des Fensters von der steuernden Kante bis zur anderen, über 0: weiter öffnet es nicht. Leer: das "
      "Fenster begrenzt nie."), Blattseite::zeitquerschnitt},
-    {Eingabe::sta_ziel, "sta_ziel", "sta_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-STA"), QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::sta_ziel_meldung, Ablage::schluessel,
+    {Eingabe::einlass_radius_fern, "einlass_radius_fern", "intake.far_radius", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Eckenradius fern"), "mm", [] { return fenster_mass_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Radius der beiden Ecken an der fernen Kante des Fensters (mit einer Fensterhöhe), von 0 bis zur halben Breite; beide Eckenradien zusammen bis zur Höhe (leer: 0)."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_steg, "einlass_steg", "intake.bridge", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Steg"), "mm", [] { return fenster_mass_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite eines Stegs in der Mitte des Fensters, gemessen wie die Fensterbreite (Sehne oder abgewickelt): das Fenster sind zwei Hälften, jede mit den Eckenradien (leer: kein Steg)."), Blattseite::zeitquerschnitt},
+    {Eingabe::einlass_lage, "einlass_lage", "intake.position", QT_TRANSLATE_NOOP("Beschreibung", "Einlass Lage"), "°", [] { return fenster_mass_meldung(calc::Kanal::einlass); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Winkel der Fenstermitte um die Bohrung von der Auslassachse aus, von innen gesehen nach rechts positiv (0° Auslass, ±90° die Seiten, 180° gegenüber). Mehrere gleiche Fenster liegen gleichmäßig von +Lage bis −Lage. Nur für die Kanalkarte (leer: Auslass 0°, Überströmer ±90°, Einlass 180°)."), Blattseite::zeitquerschnitt},
+    {Eingabe::sta_ziel, "sta_ziel", "exhaust.sta_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-STA Auslass"), QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::sta_ziel_meldung, Ablage::schluessel,
      true,
-     QT_TRANSLATE_NOOP("Beschreibung", "Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll)."), Blattseite::zeitquerschnitt},
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt, den der Auslass (alle Fenster) erreichen soll (freiwillig): gezeigt wird die Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll)."), Blattseite::zeitquerschnitt},
+    {Eingabe::sta_ziel_u, "sta_ziel_u", "transfer.sta_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-STA Überströmer"), QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::sta_ziel_meldung, Ablage::schluessel,
+     true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt, den die Überströmer (alle Fenster) erreichen sollen (freiwillig): gezeigt wird die Drehzahl, bei der sie ihn haben."), Blattseite::zeitquerschnitt},
+    {Eingabe::sta_ziel_e, "sta_ziel_e", "intake.sta_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-STA Einlass"), QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::sta_ziel_meldung, Ablage::schluessel,
+     true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt, den der Einlass (alle Fenster) erreichen soll (freiwillig): gezeigt wird die Drehzahl, bei der er ihn hat."), Blattseite::zeitquerschnitt},
+    {Eingabe::sta_ziel_v, "sta_ziel_v", "blowdown.sta_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-STA Vorauslass"), QT_TRANSLATE_NOOP("Beschreibung", "ms·mm²/cm³"), calc::sta_ziel_meldung, Ablage::schluessel,
+     true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der spezifische Zeitquerschnitt, den der Vorauslass erreichen soll (freiwillig): gezeigt wird die Drehzahl, bei der er ihn hat."), Blattseite::zeitquerschnitt},
+    {Eingabe::sta_einheit, "sta_einheit", "sta_unit", QT_TRANSLATE_NOOP("Beschreibung", "Einheit der Soll-STA"), "", sta_einheit_meldung, Ablage::schluessel,
+     true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Einheit, in der die Soll-STA eingegeben werden: ms·mm²/cm³ oder s/m (1 ms·mm²/cm³ = 0,001 s/m). Die Zeitquerschnitte werden in ms·mm²/cm³ gezeigt."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_ziel_hoch, "ueberstroemer_ziel_hoch", "transfer.aim_up", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Zielwinkel nach oben"), "°", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie steil der Überströmer nach oben zielt, in ° gegen die Waagerechte: gezeigt und behalten, nicht gerechnet."), Blattseite::zeitquerschnitt},
+    {Eingabe::ueberstroemer_ziel_seite, "ueberstroemer_ziel_seite", "transfer.aim_side", QT_TRANSLATE_NOOP("Beschreibung", "Überströmer Zielwinkel seitlich"), "°", [] { return fenster_mass_meldung(calc::Kanal::ueberstroemer); },
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wohin der Überströmer seitlich zielt, in ° gegen die Richtung zur Bohrungsmitte: gezeigt und behalten, nicht gerechnet."), Blattseite::zeitquerschnitt},
     // The tab QT_TRANSLATE_NOOP("Beschreibung", "Auspuff"): the pipe is computed where a class is chosen. The engine file keeps its
     // inputs beside the fields under the pipe request's keys, "pipe.class" with the request's
     // names (road, enduro, mx, gp).
@@ -246,8 +300,8 @@ const EingabeInfo* eingabe_info(std::string_view name);
 
 // The inputs beside the form: no one input, and the degree table's range and step, which the
 // window sets itself. Every input stands in eingaben or here, once.
-inline constexpr std::array<Eingabe, 4> eingaben_ausser_form = {Eingabe::keine, Eingabe::von, Eingabe::bis,
-                                                                Eingabe::schritt};
+inline constexpr std::array<Eingabe, 5> eingaben_ausser_form = {Eingabe::keine, Eingabe::von, Eingabe::bis,
+                                                                Eingabe::schritt, Eingabe::fensterliste};
 // How many inputs there are, for tables indexed by an input.
 inline constexpr std::size_t eingabe_anzahl = eingaben.size() + eingaben_ausser_form.size();
 
@@ -268,11 +322,66 @@ constexpr bool eingaben_vollstaendig() {
 }
 static_assert(eingaben_vollstaendig(), "every input in eingaben or eingaben_ausser_form, once");
 
-// The engine as the window holds it: the text of every input as typed, by its identity.
+// A port kind's further windows, each at its own height and place (auxiliary exhausts, transfers
+// A, B, C, a boost port), beside the kind's first window of the form. Each as typed, its texts by
+// column; the engine file and varnholt-batch's timearea request keep them under these keys.
+enum class Fensterspalte : unsigned char {
+    name,
+    kante,       // the timing edge, mm from the cylinder top as ein_abstand_* measures it
+    steuerzeit,  // or the duration (°KW with the offset) that computes the edge
+    anzahl,
+    breite,
+    abwicklung,
+    radius,
+    radius_fern,
+    hoehe,
+    lage,
+    steg,
+    ziel_hoch,
+    ziel_seite,
+};
+inline constexpr std::size_t fensterspalten_anzahl = 13;
+struct FensterspalteInfo {
+    Fensterspalte id;
+    std::string_view schluessel;
+    Beschreibung caption;  // the column's heading
+    Beschreibung einheit;
+    bool laenge;  // shown in the unit of the lengths
+};
+inline constexpr std::array<FensterspalteInfo, fensterspalten_anzahl> fensterspalten = {{
+    {Fensterspalte::name, "name", QT_TRANSLATE_NOOP("Beschreibung", "Name"), "", false},
+    {Fensterspalte::kante, "edge", QT_TRANSLATE_NOOP("Beschreibung", "Kante v. OT"), "mm", true},
+    {Fensterspalte::steuerzeit, "timing", QT_TRANSLATE_NOOP("Beschreibung", "oder Steuerzeit"), QT_TRANSLATE_NOOP("Beschreibung", "°KW"), false},
+    {Fensterspalte::anzahl, "ports", QT_TRANSLATE_NOOP("Beschreibung", "Anzahl"), "", false},
+    {Fensterspalte::breite, "width", QT_TRANSLATE_NOOP("Beschreibung", "Breite (Sehne)"), "mm", true},
+    {Fensterspalte::abwicklung, "developed_width", QT_TRANSLATE_NOOP("Beschreibung", "oder abgewickelt"), "mm", true},
+    {Fensterspalte::radius, "radius", QT_TRANSLATE_NOOP("Beschreibung", "Eckenradius"), "mm", true},
+    {Fensterspalte::radius_fern, "far_radius", QT_TRANSLATE_NOOP("Beschreibung", "Eckenradius fern"), "mm", true},
+    {Fensterspalte::hoehe, "height", QT_TRANSLATE_NOOP("Beschreibung", "Höhe"), "mm", true},
+    {Fensterspalte::lage, "position", QT_TRANSLATE_NOOP("Beschreibung", "Lage"), "°", false},
+    {Fensterspalte::steg, "bridge", QT_TRANSLATE_NOOP("Beschreibung", "Steg"), "mm", true},
+    {Fensterspalte::ziel_hoch, "aim_up", QT_TRANSLATE_NOOP("Beschreibung", "Ziel nach oben"), "°", false},
+    {Fensterspalte::ziel_seite, "aim_side", QT_TRANSLATE_NOOP("Beschreibung", "Ziel seitlich"), "°", false},
+}};
+struct FensterEintrag {
+    calc::Kanal kanal = calc::Kanal::auslass;
+    std::array<std::string, fensterspalten_anzahl> texte;
+    std::string& operator[](Fensterspalte s) { return texte[static_cast<std::size_t>(s)]; }
+    const std::string& operator[](Fensterspalte s) const { return texte[static_cast<std::size_t>(s)]; }
+    friend bool operator==(const FensterEintrag&, const FensterEintrag&) = default;
+};
+// The kinds as the engine file and the requests name them: "exhaust", "transfer", "intake".
+std::string_view kanal_schluessel(calc::Kanal k);
+std::optional<calc::Kanal> kanal_aus_schluessel(std::string_view text);
+
+// The engine as the window holds it: the text of every input as typed, by its identity, and the
+// further windows of its port kinds.
 class Motor {
 public:
     std::string& operator[](Eingabe e) { return texte_[static_cast<std::size_t>(e)]; }
     const std::string& operator[](Eingabe e) const { return texte_[static_cast<std::size_t>(e)]; }
+    std::vector<FensterEintrag>& fenster() { return fenster_; }
+    const std::vector<FensterEintrag>& fenster() const { return fenster_; }
     friend bool operator==(const Motor&, const Motor&) = default;
 
     // The engine fields as the main window's commands take them, and their texts taken back.
@@ -281,6 +390,7 @@ public:
 
 private:
     std::array<std::string, eingabe_anzahl> texte_;
+    std::vector<FensterEintrag> fenster_;
 };
 
 // The figures. Those of the table "Kennwerte" first, then the port events, port by port.
@@ -349,13 +459,16 @@ inline constexpr Eingabemenge einlass_kante =
 // A port kind's windows, read against the bore.
 inline constexpr Eingabemenge auslass_fenster =
     menge({Eingabe::bohrung, Eingabe::auslass_anzahl, Eingabe::auslass_breite, Eingabe::auslass_abwicklung,
-           Eingabe::auslass_radius, Eingabe::auslass_hoehe});
+           Eingabe::auslass_radius, Eingabe::auslass_hoehe, Eingabe::auslass_radius_fern,
+           Eingabe::auslass_steg, Eingabe::fensterliste});
 inline constexpr Eingabemenge ueberstroemer_fenster =
     menge({Eingabe::bohrung, Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_breite,
-           Eingabe::ueberstroemer_abwicklung, Eingabe::ueberstroemer_radius, Eingabe::ueberstroemer_hoehe});
+           Eingabe::ueberstroemer_abwicklung, Eingabe::ueberstroemer_radius, Eingabe::ueberstroemer_hoehe, Eingabe::ueberstroemer_radius_fern,
+           Eingabe::ueberstroemer_steg, Eingabe::fensterliste});
 inline constexpr Eingabemenge einlass_fenster =
     menge({Eingabe::bohrung, Eingabe::einlass_anzahl, Eingabe::einlass_breite, Eingabe::einlass_abwicklung,
-           Eingabe::einlass_radius, Eingabe::einlass_hoehe});
+           Eingabe::einlass_radius, Eingabe::einlass_hoehe, Eingabe::einlass_radius_fern,
+           Eingabe::einlass_steg, Eingabe::fensterliste});
 inline constexpr Eingabemenge auslass_aa = auslass_kante | auslass_fenster;
 inline constexpr Eingabemenge ueberstroemer_aa = ueberstroemer_kante | ueberstroemer_fenster;
 inline constexpr Eingabemenge einlass_aa = einlass_kante | einlass_fenster;
@@ -368,7 +481,8 @@ inline constexpr Eingabemenge auspuff_eingaben =
            Eingabe::abgastemperatur, Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
            Eingabe::nahtzugabe, Eingabe::blechdicke});
 inline constexpr Eingabemenge auspuff = auslass_kante | auslass_fenster | auspuff_eingaben;
-inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel});
+inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel, Eingabe::sta_ziel_u, Eingabe::sta_ziel_e,
+                                                Eingabe::sta_ziel_v, Eingabe::sta_einheit});
 
 struct KennzahlInfo {
     Kennzahl id;

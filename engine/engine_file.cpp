@@ -45,6 +45,12 @@ std::string zitat(std::string_view text) {
     ablehnen(numtext::einsetzen(vorlage, werte));
 }
 
+std::string getrimmt_text(std::string_view text) {
+    const std::size_t a = text.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return std::string(text.substr(a, text.find_last_not_of(" \t") - a + 1));
+}
+
 // A text of the file as the window's text; a failure names the input by its caption.
 std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separators sep) {
     const std::string name(eingabe.caption);
@@ -57,6 +63,12 @@ std::string aus_datei(const json& wert, const EingabeInfo& eingabe, calc::Separa
             ablehnen(numtext::translate("Motordatei", "%1 (%2): %3 ist keine Motorklasse (road, enduro, mx oder gp)"),
                      {name, zitat(eingabe.schluessel), zitat(text)});
         return std::string(klassen_namen[static_cast<std::size_t>(k - calc::klassen.data())]);
+    }
+    if (eingabe_art(eingabe.id) == Art::einheit) {
+        if (!sta_einheit_aus_text(text))
+            ablehnen(numtext::translate("Motordatei", "%1 (%2): %3 ist weder „ms·mm²/cm³“ noch „s/m“"),
+                     {name, zitat(eingabe.schluessel), zitat(text)});
+        return text;
     }
     if (eingabe_art(eingabe.id) == Art::zahlen) {
         std::string zahlen;
@@ -83,6 +95,10 @@ std::string in_datei(const std::string& text, const EingabeInfo& eingabe, calc::
         if (k == nullptr) ablehnen(numtext::translate("Motordatei", "%1: %2 ist keine Motorklasse"), {eingabe.caption, zitat(text)});
         return std::string(k->name);
     }
+    if (eingabe_art(eingabe.id) == Art::einheit) {
+        if (!sta_einheit_aus_text(text)) ablehnen(std::string(sta_einheit_meldung()));
+        return getrimmt_text(text);
+    }
     if (eingabe_art(eingabe.id) == Art::zahlen) {
         // The numbers separated by blanks, each with ".".
         std::string zahlen;
@@ -94,6 +110,61 @@ std::string in_datei(const std::string& text, const EingabeInfo& eingabe, calc::
     }
     if (!calc::zahl_lesen(text, sep)) ablehnen(numtext::translate("Motordatei", "%1: %2 ist keine Zahl"), {eingabe.caption, zitat(text)});
     return ersetzen(text, sep.dezimal.utf8(), ".");
+}
+
+// A further window of the file: {"kind": "exhaust", "name": "...", "edge": "29", ...}, its
+// numbers with "."; a key or kind this version does not know is refused.
+FensterEintrag fenster_aus_datei(const json& wert, std::size_t n, calc::Separators sep) {
+    const std::string nummer = std::to_string(n + 1);
+    if (!wert.is_object()) ablehnen(numtext::translate("Motordatei", "das Fenster %1 in „windows“ ist kein Objekt"), {nummer});
+    FensterEintrag f;
+    bool mit_kanal = false;
+    for (const auto& [schluessel, text] : wert.items()) {
+        if (!text.is_string())
+            ablehnen(numtext::translate("Motordatei", "das Fenster %1 in „windows“: %2 ist kein Text"), {nummer, zitat(schluessel)});
+        const std::string& t = text.get_ref<const std::string&>();
+        if (schluessel == "kind") {
+            const auto k = kanal_aus_schluessel(t);
+            if (!k)
+                ablehnen(numtext::translate("Motordatei", "das Fenster %1 in „windows“: %2 ist kein Kanal (exhaust, transfer oder intake)"),
+                         {nummer, zitat(t)});
+            f.kanal = *k;
+            mit_kanal = true;
+            continue;
+        }
+        const FensterspalteInfo* spalte = nullptr;
+        for (const FensterspalteInfo& i : fensterspalten)
+            if (i.schluessel == schluessel) spalte = &i;
+        if (spalte == nullptr)
+            ablehnen(numtext::translate("Motordatei", "das Fenster %1 in „windows“: unbekannter Schlüssel %2"), {nummer, zitat(schluessel)});
+        if (spalte->id == Fensterspalte::name) {
+            f[spalte->id] = kuerzen(t, name_max_bytes);
+            continue;
+        }
+        if (!calc::leer(t) && !calc::zahl_lesen(t, datei_trennzeichen))
+            ablehnen(numtext::translate("Motordatei", "das Fenster %1 in „windows“: %2 ist keine Zahl mit Punkt als Dezimaltrennzeichen"),
+                     {nummer, zitat(t)});
+        f[spalte->id] = calc::leer(t) ? std::string() : ersetzen(t, ".", sep.dezimal.utf8());
+    }
+    if (!mit_kanal) ablehnen(numtext::translate("Motordatei", "das Fenster %1 in „windows“ nennt keinen Kanal („kind“)"), {nummer});
+    return f;
+}
+
+nlohmann::ordered_json fenster_in_datei(const FensterEintrag& f, calc::Separators sep) {
+    nlohmann::ordered_json j;
+    j["kind"] = std::string(kanal_schluessel(f.kanal));
+    for (const FensterspalteInfo& i : fensterspalten) {
+        const std::string& t = f[i.id];
+        if (calc::leer(t)) continue;
+        if (i.id == Fensterspalte::name) {
+            j[std::string(i.schluessel)] = t;
+            continue;
+        }
+        if (!calc::zahl_lesen(t, sep))
+            ablehnen(numtext::translate("Motordatei", "%1: %2 ist keine Zahl"), {i.caption, zitat(t)});
+        j[std::string(i.schluessel)] = ersetzen(t, sep.dezimal.utf8(), ".");
+    }
+    return j;
 }
 
 // The input the file keeps under a key, in "fields" or beside it.
@@ -146,8 +217,19 @@ EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
 
     // Every input empty until the file gives it: the kolbenstand's "0" at start included.
     EngineFile datei{{}, Motor{}};
+    // One target STA for every kind, as files of earlier versions keep it.
+    std::optional<std::string> ein_ziel;
     for (const auto& [schluessel, wert] : j.items()) {
         if (schluessel == "varnholt") continue;
+        if (schluessel == "sta_target") {
+            ein_ziel = aus_datei(wert, *eingabe_info(Eingabe::sta_ziel), sep);
+            continue;
+        }
+        if (schluessel == "windows") {
+            if (!wert.is_array()) ablehnen(std::string(numtext::translate("Motordatei", "„windows“ ist keine Liste")));
+            for (std::size_t n = 0; n < wert.size(); ++n) datei.motor.fenster().push_back(fenster_aus_datei(wert[n], n, sep));
+            continue;
+        }
         if (schluessel == "name") {
             if (!wert.is_string()) ablehnen(std::string(numtext::translate("Motordatei", "„name“ ist kein Text")));
             datei.name = kuerzen(wert.get_ref<const std::string&>(), name_max_bytes);
@@ -166,6 +248,9 @@ EngineFile read_engine_file(std::string_view inhalt, calc::Separators sep) {
             ablehnen(numtext::translate("Motordatei", "unbekannter Schlüssel %1"), {zitat(schluessel)});
         }
     }
+    if (ein_ziel)
+        for (const Eingabe e : {Eingabe::sta_ziel, Eingabe::sta_ziel_u, Eingabe::sta_ziel_e, Eingabe::sta_ziel_v})
+            if (datei.motor[e].empty()) datei.motor[e] = *ein_ziel;
     return datei;
 }
 
@@ -181,6 +266,11 @@ std::string write_engine_file(const EngineFile& datei, calc::Separators sep) {
     j["fields"] = std::move(felder);
     for (const EingabeInfo& e : eingaben)
         if (e.ablage == Ablage::schluessel) j[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
+    if (!datei.motor.fenster().empty()) {
+        nlohmann::ordered_json liste = nlohmann::ordered_json::array();
+        for (const FensterEintrag& f : datei.motor.fenster()) liste.push_back(fenster_in_datei(f, sep));
+        j["windows"] = std::move(liste);
+    }
     try {
         return j.dump(2) + "\n";
     } catch (const nlohmann::json::exception&) {

@@ -103,6 +103,10 @@ public:
                 klasse_ = klasse_aus_text(getrimmt(text));
                 continue;
             }
+            if (eingabe_art(i.id) == Art::einheit) {
+                if (!sta_einheit_aus_text(text)) fehler.melden(i.id, i.meldung());
+                continue;
+            }
             if (eingabe_art(i.id) == Art::zahlen) {
                 for (const std::string& t : zahlen_teilen(text))
                     anteile_.push_back(
@@ -357,18 +361,38 @@ void zeitquerschnitt_setzen(Auswertung& a, std::size_t zeile, const std::optiona
     setzen(a, zeitquerschnitt_zahlen[zeile][2], q->drehzahl_ziel);
 }
 
+// A window's place around the bore as the map takes it, in (−180, 180].
+double lage_normal(long double grad) {
+    long double g = std::fmod(grad, 360.0L);
+    if (g > 180) g -= 360;
+    if (g <= -180) g += 360;
+    return static_cast<double>(g);
+}
+
+// The developed width of a chord w in the bore B, B·arcsin(w/B).
+double abgewickelt(Ext w, Ext B) {
+    const Ext q = w / B;
+    const Ext c = calc::wurzel((Ext(1) - q) * (Ext(1) + q));
+    return calc::speichern(c.value() > 0 ? B * calc::arctan(q / c) : B * calc::exact_pi / 2);
+}
+
 // The time-areas from the numbers read, as varnholt-batch's timearea request computes them from
-// its texts; each port kind and the blowdown with its own failures, and a speed or a target STA
-// that fails leaves the angle-areas.
-void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t, Auswertung& a,
-                      Fehlerliste& fehler) {
+// its texts: each port kind of its form's window and its further windows, each window at its own
+// edge. A window that fails is left out with its failure; a speed or a target that fails leaves
+// the angle-areas; a blowdown that fails (the transfer's edge) leaves the exhaust.
+void zeitquerschnitte(const Motor& motor, const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t,
+                      calc::Separators sep, Auswertung& a, Fehlerliste& fehler) {
     // An infinity or a NaN names its own input, where a window might fail on another (both widths).
     constexpr Eingabemenge eigene = auslass_fenster | ueberstroemer_fenster | einlass_fenster | sta_soll;
     for (const EingabeInfo& i : eingaben)
-        if (enthaelt(eigene, i.id) && i.id != Eingabe::bohrung) zahlen.endlich(i.id);
-    // A port kind's windows where one of its widths is typed and every input typed reads.
+        if (enthaelt(eigene, i.id) && i.id != Eingabe::bohrung && eingabe_art(i.id) == Art::zahl) zahlen.endlich(i.id);
+    const auto lage_von = [&](Eingabe e) { return zahlen.leer(e) ? std::nullopt : zahlen.endlich(e); };
+    for (const Eingabe e : {Eingabe::auslass_lage, Eingabe::ueberstroemer_lage, Eingabe::einlass_lage,
+                            Eingabe::ueberstroemer_ziel_hoch, Eingabe::ueberstroemer_ziel_seite})
+        lage_von(e);
+    // A port kind's form window where one of its widths is typed and every input typed reads.
     const auto fenster = [&](Eingabe erste) -> std::optional<calc::FensterZahlen> {
-        std::array<std::optional<Ext>, 5> w;
+        std::array<std::optional<Ext>, 7> w;
         for (std::size_t k = 0; k < w.size(); ++k) {
             const Eingabe e = static_cast<Eingabe>(static_cast<std::size_t>(erste) + k);
             if (zahlen.leer(e)) continue;
@@ -376,13 +400,15 @@ void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>
             if (!w[k]) return std::nullopt;
         }
         if (!w[1] && !w[2]) return std::nullopt;
-        return calc::FensterZahlen{w[0], w[1], w[2], w[3], w[4]};
+        return calc::FensterZahlen{w[0], w[1], w[2], w[3], w[4], w[5], w[6]};
     };
+    constexpr std::array<Eingabe, 3> erste = {Eingabe::auslass_anzahl, Eingabe::ueberstroemer_anzahl,
+                                              Eingabe::einlass_anzahl};
+    const bool kolben_einlass = !zahlen.leer(Eingabe::kolben) && !zahlen.leer(Eingabe::abstand_e);
     const std::array<std::optional<calc::FensterZahlen>, 3> f = {
-        fenster(Eingabe::auslass_anzahl), fenster(Eingabe::ueberstroemer_anzahl),
+        fenster(erste[0]), fenster(erste[1]),
         // The intake where the skirt opens it.
-        zahlen.leer(Eingabe::kolben) || zahlen.leer(Eingabe::abstand_e) ? std::nullopt
-                                                                        : fenster(Eingabe::einlass_anzahl)};
+        kolben_einlass ? fenster(erste[2]) : std::nullopt};
     const auto B = zahlen.endlich(Eingabe::bohrung);
     if (f[0] && B) try {
             setzen(a, Kennzahl::auslassbreite, calc::auslassbreite_prozent(*f[0], *B));
@@ -403,67 +429,202 @@ void zeitquerschnitte(const Zahlen& zahlen, const std::optional<calc::Triebwerk>
             fehler.melden(e);
         }
     }
-    const auto rechnen = [&](calc::ZeitquerschnittZahlen z) -> std::optional<calc::Zeitquerschnitte> {
-        z.drehzahl = zahlen.endlich(Eingabe::drehzahl);
-        z.sta_ziel = zahlen.endlich(Eingabe::sta_ziel);
-        for (;;) {
-            try {
-                return calc::zeitquerschnitte_rechnen(z);
-            } catch (const calc::TunerFault& e) {
-                fehler.melden(e);
-                // Without the failing speed or target, the rest still stands.
-                if (e.eingabe == Eingabe::drehzahl && z.drehzahl) z.drehzahl.reset();
-                else if (e.eingabe == Eingabe::sta_ziel && z.sta_ziel) z.sta_ziel.reset();
-                else return std::nullopt;
-            } catch (const calc::CalculationFault&) {
-                fehler.melden(Eingabe::keine, calc::basis_meldung());
-                return std::nullopt;
-            }
-        }
-    };
-    const calc::ZeitquerschnittZahlen leer_zahlen{*t, *B, {}, {}, std::nullopt, std::nullopt, false};
-    if (f[0]) {
-        // The exhaust with its blowdown; where the blowdown fails (the transfer's edge), alone.
-        calc::ZeitquerschnittZahlen z = leer_zahlen;
-        z.fenster[0] = f[0];
-        z.kante = {x[0], x[1], std::nullopt};
-        z.vorauslass = true;
-        auto q = rechnen(z);
-        if (!q) {
-            z.vorauslass = false;
-            q = rechnen(z);
-        }
-        if (q) {
-            zeitquerschnitt_setzen(a, 0, q->auslass);
-            zeitquerschnitt_setzen(a, 3, q->vorauslass);
-        }
-    }
-    for (std::size_t i = 1; i < 3; ++i) {
-        if (!f[i]) continue;
-        calc::ZeitquerschnittZahlen z = leer_zahlen;
-        z.fenster[i] = f[i];
-        z.kante[i] = x[i];
-        if (const auto q = rechnen(z)) zeitquerschnitt_setzen(a, i, i == 1 ? q->ueberstroemer : q->einlass);
-    }
-    // The open areas by the degree, of the port kinds whose figures stand.
-    calc::ZeitquerschnittZahlen z = leer_zahlen;
-    const Kennzahl aa[] = {Kennzahl::auslass_winkelflaeche, Kennzahl::ueberstroemer_winkelflaeche,
-                           Kennzahl::einlass_winkelflaeche};
-    bool eine = false;
+
+    calc::ZylinderZahlen zz{*t, *B, {}, std::nullopt, zahlen.endlich(Eingabe::drehzahl), {}, calc::StaEinheit::ms_mm2_cm3};
+    zz.einheit = sta_einheit_aus_text(motor[Eingabe::sta_einheit]).value_or(calc::StaEinheit::ms_mm2_cm3);
+    for (const calc::Zielart art : {calc::Zielart::auslass, calc::Zielart::ueberstroemer, calc::Zielart::einlass,
+                                    calc::Zielart::vorauslass})
+        if (const auto ziel = zahlen.endlich(calc::sta_ziel_eingabe(art)))
+            zz.sta_ziel[static_cast<std::size_t>(art)] = calc::sta_in_ms(*ziel, zz.einheit);
+    // Where each window comes from: -1 the form's, else its place in the engine's further windows.
+    std::array<std::vector<int>, 3> herkunft;
+    std::array<std::vector<std::optional<double>>, 3> lagen;
+    std::array<std::vector<std::array<std::optional<double>, 2>>, 3> ziele;
     for (std::size_t i = 0; i < 3; ++i)
-        if (a.werte[static_cast<std::size_t>(aa[i])]) {
-            z.fenster[i] = f[i];
-            z.kante[i] = x[i];
-            eine = true;
+        if (f[i] && x[i]) {
+            zz.kanaele[i].push_back({std::string(kanal_namen[i]), *f[i], *x[i], erste[i]});
+            herkunft[i].push_back(-1);
+            const auto l = lage_von(static_cast<Eingabe>(static_cast<std::size_t>(erste[i]) + 7));
+            lagen[i].push_back(l ? std::optional<double>(calc::speichern(*l)) : std::nullopt);
+            std::array<std::optional<double>, 2> ziel{};
+            if (i == 1)
+                for (std::size_t z = 0; z < 2; ++z)
+                    if (const auto w = lage_von(z == 0 ? Eingabe::ueberstroemer_ziel_hoch : Eingabe::ueberstroemer_ziel_seite))
+                        ziel[z] = calc::speichern(*w);
+            ziele[i].push_back(ziel);
         }
-    if (!eine) return;
+    // The further windows, each read on its own: a failure names it and leaves it out.
+    for (std::size_t n = 0; n < motor.fenster().size(); ++n) {
+        const FensterEintrag& e = motor.fenster()[n];
+        const auto i = static_cast<std::size_t>(e.kanal);
+        const std::string name = getrimmt(e[Fensterspalte::name]).empty()
+                                     ? numtext::einsetzen(numtext::translate("Auswertung", "%1 %2"),
+                                                          {kanal_namen[i], std::to_string(n + 2)})
+                                     : getrimmt(e[Fensterspalte::name]);
+        const auto scheitern = [&](std::string_view was) {
+            fehler.melden(Eingabe::fensterliste,
+                          numtext::einsetzen(numtext::translate("Zeitquerschnitt", "Bitte bei \"%1\" %2 eingeben"), {name, was}));
+            a.fehlerhafte_fenster.push_back(n);
+        };
+        std::array<std::optional<Ext>, fensterspalten_anzahl> w;
+        bool gelesen = true;
+        for (std::size_t s = 1; s < fensterspalten_anzahl; ++s) {
+            if (calc::leer(e.texte[s])) continue;
+            const auto z = calc::zahl_lesen(e.texte[s], sep);
+            if (!z || !std::isfinite(static_cast<long double>(*z))) {
+                scheitern(numtext::einsetzen(numtext::translate("Auswertung", "bei %1 eine Zahl"),
+                                             {std::string_view(fensterspalten[s].caption)}));
+                gelesen = false;
+                break;
+            }
+            w[s] = Ext(*z);
+        }
+        if (!gelesen) continue;
+        const auto spalte = [&](Fensterspalte s) { return w[static_cast<std::size_t>(s)]; };
+        if (!spalte(Fensterspalte::breite) && !spalte(Fensterspalte::abwicklung)) continue;
+        if (i == 2 && (!K || !(K->value() > 0))) continue;
+        std::optional<Ext> xw;
+        try {
+            if (const auto d = spalte(Fensterspalte::kante)) {
+                if (!k) continue;
+                xw = calc::kantenweg(kanaele[i], *d, *k, K.value_or(Ext(0)));
+            } else if (const auto dauer = spalte(Fensterspalte::steuerzeit)) {
+                if (!k) continue;
+                const double kante = calc::kante_fuer_steuerzeit(kanaele[i], *t, *k, K.value_or(Ext(0)), *dauer);
+                xw = calc::kantenweg(kanaele[i], Ext(kante), *k, K.value_or(Ext(0)));
+            } else {
+                xw = x[i];
+            }
+        } catch (const calc::TunerFault& ex) {
+            scheitern(numtext::translate("Auswertung", "eine (korrekte) Kante oder Steuerzeit"));
+            (void)ex;
+            continue;
+        }
+        if (!xw) continue;
+        const calc::FensterZahlen fz{spalte(Fensterspalte::anzahl), spalte(Fensterspalte::breite),
+                                     spalte(Fensterspalte::abwicklung), spalte(Fensterspalte::radius),
+                                     spalte(Fensterspalte::hoehe), spalte(Fensterspalte::radius_fern),
+                                     spalte(Fensterspalte::steg)};
+        zz.kanaele[i].push_back({name, fz, *xw, Eingabe::fensterliste});
+        herkunft[i].push_back(static_cast<int>(n));
+        const auto l = spalte(Fensterspalte::lage);
+        lagen[i].push_back(l ? std::optional<double>(calc::speichern(*l)) : std::nullopt);
+        std::array<std::optional<double>, 2> ziel{};
+        if (const auto v = spalte(Fensterspalte::ziel_hoch)) ziel[0] = calc::speichern(*v);
+        if (const auto v = spalte(Fensterspalte::ziel_seite)) ziel[1] = calc::speichern(*v);
+        ziele[i].push_back(ziel);
+    }
+    // The blowdown ends where the first transfer window opens: the highest transfer edge.
+    std::optional<Ext> vx = x[1];
+    for (const calc::KanalFenster& w : zz.kanaele[1])
+        if (!vx || w.x.value() < vx->value()) vx = w.x;
+    zz.vorauslass_x = vx;
+
+    const auto weglassen = [&](std::size_t i, std::size_t j) {
+        if (herkunft[i][j] >= 0) a.fehlerhafte_fenster.push_back(static_cast<std::size_t>(herkunft[i][j]));
+        zz.kanaele[i].erase(zz.kanaele[i].begin() + static_cast<std::ptrdiff_t>(j));
+        herkunft[i].erase(herkunft[i].begin() + static_cast<std::ptrdiff_t>(j));
+        lagen[i].erase(lagen[i].begin() + static_cast<std::ptrdiff_t>(j));
+        ziele[i].erase(ziele[i].begin() + static_cast<std::ptrdiff_t>(j));
+    };
+    std::optional<calc::ZylinderQuerschnitte> q;
+    for (;;) {
+        try {
+            q = calc::zylinder_rechnen(zz);
+            break;
+        } catch (const calc::TunerFault& e) {
+            fehler.melden(e);
+            if (e.fenster >= 0) {
+                weglassen(static_cast<std::size_t>(e.fenster_kanal), static_cast<std::size_t>(e.fenster));
+                continue;
+            }
+            if (e.eingabe == Eingabe::drehzahl && zz.drehzahl) {
+                zz.drehzahl.reset();
+                continue;
+            }
+            bool ziel = false;
+            for (std::size_t z = 0; z < 4; ++z)
+                if (e.eingabe == calc::sta_ziel_eingabe(static_cast<calc::Zielart>(z)) && zz.sta_ziel[z]) {
+                    zz.sta_ziel[z].reset();
+                    ziel = true;
+                }
+            if (ziel) continue;
+            if (zz.vorauslass_x) {
+                zz.vorauslass_x.reset();
+                continue;
+            }
+            return;
+        } catch (const calc::CalculationFault&) {
+            fehler.melden(Eingabe::keine, calc::basis_meldung());
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (q->kanaele[i]) zeitquerschnitt_setzen(a, i, q->kanaele[i]->summe);
+    zeitquerschnitt_setzen(a, 3, q->vorauslass);
+    a.zylinder = q;
+    a.zylinder_zahlen = zz;
+    a.fenster_herkunft = herkunft;
+
+    // The open areas by the degree, of every window and its kind.
     std::vector<double> winkel(361);
     for (std::size_t i = 0; i < winkel.size(); ++i) winkel[i] = static_cast<double>(i);
     try {
-        a.flaechen = calc::offene_flaechen_rechnen(z, winkel);
+        calc::ZylinderFlaechen fl = calc::zylinder_flaechen(zz, winkel);
+        a.flaechen = std::move(fl.summe);
+        a.fenster_flaechen = std::move(fl.fenster);
     } catch (const calc::CalculationFault&) {
         a.flaechen.clear();
     }
+
+    // The port map: every window at its places, its edges below the cylinder top.
+    calc::Kanalkarte karte;
+    karte.bohrung = calc::speichern(*B);
+    const double h_eff = a.h_eff;
+    const double kk = k ? calc::speichern(*k) : 0;
+    karte.krone_ot = -kk;
+    karte.krone_ut = h_eff - kk;
+    if (K && K->value() > 0) {
+        karte.hemd_ot = karte.krone_ot + calc::speichern(*K);
+        karte.hemd_ut = karte.krone_ut + calc::speichern(*K);
+    }
+    const double ut = a.ut.value_or(180);
+    constexpr std::array<double, 3> vorgabe_lage = {0, 90, 180};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < zz.kanaele[i].size(); ++j) {
+            const calc::KanalFenster& w = zz.kanaele[i][j];
+            calc::KartenFenster kf;
+            kf.kanal = kanaele[i];
+            kf.name = w.name;
+            const bool dev = w.zahlen.abwicklung.has_value();
+            kf.breite = dev ? calc::speichern(*w.zahlen.abwicklung) : abgewickelt(*w.zahlen.breite, *B);
+            if (w.zahlen.steg)
+                kf.steg = dev ? calc::speichern(*w.zahlen.steg) : abgewickelt(*w.zahlen.steg, *B);
+            const Ext d = i == 2 ? w.x + *k - *K : w.x - *k;
+            kf.kante = calc::speichern(d);
+            if (w.zahlen.hoehe) kf.hoehe = calc::speichern(*w.zahlen.hoehe);
+            kf.radius = w.zahlen.radius ? calc::speichern(*w.zahlen.radius) : 0;
+            kf.radius_fern = w.zahlen.radius_fern ? calc::speichern(*w.zahlen.radius_fern) : 0;
+            kf.zeit = q->kanaele[i] ? std::optional<calc::Steuerzeit>(q->kanaele[i]->fenster[j].zeit) : std::nullopt;
+            if (w.zahlen.hoehe) {
+                const Ext xf = i == 2 ? w.x - *w.zahlen.hoehe : w.x + *w.zahlen.hoehe;
+                if (xf.value() > 0 && xf.value() < h_eff) try {
+                        kf.zeit_fern = calc::steuerzeit_berechnen(kanaele[i], *t, h_eff, ut, xf);
+                    } catch (const calc::CalculationFault&) {
+                    }
+            }
+            kf.ziel_hoch = ziele[i][j][0];
+            kf.ziel_seite = ziele[i][j][1];
+            const double p = lagen[i][j].value_or(vorgabe_lage[i]);
+            const long double n = w.zahlen.anzahl ? w.zahlen.anzahl->value() : 1;
+            const auto anzahl = static_cast<long>(n);
+            for (long m = 0; m < anzahl && m < 64; ++m) {
+                calc::KartenFenster ort = kf;
+                ort.lage = anzahl == 1 ? lage_normal(p) : lage_normal(p - static_cast<long double>(m) * 2 * p / static_cast<long double>(anzahl - 1));
+                karte.fenster.push_back(std::move(ort));
+            }
+        }
+    if (!karte.fenster.empty()) a.kanalkarte = std::move(karte);
 }
 
 // The pipe, where a class is chosen and the speed given, computed from the window's numbers as
@@ -510,7 +671,8 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
         e.auslass =
             calc::FensterZahlen{zahlen.gegeben(Eingabe::auslass_anzahl), zahlen.gegeben(Eingabe::auslass_breite),
                                 zahlen.gegeben(Eingabe::auslass_abwicklung), zahlen.gegeben(Eingabe::auslass_radius),
-                                zahlen.gegeben(Eingabe::auslass_hoehe)};
+                                zahlen.gegeben(Eingabe::auslass_hoehe), zahlen.gegeben(Eingabe::auslass_radius_fern),
+                                zahlen.gegeben(Eingabe::auslass_steg)};
     }
     try {
         a.auspuff = calc::auspuff_berechnen(zahlen.felder(), e);
@@ -570,7 +732,7 @@ Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view 
     verdichtung(z, a, fehler);
     gradtabelle(t, schritt, a, fehler);
     fragen_beantworten(z, t, a, fehler);
-    zeitquerschnitte(z, t, a, fehler);
+    zeitquerschnitte(motor, z, t, sep, a, fehler);
     auspuff_rechnen(z, a, fehler);
     fehler.abschliessen(a);
     return a;

@@ -73,6 +73,17 @@ struct Auswertung {
     // to 360 °KW after TDC: for the picture, the sheet and the CSV by the degree.
     std::vector<calc::OffeneFlaeche> flaechen;
 
+    // The time-area of every window and each kind's sum, where the crank drive and the bore read;
+    // the numbers it was computed from (for solving backwards) and where each kind's windows come
+    // from: -1 the form's window, else the place in Motor::fenster().
+    std::optional<calc::ZylinderQuerschnitte> zylinder;
+    std::optional<calc::ZylinderZahlen> zylinder_zahlen;
+    std::array<std::vector<int>, 3> fenster_herkunft;
+    // Each window's open area at the angles of flaechen, [kind][window][angle].
+    std::array<std::vector<std::vector<double>>, 3> fenster_flaechen;
+    // The further windows (places in Motor::fenster()) that fail.
+    std::vector<std::size_t> fehlerhafte_fenster;
+
     // The port map: every window on the unrolled liner, where the bore, the crank drive and at
     // least one window read.
     std::optional<calc::Kanalkarte> kanalkarte;

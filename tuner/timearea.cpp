@@ -9,6 +9,7 @@
 #include "calc/base_calculation.h"
 #include "tuner/bisection.h"
 #include "calc/kurbeltrieb.h"
+#include "calc/distances_to_timings.h"
 
 namespace calc {
 
@@ -42,10 +43,12 @@ Eingabe eingabe(Kanal kanal, Fensterangabe angabe) {
     return static_cast<Eingabe>(static_cast<int>(erste) + static_cast<int>(angabe));
 }
 
-[[noreturn]] void fenster_fehler(Kanal kanal, std::string_view was, Fensterangabe key) {
+[[noreturn]] void fenster_fehler(std::string_view name, Eingabe erste, std::string_view was, Fensterangabe key) {
     throw TunerFault(numtext::einsetzen(numtext::translate("Zeitquerschnitt", "Bitte bei \"%1\" %2 eingeben"),
-                                        {kanal_name(kanal), was}),
-                     eingabe(kanal, key));
+                                        {name, was}),
+                     erste == Eingabe::fensterliste
+                         ? erste
+                         : static_cast<Eingabe>(static_cast<int>(erste) + static_cast<int>(key)));
 }
 
 // θ − cos θ·sin θ for cos θ = 1 − t, t in [0, 1]: the two corners' circles up to t·ρ, per ρ².
@@ -66,7 +69,30 @@ Ext zwei_ecken(Ext t) {
     return Ext(2) * wurzel(Ext(2) * t) * t * summe;
 }
 
-enum class Null { keine, anfang, ende };
+// G(t) = ∫₀ᵗ (1 − √(1 − τ²)) dτ = t − t·√(1 − t²)/2 − arcsin(t)/2 for t in [0, 1]: one far
+// corner's cut-off area up to t·ρ_f, per ρ_f². Below t = 1/4, where the closed form cancels its
+// digits, as its series Σ b_k·t^(2k+1)/(2k + 1), b_k the coefficients of 1 − √(1 − τ²), which fall
+// by t² a term.
+Ext fern_ecke(Ext t) {
+    if (t.value() >= 0.25L) {
+        const Ext u = wurzel((Ext(1) - t) * (Ext(1) + t));
+        const Ext arcsin_t = u.value() > 0 ? arctan(t / u) : Ext(exact_pi / 2);
+        return t - t * u / 2 - arcsin_t / 2;
+    }
+    Ext summe = 0;
+    Ext b = 0.5L;       // b_k
+    Ext potenz = t * t * t;  // t^(2k+1)
+    for (int k = 1; k < 24; ++k) {
+        summe = summe + b * potenz / (Ext(2 * k) + 1);
+        b = b * (Ext(2 * k) - 1) / (Ext(2 * k) + 2);
+        potenz = potenz * t * t;
+    }
+    return summe;
+}
+
+// Where a piece's integrand has a root-like end: the corners' y^(3/2) where the window opens
+// (anfang, ende) or where the far corners close it to its height; beide for both ends.
+enum class Null { keine, anfang, ende, beide };
 
 // ∫ a(y(φ)) dφ over [a, b], as an integral over u in [0, 1]: φ = a + (b − a)·u, or where the area
 // starts (ends) at y = 0, φ = a + (b − a)·u² (φ = b − (b − a)·u²), whose dφ = 2(b − a)·u du cancels
@@ -84,6 +110,11 @@ long double stueck(const Fenster& f, const std::function<Ext(long double)>& y, l
             return (fensterflaeche(f, y((Ext(a) + h * u).value())) * h).value();
         case Null::anfang:
             return (fensterflaeche(f, y((Ext(a) + h * uu).value())) * 2 * h * u).value();
+        case Null::beide: {
+            // φ = a + (b − a)·(3u² − 2u³): dφ = 6(b − a)·u·(1 − u) du vanishes at both ends.
+            const Ext s = uu * (Ext(3) - Ext(2) * u);
+            return (fensterflaeche(f, y((Ext(a) + h * s).value())) * 6 * h * u * (Ext(1) - u)).value();
+        }
         case Null::ende:
             break;
         }
@@ -103,7 +134,10 @@ long double stueck(const Fenster& f, const std::function<Ext(long double)>& y, l
 // piece that is all rounding is not halved as deep as the integration goes.
 std::vector<Ext> stuecke(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
                          std::span<const long double> teilung, bool null_am_anfang, bool null_am_ende,
-                         long double y_fehler) {
+                         long double y_fehler, std::span<const long double> wurzelstellen = {}) {
+    const auto wurzelstelle = [&](long double phi) {
+        return std::find(wurzelstellen.begin(), wurzelstellen.end(), phi) != wurzelstellen.end();
+    };
     // A corner radius gives the area a y^(3/2) where it opens; without one it is smooth there.
     const bool ecken = f.radius.value() > 0;
     // The height at the cuts: y is monotone between them, each piece on one side of the dead centre.
@@ -120,9 +154,12 @@ std::vector<Ext> stuecke(const Fenster& f, const std::function<Ext(long double)>
             out.emplace_back(0);
             continue;
         }
-        const Null null = ecken && null_am_anfang && a == von ? Null::anfang
-                          : ecken && null_am_ende && b == bis ? Null::ende
-                                                              : Null::keine;
+        const bool am_anfang = (ecken && null_am_anfang && a == von) || wurzelstelle(a);
+        const bool am_ende = (ecken && null_am_ende && b == bis) || wurzelstelle(b);
+        const Null null = am_anfang && am_ende ? Null::beide
+                          : am_anfang          ? Null::anfang
+                          : am_ende            ? Null::ende
+                                               : Null::keine;
         const long double y_b = y_fehler > 0 ? hoehe(b) : 0;
         const long double y_max = y_a > y_b ? y_a : y_b;
         const long double genauigkeit =
@@ -183,10 +220,14 @@ Spanne offene_spanne(const Kurbel& k, const Kanalmodell& m, const Durchgang& d) 
 // crown uncovers an exhaust or transfer window going down; the skirt an intake window going up,
 // and covers it again after TDC. extra: one more angle before the dead centre to cut at.
 std::vector<long double> schnitte(const Kurbel& k, const Kanalmodell& m, const Spanne& s,
-                                  std::optional<long double> extra) {
+                                  std::optional<long double> extra, std::vector<long double>* wurzelstellen = nullptr) {
     const Fenster& f = m.fenster;
     std::vector<Ext> hoehen;
     if (f.radius.value() > 0 && (!f.hoehe || f.radius.value() < f.hoehe->value())) hoehen.push_back(f.radius);
+    if (f.hoehe && f.radius_fern.value() > 0) {
+        const Ext unter_ecken = *f.hoehe - f.radius_fern;
+        if (unter_ecken.value() > f.radius.value()) hoehen.push_back(unter_ecken);
+    }
     if (f.hoehe) hoehen.push_back(*f.hoehe);
     std::vector<long double> vorher;
     std::vector<long double> nachher;
@@ -196,6 +237,12 @@ std::vector<long double> schnitte(const Kurbel& k, const Kanalmodell& m, const S
         const Durchgang d = durchgang(k, (einlass ? m.x - h : m.x + h).value());
         vorher.push_back(einlass ? d.auf : d.ab);
         nachher.push_back(einlass ? d.ab + 360.0L : d.auf);
+        // The far corners close the width to the height as a root: the pieces on both sides of it
+        // take it smooth.
+        if (wurzelstellen && f.hoehe && f.radius_fern.value() > 0 && h.value() == f.hoehe->value()) {
+            wurzelstellen->push_back(vorher.back());
+            wurzelstellen->push_back(nachher.back());
+        }
     }
     std::vector<long double> out;
     std::sort(vorher.begin(), vorher.end());
@@ -218,12 +265,13 @@ struct Flaechen {
 Flaechen winkelflaechen(const Kurbel& k, const Kanalmodell& m, const Durchgang& offen,
                         std::optional<long double> ueberstroemer_oeffnet) {
     const Spanne s = offene_spanne(k, m, offen);
-    const std::vector<long double> t = schnitte(k, m, s, ueberstroemer_oeffnet);
+    std::vector<long double> wurzeln;
+    const std::vector<long double> t = schnitte(k, m, s, ueberstroemer_oeffnet, &wurzeln);
     const std::function<Ext(long double)> y = [&](long double phi) { return freigelegt(m, weg(k, phi)); };
     // The travel x2 − x3 − x1 rounds terms as large as H/2 + L: a few units in their last place.
     const long double y_fehler = (std::abs(k.t.H.value()) + std::abs(k.t.L.value()) + std::abs(k.t.e.value())) *
                                  std::numeric_limits<long double>::epsilon() * 16;
-    const std::vector<Ext> teile = stuecke(m.fenster, y, s.von, s.bis, t, true, true, y_fehler);
+    const std::vector<Ext> teile = stuecke(m.fenster, y, s.von, s.bis, t, true, true, y_fehler, wurzeln);
     Ext spanne = 0;
     Ext vorauslass = 0;
     for (std::size_t i = 0; i < teile.size(); ++i) {
@@ -329,6 +377,10 @@ void ueber_null_pruefen(const std::optional<Ext>& z, std::string_view meldung, E
 }  // namespace
 
 Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& z, Ext B) {
+    return fenster_pruefen(kanal_name(kanal), eingabe(kanal, Fensterangabe::anzahl), z, B);
+}
+
+Fenster fenster_pruefen(std::string_view name, Eingabe erste, const FensterZahlen& z, Ext B) {
     enter_extended_mode();
     const std::string_view anzahl_was = numtext::translate("Zeitquerschnitt", "eine ganze Anzahl Fenster ab 1");
     const std::string_view breite_was = numtext::translate("Zeitquerschnitt", "eine (korrekte) Fensterbreite über 0 bis zur Bohrung");
@@ -336,38 +388,57 @@ Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& z, Ext B) {
     const std::string_view eine_breite_was = numtext::translate("Zeitquerschnitt", "entweder eine Fensterbreite oder eine abgewickelte Breite");
     const std::string_view radius_was = numtext::translate("Zeitquerschnitt", "einen (korrekten) Eckenradius von 0 bis zur halben Fensterbreite");
     const std::string_view hoehe_was = numtext::translate("Zeitquerschnitt", "eine (korrekte) Fensterhöhe über 0");
+    const std::string_view fern_was = numtext::translate("Zeitquerschnitt", "einen (korrekten) Eckenradius an der fernen Kante von 0 bis zur halben Fensterbreite, mit einer Fensterhöhe, die beide Eckenradien fasst");
+    const std::string_view steg_was = numtext::translate("Zeitquerschnitt", "eine (korrekte) Stegbreite ab 0, schmaler als das Fenster");
     // A number that is not finite (a text that did not read: a NaN) fails as one out of range.
     const auto endlich = [](const Ext x) { return std::isfinite(x.value()); };
+    const auto fehler = [&](std::string_view was, Fensterangabe key) { fenster_fehler(name, erste, was, key); };
 
     Fenster f{1, 0, 0, std::nullopt};
     if (z.anzahl) {
         f.anzahl = *z.anzahl;
         const long double n = f.anzahl.value();
-        if (!endlich(f.anzahl) || !(n >= 1 && std::floor(n) == n))
-            fenster_fehler(kanal, anzahl_was, Fensterangabe::anzahl);
+        if (!endlich(f.anzahl) || !(n >= 1 && std::floor(n) == n)) fehler(anzahl_was, Fensterangabe::anzahl);
     }
     const bool mit_breite = z.breite.has_value();
     if (mit_breite == z.abwicklung.has_value())
-        fenster_fehler(kanal, eine_breite_was, mit_breite ? Fensterangabe::abwicklung : Fensterangabe::breite);
+        fehler(eine_breite_was, mit_breite ? Fensterangabe::abwicklung : Fensterangabe::breite);
     if (mit_breite) {
         f.breite = *z.breite;
         if (!endlich(f.breite) || !(f.breite.value() > 0 && f.breite.value() <= B.value()))
-            fenster_fehler(kanal, breite_was, Fensterangabe::breite);
+            fehler(breite_was, Fensterangabe::breite);
     } else {
         // The arc w_dev on the bore's circle spans 2·w_dev/B, its chord B·sin(w_dev/B).
         const Ext winkel = *z.abwicklung / B;
         if (!endlich(*z.abwicklung) || !(winkel.value() > 0 && winkel.value() <= exact_pi / 2))
-            fenster_fehler(kanal, abwicklung_was, Fensterangabe::abwicklung);
+            fehler(abwicklung_was, Fensterangabe::abwicklung);
         f.breite = B * sinus(winkel);
+    }
+    if (z.steg && !(z.steg->value() == 0)) {
+        // A bridge of width b down the middle leaves two halves: of the chords (w − b)/2 each, of
+        // the developed widths the projection of each half's arc, B/2·(sin(w_dev/B) − sin(b/B)).
+        const Ext b = *z.steg;
+        const Ext ganz = mit_breite ? *z.breite : *z.abwicklung;
+        if (!endlich(b) || !(b.value() > 0 && b.value() < ganz.value())) fehler(steg_was, Fensterangabe::steg);
+        f.breite = mit_breite ? (f.breite - b) / 2 : (f.breite - B * sinus(b / B)) / 2;
+        f.teile = 2;
+        if (!(f.breite.value() > 0)) fehler(steg_was, Fensterangabe::steg);
     }
     if (z.radius) {
         f.radius = *z.radius;
         if (!endlich(f.radius) || !(f.radius.value() >= 0 && f.radius.value() <= (f.breite / 2).value()))
-            fenster_fehler(kanal, radius_was, Fensterangabe::radius);
+            fehler(radius_was, Fensterangabe::radius);
     }
     if (z.hoehe) {
         f.hoehe = *z.hoehe;
-        if (!endlich(*f.hoehe) || !(f.hoehe->value() > 0)) fenster_fehler(kanal, hoehe_was, Fensterangabe::hoehe);
+        if (!endlich(*f.hoehe) || !(f.hoehe->value() > 0)) fehler(hoehe_was, Fensterangabe::hoehe);
+    }
+    if (z.radius_fern && !(z.radius_fern->value() == 0)) {
+        f.radius_fern = *z.radius_fern;
+        if (!endlich(f.radius_fern) || !f.hoehe || !(f.radius_fern.value() > 0) ||
+            !(f.radius_fern.value() <= (f.breite / 2).value()) ||
+            !((f.radius + f.radius_fern).value() <= f.hoehe->value()))
+            fehler(fern_was, Fensterangabe::radius_fern);
     }
     return f;
 }
@@ -377,10 +448,18 @@ Ext fensterflaeche(const Fenster& f, Ext y) {
     if (f.hoehe && y.value() > f.hoehe->value()) y = *f.hoehe;
     const Ext w = f.breite;
     const Ext rho = f.radius;
-    if (y.value() >= rho.value()) return w * y - (Ext(2) - Ext(exact_pi) / 2) * quadrat(rho);
     // Between the corners a rectangle; in each corner the circle of radius ρ from its lowest
     // point up to y, whose area is ρ²/2·(θ − cos θ·sin θ) with cos θ = 1 − t.
-    return (w - rho * 2) * y + quadrat(rho) * zwei_ecken(y / rho);
+    Ext a = y.value() >= rho.value() ? w * y - (Ext(2) - Ext(exact_pi) / 2) * quadrat(rho)
+                                     : (w - rho * 2) * y + quadrat(rho) * zwei_ecken(y / rho);
+    if (f.radius_fern.value() > 0) {
+        const Ext s = y - (*f.hoehe - f.radius_fern);
+        if (s.value() > 0) {
+            const Ext t = s.value() < f.radius_fern.value() ? s / f.radius_fern : Ext(1);
+            a = a - Ext(2) * quadrat(f.radius_fern) * fern_ecke(t);
+        }
+    }
+    return f.teile.value() == 1 ? a : a * f.teile;
 }
 
 Ext winkelflaeche_fenster(const Fenster& f, const std::function<Ext(long double)>& y, long double von, long double bis,
@@ -509,15 +588,339 @@ std::vector<OffeneFlaeche> offene_flaechen(const Feldzahlen& felder, const Zeitq
 double auslassbreite_prozent(const Feldzahlen& felder, const FensterZahlen& auslass) {
     enter_extended_mode();
     const Ext B = bohrung_pruefen(felder);
-    const Fenster f = fenster_pruefen(Kanal::auslass, auslass, B);
-    return kurbeltrieb_schritt([&] { return speichern(f.breite / B * 100); });
+    return auslassbreite_prozent(auslass, B);
 }
 
 double auslassbreite_prozent(const FensterZahlen& auslass, Ext B) {
     enter_extended_mode();
     if (!(B.value() > 0) || !std::isfinite(B.value())) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
-    const Fenster f = fenster_pruefen(Kanal::auslass, auslass, B);
+    // A bridge is checked, but the rings run over the whole window's width.
+    Fenster f = fenster_pruefen(Kanal::auslass, auslass, B);
+    if (auslass.steg) {
+        FensterZahlen ganz = auslass;
+        ganz.steg.reset();
+        ganz.radius.reset();
+        ganz.radius_fern.reset();
+        f = fenster_pruefen(Kanal::auslass, ganz, B);
+    }
     return kurbeltrieb_schritt([&] { return speichern(f.breite / B * 100); });
+}
+
+}  // namespace calc
+
+namespace calc {
+
+namespace {
+
+constexpr std::array<Zielart, 4> zielarten = {Zielart::auslass, Zielart::ueberstroemer, Zielart::einlass,
+                                              Zielart::vorauslass};
+
+// A whole number of revolutions a minute, its thousands grouped as the settings group them.
+std::string ganze_drehzahl(double n) {
+    if (!std::isfinite(n) || std::abs(n) >= 1e18) return zahl_schreiben(n, Muster::f5_1, deutsch);
+    std::string ziffern = std::to_string(std::llround(n));
+    for (auto i = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; i > 0; i -= 3)
+        ziffern.insert(static_cast<std::size_t>(i), "\u2009");
+    return ziffern;
+}
+
+std::string ohne_blanks(const std::string& text) { return text.substr(std::min(text.find_first_not_of(' '), text.size())); }
+
+struct Zylinder {
+    Kurbel kurbel;
+    Ext B;
+    double V = 0;
+    std::array<std::vector<Kanalmodell>, 3> kanaele;
+    std::optional<Ext> vorauslass_x;
+};
+
+[[noreturn]] void fenster_werfen(TunerFault f, std::size_t kanal, std::size_t j) {
+    f.fenster_kanal = static_cast<int>(kanal);
+    f.fenster = static_cast<int>(j);
+    throw f;
+}
+
+double hubvolumen_pruefen(const Kurbel& k, Ext B) {
+    const double V = [&] {
+        try {
+            return hubvolumen(pi_wert_basis, k.h_eff, B);
+        } catch (const CalculationFault&) {
+            throw TunerFault(basis_meldung(), Eingabe::bohrung);
+        }
+    }();
+    if (!(V > 0)) throw TunerFault(laenge_meldung(), Eingabe::bohrung);
+    return V;
+}
+
+Zylinder zylinder_lesen(const ZylinderZahlen& z) {
+    enter_extended_mode();
+    if (!(z.bohrung.value() > 0) || !std::isfinite(z.bohrung.value()))
+        throw TunerFault(laenge_meldung(), Eingabe::bohrung);
+    Zylinder c;
+    const double h_eff = hub_effektiv_pruefen(z.triebwerk);
+    c.kurbel = Kurbel{z.triebwerk, 0, h_eff, 0};
+    kurbeltrieb_schritt([&] {
+        c.kurbel.beta = beta_winkel(z.triebwerk.H, z.triebwerk.L, z.triebwerk.e);
+        c.kurbel.ut = ut_winkel(z.triebwerk);
+    });
+    c.B = z.bohrung;
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < z.kanaele[i].size(); ++j) {
+            const KanalFenster& w = z.kanaele[i][j];
+            try {
+                const Fenster f = fenster_pruefen(w.name, w.erste, w.zahlen, c.B);
+                if (w.erste == Eingabe::fensterliste && !(w.x.value() > 0 && w.x.value() < h_eff))
+                    throw TunerFault(
+                        numtext::einsetzen(numtext::translate("Zeitquerschnitt",
+                                                              "Bitte bei \"%1\" eine (korrekte) Kante innerhalb des Hubs eingeben"),
+                                           {w.name}),
+                        Eingabe::fensterliste);
+                kante_pruefen(kanaele[i], h_eff, w.x);
+                c.kanaele[i].push_back(Kanalmodell{kanaele[i], f, w.x});
+            } catch (const TunerFault& f) {
+                fenster_werfen(f, i, j);
+            }
+        }
+    if (z.vorauslass_x && !c.kanaele[0].empty()) {
+        kante_pruefen(Kanal::ueberstroemer, h_eff, *z.vorauslass_x);
+        c.vorauslass_x = z.vorauslass_x;
+    }
+    c.V = hubvolumen_pruefen(c.kurbel, c.B);
+    return c;
+}
+
+std::optional<long double> ueberstroemer_oeffnet(const Zylinder& c) {
+    if (!c.vorauslass_x) return std::nullopt;
+    return kurbeltrieb_schritt([&] { return static_cast<long double>(durchgang(c.kurbel, c.vorauslass_x->value()).ab); });
+}
+
+// A window's angle-area with its count, and its part before the transfer opens.
+Flaechen fenster_flaechen(const Zylinder& c, const Kanalmodell& m, std::optional<long double> uo) {
+    return kurbeltrieb_schritt([&] {
+        const Durchgang d = durchgang(c.kurbel, m.x.value());
+        return winkelflaechen(c.kurbel, m, d, m.kanal == Kanal::auslass ? uo : std::nullopt);
+    });
+}
+
+Steuerzeit fenster_zeit(const Zylinder& c, const Kanalmodell& m) {
+    return steuerzeit_berechnen(m.kanal, c.kurbel.t, c.kurbel.h_eff, c.kurbel.ut, m.x);
+}
+
+// The STA of an angle-area at the speed N (ms·mm²/cm³), unstored.
+Ext sta_von(Ext aa, Ext N, double V) { return aa / (Ext(6) * N * V) * 1000; }
+
+}  // namespace
+
+Ext sta_in_ms(Ext wert, StaEinheit einheit) { return einheit == StaEinheit::s_m ? wert * 1000 : wert; }
+
+std::string_view sta_einheit_zeichen(StaEinheit einheit) {
+    return einheit == StaEinheit::s_m ? std::string_view("s/m") : std::string_view("ms·mm²/cm³");
+}
+
+Eingabe sta_ziel_eingabe(Zielart art) {
+    switch (art) {
+    case Zielart::auslass: return Eingabe::sta_ziel;
+    case Zielart::ueberstroemer: return Eingabe::sta_ziel_u;
+    case Zielart::einlass: return Eingabe::sta_ziel_e;
+    case Zielart::vorauslass: break;
+    }
+    return Eingabe::sta_ziel_v;
+}
+
+std::string sta_ziel_ausserhalb(Zielart, double drehzahl, StaEinheit einheit) {
+    const bool zu_schnell = drehzahl > static_cast<double>(drehzahl_hoechstens);
+    // Too fast from a target typed as s/m into ms·mm²/cm³, too slow from the other way round.
+    const bool andere = zu_schnell == (einheit == StaEinheit::ms_mm2_cm3);
+    const std::string bereich = numtext::einsetzen(
+        numtext::translate("Zeitquerschnitt", "die Soll-STA ergäbe %1 1/min, so dreht kein Motor (%2 bis %3 1/min)"),
+        {ganze_drehzahl(drehzahl), ganze_drehzahl(static_cast<double>(drehzahl_mindestens)),
+         ganze_drehzahl(static_cast<double>(drehzahl_hoechstens))});
+    if (!andere) return bereich;
+    return numtext::einsetzen(
+        numtext::translate("Zeitquerschnitt", "%1; ist sie in %2 gemeint? 1 ms·mm²/cm³ = 0,001 s/m"),
+        {bereich, sta_einheit_zeichen(einheit == StaEinheit::s_m ? StaEinheit::ms_mm2_cm3 : StaEinheit::s_m)});
+}
+
+ZylinderQuerschnitte zylinder_rechnen(const ZylinderZahlen& z) {
+    const Zylinder c = zylinder_lesen(z);
+    ueber_null_pruefen(z.drehzahl, drehzahl_meldung(), Eingabe::drehzahl);
+    for (const Zielart art : zielarten)
+        ueber_null_pruefen(z.sta_ziel[static_cast<std::size_t>(art)], sta_ziel_meldung(), sta_ziel_eingabe(art));
+
+    const auto ergebnis = [&](Ext aa, Zielart art) {
+        Zeitquerschnitt q{kurbeltrieb_schritt([&] { return speichern(aa); }), std::nullopt, std::nullopt};
+        if (z.drehzahl) {
+            try {
+                q.sta = speichern(sta_von(aa, *z.drehzahl, c.V));
+            } catch (const CalculationFault&) {
+                throw TunerFault(drehzahl_meldung(), Eingabe::drehzahl);
+            }
+        }
+        if (const auto& ziel = z.sta_ziel[static_cast<std::size_t>(art)]) {
+            double n = 0;
+            try {
+                n = speichern(aa * 1000 / (Ext(6) * c.V * *ziel));
+            } catch (const CalculationFault&) {
+                throw TunerFault(sta_ziel_ausserhalb(art, std::numeric_limits<double>::infinity(), z.einheit),
+                                 sta_ziel_eingabe(art));
+            }
+            if (!(n >= static_cast<double>(drehzahl_mindestens) && n <= static_cast<double>(drehzahl_hoechstens)))
+                throw TunerFault(sta_ziel_ausserhalb(art, n, z.einheit), sta_ziel_eingabe(art));
+            q.drehzahl_ziel = n;
+        }
+        return q;
+    };
+
+    const std::optional<long double> uo = ueberstroemer_oeffnet(c);
+    ZylinderQuerschnitte out;
+    Ext vorauslass = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (c.kanaele[i].empty()) continue;
+        KanalQuerschnitt k;
+        Ext summe = 0;
+        for (std::size_t j = 0; j < c.kanaele[i].size(); ++j) {
+            const Kanalmodell& m = c.kanaele[i][j];
+            FensterQuerschnitt f{z.kanaele[i][j].name, {}, 0, std::nullopt, 0};
+            try {
+                const Flaechen fl = fenster_flaechen(c, m, uo);
+                f.zeit = fenster_zeit(c, m);
+                summe = summe + fl.spanne;
+                vorauslass = vorauslass + fl.vorauslass;
+                f.winkelflaeche = kurbeltrieb_schritt([&] { return speichern(fl.spanne); });
+                f.vorauslass = kurbeltrieb_schritt([&] { return speichern(fl.vorauslass); });
+                if (z.drehzahl) f.sta = kurbeltrieb_schritt([&] { return speichern(sta_von(fl.spanne, *z.drehzahl, c.V)); });
+            } catch (const TunerFault& e) {
+                fenster_werfen(e, i, j);
+            }
+            k.fenster.push_back(std::move(f));
+        }
+        k.summe = ergebnis(summe, zielarten[i]);
+        k.zeit = k.fenster.front().zeit;
+        for (const FensterQuerschnitt& f : k.fenster) {
+            if (f.zeit.oeffnet < k.zeit.oeffnet) k.zeit.oeffnet = f.zeit.oeffnet;
+            if (f.zeit.schliesst > k.zeit.schliesst) k.zeit.schliesst = f.zeit.schliesst;
+        }
+        k.zeit.dauer = speichern(Ext(k.zeit.schliesst) - k.zeit.oeffnet + (i == 2 ? 360 : 0));
+        out.kanaele[i] = std::move(k);
+    }
+    if (uo && out.kanaele[0]) out.vorauslass = ergebnis(vorauslass, Zielart::vorauslass);
+    return out;
+}
+
+ZylinderFlaechen zylinder_flaechen(const ZylinderZahlen& z, std::span<const double> winkel) {
+    const Zylinder c = zylinder_lesen(z);
+    ZylinderFlaechen out;
+    out.summe.reserve(winkel.size());
+    for (std::size_t i = 0; i < 3; ++i) out.fenster[i].assign(c.kanaele[i].size(), std::vector<double>(winkel.size()));
+    kurbeltrieb_schritt([&] {
+        for (std::size_t w = 0; w < winkel.size(); ++w) {
+            const Ext s = weg(c.kurbel, winkel[w]);
+            OffeneFlaeche p{winkel[w], std::nullopt, std::nullopt, std::nullopt};
+            std::optional<double>* ziel[3] = {&p.auslass, &p.ueberstroemer, &p.einlass};
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (c.kanaele[i].empty()) continue;
+                Ext summe = 0;
+                for (std::size_t j = 0; j < c.kanaele[i].size(); ++j) {
+                    const Kanalmodell& m = c.kanaele[i][j];
+                    const Ext a = m.fenster.anzahl * fensterflaeche(m.fenster, freigelegt(m, s));
+                    summe = summe + a;
+                    out.fenster[i][j][w] = speichern(a);
+                }
+                *ziel[i] = speichern(summe);
+            }
+            out.summe.push_back(p);
+        }
+    });
+    return out;
+}
+
+std::string unerreichbar_meldung(Zielart, Unbekannte unbekannte, double grenze, bool hoechstens) {
+    const std::string wert = zahl_schreiben(grenze, Muster::f5_3, deutsch);
+    if (unbekannte == Unbekannte::kante)
+        return numtext::einsetzen(
+            hoechstens ? numtext::translate("Zeitquerschnitt", "Diese Soll-STA erreicht keine Kante innerhalb des Hubs: höchstens %1 ms·mm²/cm³")
+                       : numtext::translate("Zeitquerschnitt", "Diese Soll-STA erreicht keine Kante innerhalb des Hubs: mindestens %1 ms·mm²/cm³"),
+            {ohne_blanks(wert)});
+    return numtext::einsetzen(
+        hoechstens ? numtext::translate("Zeitquerschnitt", "Diese Soll-STA erreicht keine Breite innerhalb der Bohrung: höchstens %1 ms·mm²/cm³")
+                   : numtext::translate("Zeitquerschnitt", "Diese Soll-STA erreicht keine Breite innerhalb der Bohrung: mindestens %1 ms·mm²/cm³"),
+        {ohne_blanks(wert)});
+}
+
+Loesung loesen(const ZylinderZahlen& zahlen, Zielart art, std::size_t fenster, Unbekannte unbekannte, Ext ziel,
+               Ext drehzahl) {
+    enter_extended_mode();
+    const std::size_t i = art == Zielart::vorauslass ? 0 : static_cast<std::size_t>(art);
+    if (!(drehzahl.value() > 0) || !(drehzahl.value() <= drehzahl_hoechstens))
+        throw TunerFault(drehzahl_meldung(), Eingabe::drehzahl);
+    if (!(ziel.value() > 0) || !std::isfinite(ziel.value())) throw TunerFault(sta_ziel_meldung(), sta_ziel_eingabe(art));
+    if (fenster >= zahlen.kanaele[i].size()) throw TunerFault(sta_ziel_meldung(), Eingabe::fensterliste);
+    // Only the kind asked for (and the transfer's edge for the blowdown).
+    ZylinderZahlen z = zahlen;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (k != i) z.kanaele[k].clear();
+    if (art != Zielart::vorauslass) z.vorauslass_x.reset();
+    else if (!z.vorauslass_x) throw TunerFault(abstand_meldung(), Eingabe::abstand_u);
+    z.drehzahl = drehzahl;
+    z.sta_ziel = {};
+    const Zylinder c = zylinder_lesen(z);  // the window as given must read
+    KanalFenster& w = z.kanaele[i][fenster];
+    const bool abgewickelt = !w.zahlen.breite.has_value();
+
+    const auto sta_bei = [&](long double p) -> long double {
+        if (unbekannte == Unbekannte::kante) w.x = p;
+        else (abgewickelt ? w.zahlen.abwicklung : w.zahlen.breite) = Ext(p);
+        const ZylinderQuerschnitte q = zylinder_rechnen(z);
+        const auto& s = art == Zielart::vorauslass ? q.vorauslass->sta : q.kanaele[i]->summe.sta;
+        return *s;
+    };
+    // The range of the unknown: an edge strictly within the stroke; a width from the narrowest
+    // the corners and the bridge leave (found by bisection) to the bore.
+    long double lo = 0;
+    long double hi = 0;
+    if (unbekannte == Unbekannte::kante) {
+        const long double h = c.kurbel.h_eff;
+        lo = h * 1e-9L;
+        hi = h * (1 - 1e-9L);
+    } else {
+        hi = abgewickelt ? (c.B * exact_pi / 2).value() : c.B.value();
+        const auto passt = [&](long double b) {
+            FensterZahlen f = w.zahlen;
+            (abgewickelt ? f.abwicklung : f.breite) = Ext(b);
+            try {
+                fenster_pruefen(w.name, w.erste, f, c.B);
+                return true;
+            } catch (const TunerFault&) {
+                return false;
+            }
+        };
+        long double a = 0;
+        long double b = hi;
+        for (int n = 0; n < 80 && b - a > hi * 1e-15L; ++n) {
+            const long double m = (a + b) / 2;
+            (passt(m) ? b : a) = m;
+        }
+        lo = b;
+    }
+    // The STA rises with the width, and with the edge's height (a smaller travel) except for the
+    // intake, whose skirt opens it longer the lower its edge.
+    const bool steigt = unbekannte == Unbekannte::breite || i == 2;
+    const long double s_lo = sta_bei(lo);
+    const long double s_hi = sta_bei(hi);
+    const long double s_max = steigt ? s_hi : s_lo;
+    const long double s_min = steigt ? s_lo : s_hi;
+    if (ziel.value() > s_max) throw TunerFault(unerreichbar_meldung(art, unbekannte, static_cast<double>(s_max), true), sta_ziel_eingabe(art));
+    if (ziel.value() < s_min) throw TunerFault(unerreichbar_meldung(art, unbekannte, static_cast<double>(s_min), false), sta_ziel_eingabe(art));
+    const double p = nearest_root(static_cast<double>(lo), static_cast<double>(hi), [&](long double x) {
+        const long double s = sta_bei(x) - ziel.value();
+        return steigt ? s : -s;
+    });
+    sta_bei(p);
+    Loesung l{w.x, abgewickelt ? *w.zahlen.abwicklung : *w.zahlen.breite, {}, 0};
+    const ZylinderQuerschnitte q = zylinder_rechnen(z);
+    l.zeit = q.kanaele[i]->fenster[fenster].zeit;
+    l.sta = *(art == Zielart::vorauslass ? q.vorauslass->sta : q.kanaele[i]->summe.sta);
+    return l;
 }
 
 }  // namespace calc

@@ -38,12 +38,15 @@
 
 namespace calc {
 
-// A port kind's windows as read: the chord whichever width was given.
+// A port kind's windows as read: the chord whichever width was given. A window split by a bridge
+// is its two halves (teile 2), each breite wide, with the corners of the whole at each half.
 struct Fenster {
     Ext anzahl;
     Ext breite;
     Ext radius;
     std::optional<Ext> hoehe;
+    Ext radius_fern = 0;  // the corners at the far edge, within the height
+    Ext teile = 1;
 };
 
 // A port kind's windows as numbers; an input not given is empty, one that does not read is a NaN.
@@ -53,16 +56,26 @@ struct FensterZahlen {
     std::optional<Ext> abwicklung;  // w_dev along the wall (mm), instead of the chord
     std::optional<Ext> radius;      // ρ at the timing edge's two corners (mm); empty: 0
     std::optional<Ext> hoehe;       // h_w (mm); empty: the window never limits
+    std::optional<Ext> radius_fern = std::nullopt;  // ρ_f at the far edge's two corners (mm), with a height; empty: 0
+    std::optional<Ext> steg = std::nullopt;         // a bridge's width (mm), measured as the width is; empty: none
 };
 
 // Checks one port kind's windows in the bore B and gives the chord. A count that is not a whole
 // number from 1, a chord not above 0 or wider than the bore, a developed width not above 0 or
 // beyond half the circumference, both widths or neither, a radius below 0 or above w/2 and a
 // height not above 0 (each a NaN among them) throw TunerFault with a message naming the port,
-// and the input.
+// and the input. A far radius needs a height and fits within half a width, with the timing
+// edge's radius within the height; a bridge is at least 0 and leaves each half wide enough for
+// its corners.
 Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& zahlen, Ext B);
+// The same for a window by its name; the failure names the window and its input erste +
+// Fensterangabe (Eingabe::fensterliste for the further windows, which have no input of their own).
+Fenster fenster_pruefen(std::string_view name, Eingabe erste, const FensterZahlen& zahlen, Ext B);
 
-// One window's open area a(y) in mm² where y mm of it are uncovered (clipped to [0, h_w]).
+// One window's open area a(y) in mm² where y mm of it are uncovered (clipped to [0, h_w]), a
+// bridged window's two halves together, without the count. With far corners of radius ρ_f the
+// width narrows above h_w − ρ_f as at the timing edge: less 2·ρ_f²·G(s/ρ_f), s = y − (h_w − ρ_f),
+// G(t) = ∫₀ᵗ (1 − √(1 − τ²)) dτ = t − t·√(1 − t²)/2 − arcsin(t)/2 (as its series below t = 1/4).
 Ext fensterflaeche(const Fenster& f, Ext y);
 
 // One window's ∫ a(y(φ)) dφ over [von, bis], with y(φ) the uncovered height in mm. teilung: the
@@ -162,5 +175,106 @@ std::vector<OffeneFlaeche> offene_flaechen_rechnen(const ZeitquerschnittZahlen& 
 double auslassbreite_prozent(const Feldzahlen& felder, const FensterZahlen& auslass);
 // The same from numbers: the exhaust's windows in the bore B; throws TunerFault as fenster_pruefen.
 double auslassbreite_prozent(const FensterZahlen& auslass, Ext B);
+
+
+// A cylinder whose port kinds are lists of windows, each at its own height: a racing cylinder's
+// main and auxiliary exhausts, transfers A, B and C, a boost port. Each window opens and closes
+// at its own angle; a kind's open area at any angle is the sum of its windows' (each with its
+// count), its angle-area the sum of theirs, each integrated as above over its own span. The
+// blowdown is the exhaust's windows' from their openings to the first transfer opening.
+struct KanalFenster {
+    std::string name;
+    FensterZahlen zahlen;
+    // The travel below TDC at which the crown (the intake's skirt) passes its timing edge, as
+    // kantenweg gives it.
+    Ext x;
+    // The input its failures name: the first of its kind's window inputs for a kind's first
+    // window (the form's), Eingabe::fensterliste for the further ones.
+    Eingabe erste = Eingabe::fensterliste;
+};
+
+// Where a target STA applies: a port kind, or the blowdown.
+enum class Zielart { auslass, ueberstroemer, einlass, vorauslass };
+// The unit a target STA is typed in: ms·mm²/cm³, or s/m (1 ms·mm²/cm³ = 0,001 s/m).
+enum class StaEinheit { ms_mm2_cm3, s_m };
+// A target in its unit as ms·mm²/cm³, the unit of the figures.
+Ext sta_in_ms(Ext wert, StaEinheit einheit);
+// The unit's sign, "ms·mm²/cm³" or "s/m".
+std::string_view sta_einheit_zeichen(StaEinheit einheit);
+
+// The speeds any engine runs at: a target STA whose speed falls outside them is a unit mistake.
+inline constexpr long double drehzahl_hoechstens = 30000;
+inline constexpr long double drehzahl_mindestens = 500;
+
+struct ZylinderZahlen {
+    Triebwerk triebwerk;
+    Ext bohrung;
+    std::array<std::vector<KanalFenster>, 3> kanaele;  // Auslass, Überströmer, Einlass
+    // The travel at the first transfer opening (the highest transfer edge), for the blowdown;
+    // empty: no blowdown.
+    std::optional<Ext> vorauslass_x;
+    std::optional<Ext> drehzahl;
+    // The targets by Zielart, in ms·mm²/cm³, and the unit they were typed in (for the refusal).
+    std::array<std::optional<Ext>, 4> sta_ziel;
+    StaEinheit einheit = StaEinheit::ms_mm2_cm3;
+};
+
+struct FensterQuerschnitt {
+    std::string name;
+    Steuerzeit zeit;            // where its timing edge opens and closes it
+    double winkelflaeche;       // its angle-area with its count, mm²·°
+    std::optional<double> sta;  // with a speed
+    double vorauslass = 0;      // an exhaust window's part of the blowdown, mm²·°
+};
+struct KanalQuerschnitt {
+    std::vector<FensterQuerschnitt> fenster;
+    Zeitquerschnitt summe;
+    Steuerzeit zeit;  // the first opening and the last closing of its windows
+};
+struct ZylinderQuerschnitte {
+    std::array<std::optional<KanalQuerschnitt>, 3> kanaele;
+    std::optional<Zeitquerschnitt> vorauslass;
+};
+
+// The message for a target whose speed lies outside what engines run, naming the kind, the
+// speed and the unit it was likely meant in.
+std::string sta_ziel_ausserhalb(Zielart art, double drehzahl, StaEinheit einheit);
+// The input of a kind's target.
+Eingabe sta_ziel_eingabe(Zielart art);
+
+// Throws TunerFault: a window's failure (with fenster_kanal and fenster set), an edge the piston
+// never passes (naming the kind's distance for its first window, the list for the others), the
+// speed's, a target not above 0 or whose speed lies outside [500, 30 000] (naming it), a
+// vanishing displacement.
+ZylinderQuerschnitte zylinder_rechnen(const ZylinderZahlen& zahlen);
+
+// The open area (mm²) of each kind at each angle, its windows summed, and each window's in the
+// order of the kinds' lists: for the plot of every window and its kind's sum.
+struct ZylinderFlaechen {
+    std::vector<OffeneFlaeche> summe;
+    std::array<std::vector<std::vector<double>>, 3> fenster;  // [kind][window][angle]
+};
+ZylinderFlaechen zylinder_flaechen(const ZylinderZahlen& zahlen, std::span<const double> winkel);
+
+// Solving backwards: the one unknown of one window at which its kind's STA (all its windows
+// summed) or the blowdown's is the target at the speed. The edge (the travel at the timing edge)
+// or the width (the chord, or the developed width where that is how the window is given); the
+// other dimensions as given.
+enum class Unbekannte { kante, breite };
+struct Loesung {
+    Ext x;             // the travel at the timing edge found (or as given)
+    Ext breite;        // the width found (or as given), as the window gives it: chord or developed
+    Steuerzeit zeit;   // the window's events with it
+    double sta;        // the kind's STA with it, ms·mm²/cm³
+};
+// art: the kind whose STA is the target (Zielart::vorauslass: the blowdown; the window then one of
+// the exhaust's). fenster: the window's place in its kind's list. ziel: ms·mm²/cm³, at the speed
+// drehzahl (zahlen.drehzahl is not read). Found by bracketing and bisection to the nearest
+// double. A target that no edge within the stroke (no width within the bore) reaches throws
+// TunerFault naming the largest (or smallest) STA reachable.
+Loesung loesen(const ZylinderZahlen& zahlen, Zielart art, std::size_t fenster, Unbekannte unbekannte, Ext ziel,
+               Ext drehzahl);
+// The message of such a refusal: the STA reachable at most (or at least) with this unknown.
+std::string unerreichbar_meldung(Zielart art, Unbekannte unbekannte, double grenze, bool hoechstens);
 
 }  // namespace calc

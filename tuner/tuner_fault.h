@@ -61,17 +61,37 @@ enum class Eingabe : unsigned char {
     auslass_abwicklung,
     auslass_radius,
     auslass_hoehe,
+    auslass_radius_fern,
+    auslass_steg,
+    auslass_lage,
     ueberstroemer_anzahl,
     ueberstroemer_breite,
     ueberstroemer_abwicklung,
     ueberstroemer_radius,
     ueberstroemer_hoehe,
+    ueberstroemer_radius_fern,
+    ueberstroemer_steg,
+    ueberstroemer_lage,
     einlass_anzahl,
     einlass_breite,
     einlass_abwicklung,
     einlass_radius,
     einlass_hoehe,
-    sta_ziel,  // a target specific time-area, ms·mm²/cm³
+    einlass_radius_fern,
+    einlass_steg,
+    einlass_lage,
+    // The target specific time-areas of the exhaust, the transfer, the intake and the blowdown (in
+    // the unit sta_einheit names: ms·mm²/cm³, or s/m where it says so).
+    sta_ziel,
+    sta_ziel_u,
+    sta_ziel_e,
+    sta_ziel_v,
+    sta_einheit,
+    // The transfer's aim, upwards and sideways (°): kept and shown, not computed.
+    ueberstroemer_ziel_hoch,
+    ueberstroemer_ziel_seite,
+    // One of the further windows of a port kind (the failure says which: TunerFault::fenster).
+    fensterliste,
     // The expansion chamber: the engine class, its diffuser stages and typed section proportions,
     // the exhaust gas temperature (°C) or the speed of sound (m/s), the exhaust port's area (mm²)
     // and its length in the cylinder (mm), the seam allowance and sheet thickness of the patterns.
@@ -86,8 +106,10 @@ enum class Eingabe : unsigned char {
     blechdicke,
 };
 
-// What a port kind's window inputs are, in the order of Eingabe.
-enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe };
+// What a port kind's window inputs are, in the order of Eingabe: count, chord, developed width,
+// the corner radius at the timing edge, height, the corner radius at the far edge, a bridge's
+// width and the window's place around the bore.
+enum class Fensterangabe { anzahl, breite, abwicklung, radius, hoehe, radius_fern, steg, lage };
 
 // Each port kind's window inputs follow its count in the order of Fensterangabe: the time-area
 // and the evaluation find them by counting from the count.
@@ -107,7 +129,10 @@ constexpr bool fenster_in_ordnung() {
            nach(Eingabe::einlass_anzahl, Eingabe::einlass_breite, F::breite) &&
            nach(Eingabe::einlass_anzahl, Eingabe::einlass_abwicklung, F::abwicklung) &&
            nach(Eingabe::einlass_anzahl, Eingabe::einlass_radius, F::radius) &&
-           nach(Eingabe::einlass_anzahl, Eingabe::einlass_hoehe, F::hoehe);
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_hoehe, F::hoehe) &&
+           nach(Eingabe::auslass_anzahl, Eingabe::auslass_lage, F::lage) &&
+           nach(Eingabe::ueberstroemer_anzahl, Eingabe::ueberstroemer_lage, F::lage) &&
+           nach(Eingabe::einlass_anzahl, Eingabe::einlass_lage, F::lage);
 }
 static_assert(fenster_in_ordnung(), "a port kind's window inputs in the order of Fensterangabe");
 
@@ -131,6 +156,10 @@ constexpr std::optional<Field> eingabe_feld(Eingabe e) {
 struct TunerFault : CalculationFault {
     TunerFault(std::string_view meldung, Eingabe e) : CalculationFault(std::string(meldung)), eingabe(e) {}
     Eingabe eingabe;
+    // Which window failed, where a port kind has several: its kind (0 exhaust, 1 transfer, 2
+    // intake) and its place in the kind's list; −1 where the failure is no one window's.
+    int fenster_kanal = -1;
+    int fenster = -1;
 };
 
 // The ten engine fields' numbers as the edge that holds their texts read them, by their input:

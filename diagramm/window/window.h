@@ -87,6 +87,12 @@ public slots:
     void button_S51Click();
     void button_beispielClick();
     void button_soll_uebernehmenClick();
+    // The further windows: a new row (of the selected row's kind), the selected rows removed; and
+    // solving a window's edge or width backwards for its kind's target STA, and taking the answer.
+    void button_fenster_neuClick();
+    void button_fenster_wegClick();
+    void button_loesenClick();
+    void button_loesung_uebernehmenClick();
     void aktion_neuTriggered();
     void aktion_oeffnenTriggered();
     // In place where the engine has a file, else as "Speichern unter". Returns whether it saved.
