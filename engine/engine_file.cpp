@@ -264,8 +264,28 @@ std::string write_engine_file(const EngineFile& datei, calc::Separators sep) {
     for (const EingabeInfo& e : eingaben)
         if (e.ablage == Ablage::felder) felder[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
     j["fields"] = std::move(felder);
-    for (const EingabeInfo& e : eingaben)
-        if (e.ablage == Ablage::schluessel) j[std::string(e.schluessel)] = in_datei(datei.motor[e.id], e, sep);
+    // The inputs that earlier versions did not know only where they are given, and one target
+    // for every kind as "sta_target": a file of theirs is written again byte for byte.
+    constexpr Eingabemenge neuere = menge(
+        {Eingabe::soll_a, Eingabe::soll_u, Eingabe::soll_e, Eingabe::zuendabstand, Eingabe::auslass_radius_fern,
+         Eingabe::auslass_steg, Eingabe::auslass_lage, Eingabe::ueberstroemer_radius_fern, Eingabe::ueberstroemer_steg,
+         Eingabe::ueberstroemer_lage, Eingabe::einlass_radius_fern, Eingabe::einlass_steg, Eingabe::einlass_lage,
+         Eingabe::sta_ziel, Eingabe::sta_ziel_u, Eingabe::sta_ziel_e, Eingabe::sta_ziel_v, Eingabe::sta_einheit,
+         Eingabe::ueberstroemer_ziel_hoch, Eingabe::ueberstroemer_ziel_seite});
+    const Motor& m = datei.motor;
+    const bool ein_ziel = m[Eingabe::sta_ziel] == m[Eingabe::sta_ziel_u] && m[Eingabe::sta_ziel] == m[Eingabe::sta_ziel_e] &&
+                          m[Eingabe::sta_ziel] == m[Eingabe::sta_ziel_v];
+    for (const EingabeInfo& e : eingaben) {
+        if (e.ablage != Ablage::schluessel) continue;
+        if (e.id == Eingabe::sta_ziel && ein_ziel) {
+            j["sta_target"] = in_datei(m[e.id], e, sep);
+            continue;
+        }
+        if (ein_ziel && (e.id == Eingabe::sta_ziel_u || e.id == Eingabe::sta_ziel_e || e.id == Eingabe::sta_ziel_v))
+            continue;
+        if (enthaelt(neuere, e.id) && calc::leer(m[e.id])) continue;
+        j[std::string(e.schluessel)] = in_datei(m[e.id], e, sep);
+    }
     if (!datei.motor.fenster().empty()) {
         nlohmann::ordered_json liste = nlohmann::ordered_json::array();
         for (const FensterEintrag& f : datei.motor.fenster()) liste.push_back(fenster_in_datei(f, sep));

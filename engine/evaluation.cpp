@@ -376,6 +376,65 @@ double abgewickelt(Ext w, Ext B) {
     return calc::speichern(c.value() > 0 ? B * calc::arctan(q / c) : B * calc::exact_pi / 2);
 }
 
+// The port map of the windows computed: each at its places around the bore (a window of n alike
+// spread evenly from +place to −place), its edges below the cylinder top, its events.
+std::optional<calc::Kanalkarte> kanalkarte_bauen(const calc::ZylinderZahlen& zz, const calc::ZylinderQuerschnitte& ergebnis,
+                                                 const calc::Triebwerk& triebwerk, Ext B, const std::optional<Ext>& k,
+                                                 const std::optional<Ext>& K,
+                                                 const std::array<std::vector<std::optional<double>>, 3>& lagen,
+                                                 const std::array<std::vector<std::array<std::optional<double>, 2>>, 3>& ziele,
+                                                 double h_eff, double ut) {
+    const auto* q = &ergebnis;
+    const auto* t = &triebwerk;
+    calc::Kanalkarte karte;
+    karte.bohrung = calc::speichern(B);
+    const double kk = k ? calc::speichern(*k) : 0;
+    karte.krone_ot = -kk;
+    karte.krone_ut = h_eff - kk;
+    if (K && K->value() > 0) {
+        karte.hemd_ot = karte.krone_ot + calc::speichern(*K);
+        karte.hemd_ut = karte.krone_ut + calc::speichern(*K);
+    }
+    constexpr std::array<double, 3> vorgabe_lage = {0, 90, 180};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < zz.kanaele[i].size(); ++j) {
+            const calc::KanalFenster& w = zz.kanaele[i][j];
+            calc::KartenFenster kf;
+            kf.kanal = kanaele[i];
+            kf.name = w.name;
+            const bool dev = w.zahlen.abwicklung.has_value();
+            kf.breite = dev ? calc::speichern(*w.zahlen.abwicklung) : abgewickelt(*w.zahlen.breite, B);
+            if (w.zahlen.steg)
+                kf.steg = dev ? calc::speichern(*w.zahlen.steg) : abgewickelt(*w.zahlen.steg, B);
+            const Ext stand = k.value_or(Ext(0));
+            const Ext d = i == 2 ? w.x - stand + K.value_or(Ext(0)) : w.x - stand;
+            kf.kante = calc::speichern(d);
+            if (w.zahlen.hoehe) kf.hoehe = calc::speichern(*w.zahlen.hoehe);
+            kf.radius = w.zahlen.radius ? calc::speichern(*w.zahlen.radius) : 0;
+            kf.radius_fern = w.zahlen.radius_fern ? calc::speichern(*w.zahlen.radius_fern) : 0;
+            kf.zeit = q->kanaele[i] ? std::optional<calc::Steuerzeit>(q->kanaele[i]->fenster[j].zeit) : std::nullopt;
+            if (w.zahlen.hoehe) {
+                const Ext xf = i == 2 ? w.x - *w.zahlen.hoehe : w.x + *w.zahlen.hoehe;
+                if (xf.value() > 0 && xf.value() < h_eff) try {
+                        kf.zeit_fern = calc::steuerzeit_berechnen(kanaele[i], *t, h_eff, ut, xf);
+                    } catch (const calc::CalculationFault&) {
+                    }
+            }
+            kf.ziel_hoch = ziele[i][j][0];
+            kf.ziel_seite = ziele[i][j][1];
+            const double p = lagen[i][j].value_or(vorgabe_lage[i]);
+            const long double n = w.zahlen.anzahl ? w.zahlen.anzahl->value() : 1;
+            const auto anzahl = static_cast<long>(n);
+            for (long m = 0; m < anzahl && m < 64; ++m) {
+                calc::KartenFenster ort = kf;
+                ort.lage = anzahl == 1 ? lage_normal(p) : lage_normal(p - static_cast<long double>(m) * 2 * p / static_cast<long double>(anzahl - 1));
+                karte.fenster.push_back(std::move(ort));
+            }
+        }
+    if (karte.fenster.empty()) return std::nullopt;
+    return karte;
+}
+
 // The time-areas from the numbers read, as varnholt-batch's timearea request computes them from
 // its texts: each port kind of its form's window and its further windows, each window at its own
 // edge. A window that fails is left out with its failure; a speed or a target that fails leaves
@@ -566,6 +625,7 @@ void zeitquerschnitte(const Motor& motor, const Zahlen& zahlen, const std::optio
     a.zylinder_zahlen = zz;
     a.fenster_herkunft = herkunft;
 
+    if (std::all_of(zz.kanaele.begin(), zz.kanaele.end(), [](const auto& l) { return l.empty(); })) return;
     // The open areas by the degree, of every window and its kind.
     std::vector<double> winkel(361);
     for (std::size_t i = 0; i < winkel.size(); ++i) winkel[i] = static_cast<double>(i);
@@ -577,54 +637,13 @@ void zeitquerschnitte(const Motor& motor, const Zahlen& zahlen, const std::optio
         a.flaechen.clear();
     }
 
-    // The port map: every window at its places, its edges below the cylinder top.
-    calc::Kanalkarte karte;
-    karte.bohrung = calc::speichern(*B);
-    const double h_eff = a.h_eff;
-    const double kk = k ? calc::speichern(*k) : 0;
-    karte.krone_ot = -kk;
-    karte.krone_ut = h_eff - kk;
-    if (K && K->value() > 0) {
-        karte.hemd_ot = karte.krone_ot + calc::speichern(*K);
-        karte.hemd_ut = karte.krone_ut + calc::speichern(*K);
+    // The port map: every window at its places, its edges below the cylinder top; none where a
+    // length of it leaves the double range.
+    try {
+        a.kanalkarte = kanalkarte_bauen(zz, *q, *t, *B, k, K, lagen, ziele, a.h_eff, a.ut.value_or(180));
+    } catch (const calc::CalculationFault&) {
+        a.kanalkarte.reset();
     }
-    const double ut = a.ut.value_or(180);
-    constexpr std::array<double, 3> vorgabe_lage = {0, 90, 180};
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < zz.kanaele[i].size(); ++j) {
-            const calc::KanalFenster& w = zz.kanaele[i][j];
-            calc::KartenFenster kf;
-            kf.kanal = kanaele[i];
-            kf.name = w.name;
-            const bool dev = w.zahlen.abwicklung.has_value();
-            kf.breite = dev ? calc::speichern(*w.zahlen.abwicklung) : abgewickelt(*w.zahlen.breite, *B);
-            if (w.zahlen.steg)
-                kf.steg = dev ? calc::speichern(*w.zahlen.steg) : abgewickelt(*w.zahlen.steg, *B);
-            const Ext d = i == 2 ? w.x + *k - *K : w.x - *k;
-            kf.kante = calc::speichern(d);
-            if (w.zahlen.hoehe) kf.hoehe = calc::speichern(*w.zahlen.hoehe);
-            kf.radius = w.zahlen.radius ? calc::speichern(*w.zahlen.radius) : 0;
-            kf.radius_fern = w.zahlen.radius_fern ? calc::speichern(*w.zahlen.radius_fern) : 0;
-            kf.zeit = q->kanaele[i] ? std::optional<calc::Steuerzeit>(q->kanaele[i]->fenster[j].zeit) : std::nullopt;
-            if (w.zahlen.hoehe) {
-                const Ext xf = i == 2 ? w.x - *w.zahlen.hoehe : w.x + *w.zahlen.hoehe;
-                if (xf.value() > 0 && xf.value() < h_eff) try {
-                        kf.zeit_fern = calc::steuerzeit_berechnen(kanaele[i], *t, h_eff, ut, xf);
-                    } catch (const calc::CalculationFault&) {
-                    }
-            }
-            kf.ziel_hoch = ziele[i][j][0];
-            kf.ziel_seite = ziele[i][j][1];
-            const double p = lagen[i][j].value_or(vorgabe_lage[i]);
-            const long double n = w.zahlen.anzahl ? w.zahlen.anzahl->value() : 1;
-            const auto anzahl = static_cast<long>(n);
-            for (long m = 0; m < anzahl && m < 64; ++m) {
-                calc::KartenFenster ort = kf;
-                ort.lage = anzahl == 1 ? lage_normal(p) : lage_normal(p - static_cast<long double>(m) * 2 * p / static_cast<long double>(anzahl - 1));
-                karte.fenster.push_back(std::move(ort));
-            }
-        }
-    if (!karte.fenster.empty()) a.kanalkarte = std::move(karte);
 }
 
 // The pipe, where a class is chosen and the speed given, computed from the window's numbers as
@@ -736,6 +755,117 @@ Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view 
     auspuff_rechnen(z, a, fehler);
     fehler.abschliessen(a);
     return a;
+}
+
+namespace {
+
+// How many decimals a number's text has ("15,5": 1), at most 4 and at least 1.
+int nachkommastellen(std::string_view text, calc::Separators sep) {
+    const std::string d(sep.dezimal.utf8());
+    const std::size_t p = text.find(d);
+    int n = 0;
+    if (p != std::string_view::npos)
+        for (std::size_t i = p + d.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++n;
+    return std::clamp(n, 1, 4);
+}
+
+calc::Muster muster_mit(int stellen) {
+    return stellen <= 1 ? calc::Muster::f5_1 : stellen == 2 ? calc::Muster::f5_2 : stellen == 3 ? calc::Muster::f5_3 : calc::Muster::f5_4;
+}
+
+}  // namespace
+
+RueckwaertsErgebnis rueckwaerts_aus_motor(const Motor& motor, const Auswertung& a, calc::Zielart art,
+                                          std::size_t fenster, calc::Unbekannte unbekannte, calc::Separators sep,
+                                          calc::Laengeneinheit einheit) {
+    RueckwaertsErgebnis r;
+    if (!a.zylinder_zahlen) return r;
+    const std::size_t i = art == calc::Zielart::vorauslass ? 0 : static_cast<std::size_t>(art);
+    const Eingabe ziel_e = calc::sta_ziel_eingabe(art);
+    const std::string& ziel_text = motor[ziel_e];
+    const auto ziel = calc::zahl_lesen(ziel_text, sep);
+    if (calc::leer(ziel_text) || !ziel) {
+        r.text = numtext::einsetzen(numtext::translate("Auswertung", "Bitte bei \"%1\" eine Soll-STA eingeben"),
+                                    {std::string_view(eingabe_info(ziel_e)->caption)});
+        return r;
+    }
+    const auto N = calc::zahl_lesen(motor[Eingabe::drehzahl], sep);
+    if (!N) {
+        r.text = std::string(calc::drehzahl_meldung());
+        return r;
+    }
+    const calc::StaEinheit se = sta_einheit_aus_text(motor[Eingabe::sta_einheit]).value_or(calc::StaEinheit::ms_mm2_cm3);
+    const int stellen = nachkommastellen(ziel_text, sep);
+    const auto k = calc::zahl_lesen(motor[Eingabe::kolbenstand], sep);
+    const auto K = calc::zahl_lesen(motor[Eingabe::kolben], sep);
+    calc::ZylinderZahlen z = *a.zylinder_zahlen;
+    const calc::Kanal kanal = kanaele[i];
+    const bool breite = unbekannte == calc::Unbekannte::breite;
+    try {
+        calc::enter_extended_mode();
+        const calc::Loesung l = calc::loesen(z, art, fenster, unbekannte, calc::sta_in_ms(Ext(*ziel), se), Ext(*N));
+        calc::KanalFenster& w = z.kanaele[i][fenster];
+        const bool abgew = !w.zahlen.breite.has_value();
+        const Ext kk = k ? Ext(*k) : Ext(0);
+        const Ext KK = K ? Ext(*K) : Ext(0);
+        // The input's value of the answer: the distance from the cylinder top, or the width.
+        const Ext roh = breite ? l.breite : (i == 2 ? l.x - kk + KK : l.x - kk);
+        const calc::Muster m = breite ? calc::Muster::f5_2 : calc::Muster::f5_3;
+        const double schritt = breite ? 0.01 : 0.001;
+        const std::string soll = calc::zahl_schreiben(static_cast<double>(*ziel), muster_mit(stellen), sep);
+        struct Kandidat {
+            std::string text;
+            calc::ZylinderQuerschnitte q;
+            std::string sta;
+        };
+        std::optional<Kandidat> bester;
+        std::optional<Kandidat> erster;
+        for (const double versatz : {0.0, -schritt, schritt}) {
+            const std::string t = calc::zahl_schreiben(calc::speichern(roh) + versatz, m, calc::englisch);
+            const Ext wert(*calc::zahl_lesen(t, calc::englisch));
+            if (breite) (abgew ? w.zahlen.abwicklung : w.zahlen.breite) = wert;
+            else w.x = calc::kantenweg(kanal, wert, kk, KK);
+            z.drehzahl = Ext(*N);
+            z.sta_ziel = {};
+            calc::ZylinderQuerschnitte q;
+            try {
+                q = calc::zylinder_rechnen(z);
+            } catch (const calc::TunerFault&) {
+                continue;
+            }
+            const auto& s = art == calc::Zielart::vorauslass ? q.vorauslass->sta : q.kanaele[i]->summe.sta;
+            const double in_einheit = se == calc::StaEinheit::s_m ? *s / 1000 : *s;
+            Kandidat c{t, q, calc::zahl_schreiben(in_einheit, muster_mit(stellen), sep)};
+            if (!erster) erster = c;
+            if (c.sta == soll) {
+                bester = c;
+                break;
+            }
+        }
+        if (!erster) throw calc::TunerFault(calc::sta_ziel_meldung(), ziel_e);
+        const Kandidat& c = bester ? *bester : *erster;
+        const double wert = static_cast<double>(*calc::zahl_lesen(c.text, calc::englisch));
+        std::string zahl = calc::zahl_schreiben(wert, m, sep);
+        r.wert_mm = zahl.substr(zahl.find_first_not_of(' '));
+        const std::string gezeigt = calc::laenge_schreiben(wert, m, einheit, sep);
+        const std::string einheit_zeichen(calc::einheit_zeichen(einheit));
+        const calc::FensterQuerschnitt& fq = c.q.kanaele[i]->fenster[fenster];
+        const std::string oeffnet = calc::zahl_schreiben(fq.zeit.oeffnet, calc::Muster::f5_3, sep);
+        const std::string schliesst = calc::zahl_schreiben(fq.zeit.schliesst, calc::Muster::f5_3, sep);
+        const auto ohne = [](const std::string& s) { return s.substr(std::min(s.find_first_not_of(' '), s.size())); };
+        r.text = numtext::einsetzen(
+            breite ? numtext::translate("Auswertung", "Breite %1 %2 (öffnet %3°, schließt %4° KW n. OT): STA %5 %6")
+                   : numtext::translate("Auswertung", "Kante %1 %2 v. OT (öffnet %3°, schließt %4° KW n. OT): STA %5 %6"),
+            {ohne(gezeigt), einheit_zeichen, ohne(oeffnet), ohne(schliesst), ohne(c.sta), calc::sta_einheit_zeichen(se)});
+        if (!bester)
+            r.text += numtext::translate("Auswertung", " – mit den gezeigten Stellen nicht genau die Soll-STA");
+        r.ok = true;
+    } catch (const calc::TunerFault& f) {
+        r.text = in_diesem_fenster(f.what());
+    } catch (const calc::CalculationFault&) {
+        r.text = std::string(calc::basis_meldung());
+    }
+    return r;
 }
 
 }  // namespace diagramm

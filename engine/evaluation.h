@@ -129,4 +129,19 @@ Schnittteile schnittteile(const calc::Auspuff& rohr);
 Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view schritt,
                      calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
+// Solving a window's edge or width backwards for its kind's target STA at the engine's speed, as
+// the window's inputs give them: the answer written with the digits the inputs take (the edge's
+// distance from the cylinder top with three decimals, a width with two), checked so that its STA,
+// written with as many decimals as the target was typed with, is the target; where the digit found
+// does not give it, the neighbouring one that does. text: the answer or why there is none, in the
+// unit of the lengths shown; wert_mm: the input's new text in millimetres.
+struct RueckwaertsErgebnis {
+    bool ok = false;
+    std::string text;
+    std::string wert_mm;
+};
+RueckwaertsErgebnis rueckwaerts_aus_motor(const Motor& motor, const Auswertung& a, calc::Zielart art,
+                                          std::size_t fenster, calc::Unbekannte unbekannte, calc::Separators sep,
+                                          calc::Laengeneinheit einheit);
+
 }  // namespace diagramm

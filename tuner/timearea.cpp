@@ -728,13 +728,11 @@ Eingabe sta_ziel_eingabe(Zielart art) {
 }
 
 std::string sta_ziel_ausserhalb(Zielart, double drehzahl, StaEinheit einheit) {
-    const bool zu_schnell = drehzahl > static_cast<double>(drehzahl_hoechstens);
-    // Too fast from a target typed as s/m into ms·mm²/cm³, too slow from the other way round.
-    const bool andere = zu_schnell == (einheit == StaEinheit::ms_mm2_cm3);
+    // Too fast from a target typed as s/m into ms·mm²/cm³.
+    const bool andere = einheit == StaEinheit::ms_mm2_cm3;
     const std::string bereich = numtext::einsetzen(
-        numtext::translate("Zeitquerschnitt", "die Soll-STA ergäbe %1 1/min, so dreht kein Motor (%2 bis %3 1/min)"),
-        {ganze_drehzahl(drehzahl), ganze_drehzahl(static_cast<double>(drehzahl_mindestens)),
-         ganze_drehzahl(static_cast<double>(drehzahl_hoechstens))});
+        numtext::translate("Zeitquerschnitt", "die Soll-STA ergäbe %1 1/min, so schnell dreht kein Motor (höchstens %2 1/min)"),
+        {ganze_drehzahl(drehzahl), ganze_drehzahl(static_cast<double>(drehzahl_hoechstens))});
     if (!andere) return bereich;
     return numtext::einsetzen(
         numtext::translate("Zeitquerschnitt", "%1; ist sie in %2 gemeint? 1 ms·mm²/cm³ = 0,001 s/m"),
@@ -764,7 +762,7 @@ ZylinderQuerschnitte zylinder_rechnen(const ZylinderZahlen& z) {
                 throw TunerFault(sta_ziel_ausserhalb(art, std::numeric_limits<double>::infinity(), z.einheit),
                                  sta_ziel_eingabe(art));
             }
-            if (!(n >= static_cast<double>(drehzahl_mindestens) && n <= static_cast<double>(drehzahl_hoechstens)))
+            if (!(n <= static_cast<double>(drehzahl_hoechstens)))
                 throw TunerFault(sta_ziel_ausserhalb(art, n, z.einheit), sta_ziel_eingabe(art));
             q.drehzahl_ziel = n;
         }

@@ -202,9 +202,8 @@ Ext sta_in_ms(Ext wert, StaEinheit einheit);
 // The unit's sign, "ms·mm²/cm³" or "s/m".
 std::string_view sta_einheit_zeichen(StaEinheit einheit);
 
-// The speeds any engine runs at: a target STA whose speed falls outside them is a unit mistake.
+// The highest speed any engine runs at: a target STA that needs more is a unit mistake.
 inline constexpr long double drehzahl_hoechstens = 30000;
-inline constexpr long double drehzahl_mindestens = 500;
 
 struct ZylinderZahlen {
     Triebwerk triebwerk;
@@ -236,7 +235,7 @@ struct ZylinderQuerschnitte {
     std::optional<Zeitquerschnitt> vorauslass;
 };
 
-// The message for a target whose speed lies outside what engines run, naming the kind, the
+// The message for a target whose speed lies above what engines run, naming the kind, the
 // speed and the unit it was likely meant in.
 std::string sta_ziel_ausserhalb(Zielart art, double drehzahl, StaEinheit einheit);
 // The input of a kind's target.
@@ -244,7 +243,7 @@ Eingabe sta_ziel_eingabe(Zielart art);
 
 // Throws TunerFault: a window's failure (with fenster_kanal and fenster set), an edge the piston
 // never passes (naming the kind's distance for its first window, the list for the others), the
-// speed's, a target not above 0 or whose speed lies outside [500, 30 000] (naming it), a
+// speed's, a target not above 0 or whose speed lies above 30 000 1/min (naming it), a
 // vanishing displacement.
 ZylinderQuerschnitte zylinder_rechnen(const ZylinderZahlen& zahlen);
 

@@ -135,6 +135,19 @@ void flaechen_malen(QPainter& p, const QRectF& r, const Auswertung& a, calc::Sep
             p.setRenderHint(QPainter::Antialiasing);
             p.setBrush(Qt::NoBrush);
         }
+        // A kind of several windows: each window's area thin and dashed under the kind's sum.
+        for (std::size_t kanal = 0; kanal < 3; ++kanal) {
+            const auto& fenster = a.fenster_flaechen[kanal];
+            if (fenster.size() < 2) continue;
+            QPen pen(kanal_farbe(kanal), 0.25 * u, Qt::DashLine);
+            p.setPen(pen);
+            for (const std::vector<double>& werte : fenster) {
+                QPolygonF kurve;
+                for (std::size_t i = 0; i < werte.size() && i < a.flaechen.size(); ++i)
+                    kurve << QPointF(x(a.flaechen[i].winkel), y(werte[i]));
+                p.drawPolyline(kurve);
+            }
+        }
         for (std::size_t kanal = 0; kanal < 3; ++kanal) {
             const auto wert = [&](std::size_t i) -> std::optional<double> {
                 const calc::OffeneFlaeche& f = a.flaechen[i];

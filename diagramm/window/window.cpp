@@ -90,6 +90,8 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
     diagramm::steuerkreis_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::kolbenweg_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::zeitquerschnitt_einrichten(form_, auswertung_, trennzeichen_);
+    fenster_kopf_setzen();
+    connect(form_.weitere_fenster, &QTableWidget::cellChanged, this, &DiagrammWindow::fenster_geaendert);
     diagramm::auspuff_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::erklaerungen_einrichten(form_);
     // Every input shows a long number whole, at any size of the window.
@@ -224,6 +226,7 @@ diagramm::Motor DiagrammWindow::motor() const {
                       ? bisher
                       : diagramm::eingabe_in_mm(e.id, text, zustand_.einheit, trennzeichen_);
     }
+    m.fenster() = zustand_.motor.fenster();
     return m;
 }
 
@@ -254,6 +257,7 @@ void DiagrammWindow::zustand_zeigen(const Zustand& z) {
     setzt_ = false;
     const bool andere_einheit = z.einheit != zustand_.einheit;
     zustand_ = z;
+    fenster_zeigen();
     laengen_[z.einheit == calc::Laengeneinheit::zoll ? 1 : 0]->setChecked(true);
     if (andere_einheit) einheiten_zeigen();
     titel_setzen();
@@ -377,6 +381,7 @@ void DiagrammWindow::neu_berechnen() {
             edit->setProperty("falsch", falsch);
         }
     }
+    fenster_ergebnisse_zeigen();
     diagramm::auspuff_zeigen(form_, a, text);
     form_.steuerkreis->update();
     form_.kolbenweg->update();
@@ -395,6 +400,8 @@ void DiagrammWindow::changeEvent(QEvent* event) {
         // The inputs, the tab in front and the undo history stay as they are.
         form_.retranslateUi(this);
         texte_setzen();
+        fenster_kopf_setzen();
+        fenster_zeigen();
         diagramm::auspuff_texte(form_, zustand_.einheit);
         diagramm::kennwerte_texte(form_, zustand_.einheit);
         gradmodell_->sprache_gewechselt();
@@ -421,6 +428,7 @@ void DiagrammWindow::texte_setzen() {
         if (auto* label = findChild<QLabel*>(QStringLiteral("label_") + q(e.name))) label->setToolTip(q(e.erklaerung));
     }
     form_.auspuffklasse->lineEdit()->setAccessibleName(form_.auspuffklasse->accessibleName());
+    form_.sta_einheit->lineEdit()->setAccessibleName(form_.sta_einheit->accessibleName());
     laengen_menu_->setTitle(tr("&Längen"));
     laengen_[0]->setText(q(calc::einheit_titel(calc::Laengeneinheit::mm)));
     laengen_[1]->setText(q(calc::einheit_titel(calc::Laengeneinheit::zoll)));

@@ -129,7 +129,17 @@ private:
     // shown with the file and reason.
     void exportieren(const diagramm::Export& e);
 
+    // The further windows' table from the state shown; each window's figures and the windows to
+    // solve for from the evaluation; a cell or kind edited as one change.
+    void fenster_zeigen();
+    void fenster_ergebnisse_zeigen();
+    void fenster_geaendert(int zeile, int spalte);
+    void fenster_kanal_geaendert(int zeile, int kanal);
+    void fenster_kopf_setzen();
+
     Ui::DiagrammWindow form_;
+    // What "Übernehmen" takes: the input (or the further window's column) and its new text.
+    std::function<void(Zustand&)> loesung_;
     calc::Separators trennzeichen_;
     diagramm::Auswertung auswertung_;
     mutable std::array<QLineEdit*, diagramm::eingabe_anzahl> edits_{};  // by calc::Eingabe, as found

@@ -40,7 +40,10 @@ inline const std::pair<diagramm::Eingabe, const char*> beispiel_fenster[] = {
     {diagramm::Eingabe::ueberstroemer_radius, "2"},
     {diagramm::Eingabe::einlass_breite, "24"},
     {diagramm::Eingabe::einlass_radius, "4"},
-    {diagramm::Eingabe::sta_ziel, "14"}};
+    {diagramm::Eingabe::sta_ziel, "14"},
+    {diagramm::Eingabe::sta_ziel_u, "14"},
+    {diagramm::Eingabe::sta_ziel_e, "14"},
+    {diagramm::Eingabe::sta_ziel_v, "14"}};
 inline void fenster_eingeben(DiagrammWindow& f) {
     for (const auto& [e, text] : beispiel_fenster) f.eingabe(e)->setText(QString::fromUtf8(text));
 }

@@ -493,7 +493,22 @@ private slots:
             {diagramm::Eingabe::einlass_abwicklung, "5"},
             {diagramm::Eingabe::einlass_radius, "13"},
             {diagramm::Eingabe::einlass_hoehe, "0"},
+            {diagramm::Eingabe::auslass_radius_fern, "-1"},
+            {diagramm::Eingabe::auslass_steg, "-1"},
+            {diagramm::Eingabe::auslass_lage, "Mitte"},
+            {diagramm::Eingabe::ueberstroemer_radius_fern, "-1"},
+            {diagramm::Eingabe::ueberstroemer_steg, "-1"},
+            {diagramm::Eingabe::ueberstroemer_lage, "Mitte"},
+            {diagramm::Eingabe::einlass_radius_fern, "-1"},
+            {diagramm::Eingabe::einlass_steg, "-1"},
+            {diagramm::Eingabe::einlass_lage, "Mitte"},
+            {diagramm::Eingabe::ueberstroemer_ziel_hoch, "steil"},
+            {diagramm::Eingabe::ueberstroemer_ziel_seite, "seitlich"},
             {diagramm::Eingabe::sta_ziel, "-1"},
+            {diagramm::Eingabe::sta_ziel_u, "-1"},
+            {diagramm::Eingabe::sta_ziel_e, "-1"},
+            {diagramm::Eingabe::sta_ziel_v, "-1"},
+            {diagramm::Eingabe::sta_einheit, "kg"},
             // The pipe: an unknown class, a stage count, proportions that do not sum to 1, a
             // temperature below absolute zero and both a temperature and a speed of sound, an area
             // not above 0, a port longer than the header, a negative seam and thickness.
@@ -626,7 +641,7 @@ private slots:
                       {0, 1, 2}) +
                    quer + auspuff_zahlen()
             << true;
-        // A window's failure takes its port kind and the blowdown, a target STA's its column.
+        // A window's failure takes its port kind and the blowdown, a target STA its kind's speed.
         QTest::newRow("Auslass Eckenradius")
             << "auslass_radius"
             << "13,5"
@@ -640,7 +655,8 @@ private slots:
         QTest::newRow("Soll-STA") << "sta_ziel"
                                   << "0"
                                   << "Soll-STA"
-                                  << zahlen(alle, {0, 1, 2}) + zeitquerschnitt_zahlen({0, 1, 2, 3}, {0, 1}) + breite +
+                                  << zahlen(alle, {0, 1, 2}) + zeitquerschnitt_zahlen({0}, {0, 1}) +
+                                         zeitquerschnitt_zahlen({1, 2, 3}) + breite +
                                          auspuff_zahlen()
                                   << true;
         // Each pipe input that fails names itself and takes the pipe's figures alone.

@@ -30,7 +30,7 @@ private slots:
         QVERIFY(text.find("\"pipe.proportions\": \"0.1 0.275 0.183 0.092 0.11 0.24\"") != std::string::npos);
         QVERIFY(text.find("\"pipe.temperature\": \"620.5\"") != std::string::npos);
         QVERIFY(text.find("\"transfer.developed_width\": \"14.5\"") != std::string::npos);
-        QVERIFY(text.find("\"sta_target\": \"13.2\"") != std::string::npos);
+        QVERIFY(text.find("\"exhaust.sta_target\": \"13.2\"") != std::string::npos);
         QVERIFY(text.find("\"ein_hub\": \"41.4\"") != std::string::npos);
         QVERIFY(text.find("\"clearance\": \"6.1\"") != std::string::npos);
         QVERIFY(text.find(',') == text.find(",\n"));  // no comma other than JSON's own

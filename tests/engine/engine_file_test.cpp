@@ -77,7 +77,11 @@ const std::vector<std::pair<Eingabe, std::string>> gelesen_05{
     {Eingabe::auslass_radius, "2"},
     {Eingabe::auslass_hoehe, "16"},
     {Eingabe::ueberstroemer_abwicklung, "14,5"},
+    // One target STA, as 0.5 kept it, is every kind's.
     {Eingabe::sta_ziel, "13,2"},
+    {Eingabe::sta_ziel_u, "13,2"},
+    {Eingabe::sta_ziel_e, "13,2"},
+    {Eingabe::sta_ziel_v, "13,2"},
     {Eingabe::auspuffklasse, "Straßenrennen"},
     {Eingabe::diffusorstufen, "3"},
     {Eingabe::anteile, "0,1; 0,275; 0,183; 0,092; 0,11; 0,24"},

@@ -24,7 +24,8 @@ diagramm::Motor voller_motor(calc::Separators sep) {
         {Eingabe::ueberstroemer_anzahl, "2"},  {Eingabe::ueberstroemer_breite, "12"}, {Eingabe::ueberstroemer_hoehe, "8"},
         {Eingabe::einlass_anzahl, "1"},        {Eingabe::einlass_breite, "26"},      {Eingabe::einlass_hoehe, "20"},
         {Eingabe::soll_a, "190"},              {Eingabe::soll_u, "125"},             {Eingabe::soll_e, "140"},
-        {Eingabe::sta_ziel, "1,5"},            {Eingabe::zuendabstand, "2,5"},       {Eingabe::auspuffklasse, "Motocross"},
+        {Eingabe::sta_ziel, "15"},             {Eingabe::zuendabstand, "2,5"},       {Eingabe::auspuffklasse, "Motocross"},
+        {Eingabe::sta_ziel_u, "15"},           {Eingabe::sta_ziel_e, "15"},          {Eingabe::sta_ziel_v, "15"},
         {Eingabe::kanallaenge, "30"},
     };
     for (const auto& [e, text] : werte) {
