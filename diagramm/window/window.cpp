@@ -90,6 +90,7 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
     diagramm::steuerkreis_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::kolbenweg_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::zeitquerschnitt_einrichten(form_, auswertung_, trennzeichen_);
+    diagramm::kanalkarte_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::auspuff_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::erklaerungen_einrichten(form_);
     // Every input shows a long number whole, at any size of the window.
@@ -381,6 +382,7 @@ void DiagrammWindow::neu_berechnen() {
     form_.steuerkreis->update();
     form_.kolbenweg->update();
     form_.flaechenbild->update();
+    form_.kanalkarte->update();
     form_.auspuffbild->update();
 }
 
