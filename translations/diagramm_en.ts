@@ -834,6 +834,14 @@ in BTDC</translation>
         <source>&amp;Längen</source>
         <translation>&amp;Lengths</translation>
     </message>
+    <message>
+        <source>Kanalkarte</source>
+        <translation>Port map</translation>
+    </message>
+    <message>
+        <source>Die Laufbuchse abgewickelt, von innen gesehen: jedes Fenster an seinem Platz um die Bohrung (° vom Auslass, nach rechts positiv) und in seiner Tiefe unter der Zylinderoberkante, quer und längs im selben Maßstab; die Kolbenoberkante in OT und UT, an jeder Steuerkante ihre Steuerzeit.</source>
+        <translation>The liner unrolled, seen from inside: every window at its place around the bore (° from the exhaust, positive to the right) and at its depth below the cylinder top, across and down at the same scale; the piston crown at TDC and BDC, at each timing edge its timing.</translation>
+    </message>
 </context>
 <context>
     <name>GradscheibeDialog</name>

@@ -349,6 +349,34 @@
         <source>PDF kann nicht geschrieben werden</source>
         <translation>the PDF cannot be written</translation>
     </message>
+    <message>
+        <source>Kanalkar&amp;te als PDF…</source>
+        <translation>Port map as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source> Kanalkarte.pdf</source>
+        <translation> Port map.pdf</translation>
+    </message>
+    <message>
+        <source>Kanalka&amp;rte als SVG…</source>
+        <translation>Port map as S&amp;VG…</translation>
+    </message>
+    <message>
+        <source> Kanalkarte.svg</source>
+        <translation> Port map.svg</translation>
+    </message>
+    <message>
+        <source>Kanalkarte als D&amp;XF…</source>
+        <translation>Port map as D&amp;XF…</translation>
+    </message>
+    <message>
+        <source> Kanalkarte.dxf</source>
+        <translation> Port map.dxf</translation>
+    </message>
+    <message>
+        <source>Kanalkarte %1</source>
+        <translation>Port map %1</translation>
+    </message>
 </context>
 <context>
     <name>Gradscheiben-PDF</name>
@@ -427,6 +455,101 @@
     <message>
         <source>, Mittelloch Ø %1 in</source>
         <translation>, centre hole Ø %1 in</translation>
+    </message>
+</context>
+<context>
+    <name>Kanalkarte</name>
+    <message>
+        <source>%1 %2 v. OT</source>
+        <translation>%1 %2 BTDC</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>es gibt keine Kanalkarte: sie braucht die Bohrung, den Kurbeltrieb und mindestens ein Fenster</source>
+        <translation>there is no port map: it needs the bore, the crank drive and at least one window</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>TDC</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>BDC</translation>
+    </message>
+    <message>
+        <source>Hemd OT</source>
+        <translation>skirt TDC</translation>
+    </message>
+    <message>
+        <source>Hemd UT</source>
+        <translation>skirt BDC</translation>
+    </message>
+    <message>
+        <source>π·B = %1</source>
+        <translation>π·B = %1</translation>
+    </message>
+    <message>
+        <source>Für die Kanalkarte die Bohrung, den Kurbeltrieb und mindestens ein Fenster eingeben.</source>
+        <translation>For the port map, enter the bore, the crank drive and at least one window.</translation>
+    </message>
+    <message>
+        <source>Kanalkarte: Laufbuchse abgewickelt, von innen gesehen (in unter Zylinderoberkante)</source>
+        <translation>Port map: liner unrolled, seen from inside (in below the cylinder top)</translation>
+    </message>
+    <message>
+        <source>Kanalkarte: Laufbuchse abgewickelt, von innen gesehen (mm unter Zylinderoberkante)</source>
+        <translation>Port map: liner unrolled, seen from inside (mm below the cylinder top)</translation>
+    </message>
+    <message>
+        <source>π·B = %1 mm</source>
+        <translation>π·B = %1 mm</translation>
+    </message>
+    <message>
+        <source>Kanalkarte %1 · in unter Zylinderoberkante, von innen gesehen</source>
+        <translation>Port map %1 · in below the cylinder top, seen from inside</translation>
+    </message>
+    <message>
+        <source>Kanalkarte %1 · mm unter Zylinderoberkante, von innen gesehen</source>
+        <translation>Port map %1 · mm below the cylinder top, seen from inside</translation>
+    </message>
+    <message>
+        <source>Blatt %1 von %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>an %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>Drucken in Originalgröße (100 %): beide Balken messen 4 in.</source>
+        <translation>Print at actual size (100 %): both bars measure 4 in.</translation>
+    </message>
+    <message>
+        <source>Drucken in Originalgröße (100 %): beide Balken messen 100 mm.</source>
+        <translation>Print at actual size (100 %): both bars measure 100 mm.</translation>
+    </message>
+    <message>
+        <source>Die Blätter an den Rändern durch die Mitten der Passkreuze abschneiden und auflegen, bis sich die Kreuze decken.</source>
+        <translation>Cut the sheets at their edges through the middles of the alignment crosses and lay them on until the crosses meet.</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>die Kanalkarte bräuchte über %1 Seiten</source>
+        <translation>the port map would take more than %1 pages</translation>
+    </message>
+    <message>
+        <source>Varnholt Kanalkarte %1</source>
+        <translation>Varnholt port map %1</translation>
+    </message>
+    <message>
+        <source>Kanalkarte %1 · Varnholt %2, %3</source>
+        <translation>Port map %1 · Varnholt %2, %3</translation>
     </message>
 </context>
 <context>

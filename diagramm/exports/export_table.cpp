@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "diagramm/exports/kanalkarte_export.h"
 #include "platform/files.h"
 
 namespace diagramm {
@@ -46,6 +47,12 @@ const std::array<Export, export_anzahl> exporte = {{
      "--pipe-table", "", true, false, false, nur_blatt<auspuff_csv>},
     {"auspuff_svg", QT_TRANSLATE_NOOP("Export", "Auspuff als S&VG…"), QT_TRANSLATE_NOOP("Export", " Auspuff.svg"), "",
      "", true, true, false, nur_blatt<auspuff_svg>},
+    {"kanalkarte_pdf", QT_TRANSLATE_NOOP("Export", "Kanalkar&te als PDF…"), QT_TRANSLATE_NOOP("Export", " Kanalkarte.pdf"),
+     "--port-map", "", false, false, false, nur_blatt<kanalkarte_pdf>},
+    {"kanalkarte_svg", QT_TRANSLATE_NOOP("Export", "Kanalka&rte als SVG…"), QT_TRANSLATE_NOOP("Export", " Kanalkarte.svg"),
+     "--port-map-svg", "", false, true, false, nur_blatt<kanalkarte_svg>},
+    {"kanalkarte_dxf", QT_TRANSLATE_NOOP("Export", "Kanalkarte als D&XF…"), QT_TRANSLATE_NOOP("Export", " Kanalkarte.dxf"),
+     "--port-map-dxf", "", false, false, false, nur_blatt<kanalkarte_dxf>},
 }};
 
 const Export* export_namens(std::string_view name) {

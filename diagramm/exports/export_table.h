@@ -29,7 +29,7 @@ struct Export {
     QString (*schreiben)(QIODevice& ziel, const Blatt& blatt, const Gradscheibenoptionen& o);
 };
 
-inline constexpr std::size_t export_anzahl = 11;
+inline constexpr std::size_t export_anzahl = 14;
 extern const std::array<Export, export_anzahl> exporte;
 
 // The row of a name or of a command-line option, or nothing.

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "calc/version.h"
+#include "diagramm/exports/kanalkarte_export.h"
 #include "diagramm/pictures/auspuff_seitenansicht.h"
+#include "diagramm/pictures/kanalkarte.h"
 #include "diagramm/pictures/steuerkreis.h"
 #include "diagramm/pictures/zeitquerschnitt.h"
 #include "platform/files.h"
@@ -107,6 +109,13 @@ QString auspuff_svg(QIODevice& ziel, const Blatt& b) {
     if (!b.auswertung.auspuff) return q(b.auswertung.auspuff_fehler);
     return bild_svg(ziel, b, QSize(1200, 400), QCoreApplication::translate("Export", "Auspuff %1"),
                     [&](QPainter& p, const QRectF& r) { auspuff_malen(p, r, b.auswertung, b.sep); });
+}
+
+QString kanalkarte_svg(QIODevice& ziel, const Blatt& b) {
+    if (!b.auswertung.kanalkarte || !kanalkarte_da(*b.auswertung.kanalkarte)) return keine_kanalkarte();
+    return bild_svg(ziel, b, QSize(1200, 800), QCoreApplication::translate("Export", "Kanalkarte %1"), [&](QPainter& p, const QRectF& r) {
+        kanalkarte_malen(p, r, *b.auswertung.kanalkarte, b.sep, b.auswertung.einheit);
+    });
 }
 
 QString ohne_svg() { return QCoreApplication::translate("Export", "dieses Varnholt ist ohne Qt SVG gebaut"); }

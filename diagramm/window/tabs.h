@@ -35,6 +35,8 @@ void steuerkreis_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const ca
 void kolbenweg_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void zeitquerschnitt_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+// The port map of the evaluation, or a hint of what it needs where there is none.
+void kanalkarte_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 // The pipe's tables' captions and the tuned length's reference, in the language in effect.
 void auspuff_texte(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 // The pipe's sections and patterns, its warnings and why there is none, in the text's colour.

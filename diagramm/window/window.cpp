@@ -92,6 +92,7 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
     diagramm::zeitquerschnitt_einrichten(form_, auswertung_, trennzeichen_);
     fenster_kopf_setzen();
     connect(form_.weitere_fenster, &QTableWidget::cellChanged, this, &DiagrammWindow::fenster_geaendert);
+    diagramm::kanalkarte_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::auspuff_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::erklaerungen_einrichten(form_);
     // Every input shows a long number whole, at any size of the window.
@@ -386,6 +387,7 @@ void DiagrammWindow::neu_berechnen() {
     form_.steuerkreis->update();
     form_.kolbenweg->update();
     form_.flaechenbild->update();
+    form_.kanalkarte->update();
     form_.auspuffbild->update();
 }
 

@@ -340,6 +340,9 @@ private slots:
         m[diagramm::Eingabe::drehzahl] = "11500";
         m[diagramm::Eingabe::auspuffklasse] = "Motocross";
         m[diagramm::Eingabe::auslassflaeche] = "1045";
+        // An exhaust window, for the port map.
+        m[diagramm::Eingabe::auslass_breite] = "26";
+        m[diagramm::Eingabe::auslass_hoehe] = "15";
         const QString stamm = QStringLiteral("Łódź Ω \U0001F527");
         if (!anlegen(ordner + QLatin1Char('/') + stamm + QStringLiteral(".json"),
                      QByteArray::fromStdString(diagramm::write_engine_file({"S51", m}, calc::deutsch))))

@@ -3,13 +3,17 @@
 // mm) to the PNG file named on the command line; with a field's object name and a text after it, with that text typed
 // into that field, pair after pair; "tab" and a tab's object name bring that tab to the front, "zeige" and a
 // widget's object name scroll its tab's area to it, "sprache" and "de" or "en" switch the open window's language,
-// "einheit" and "mm" or "in" its unit of length.
+// "einheit" and "mm" or "in" its unit of length; "kanalkarte" and "125" show the hand-made map of
+// kanalkarte_beispiel.h in the port map's tab.
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <cstdio>
 
+#include "diagramm/pictures/kanalkarte.h"
+#include "diagramm/window/picture_view.h"
 #include "diagramm/window/window.h"
+#include "tests/diagramm/kanalkarte_beispiel.h"
 #include "platform/language.h"
 
 int main(int argc, char* argv[]) {
@@ -41,6 +45,13 @@ int main(int argc, char* argv[]) {
             if (const auto einheit = calc::einheit_nach_name(text.toStdString())) fenster.einheit_setzen(*einheit);
         } else if (name == QLatin1String("tab")) {
             if (auto* tab = fenster.findChild<QWidget*>(text)) fenster.form().ansichten->setCurrentWidget(tab);
+        } else if (name == QLatin1String("kanalkarte")) {
+            static const calc::Kanalkarte karte = testdaten::kanalkarte_125();
+            fenster.form().kanalkarte->setPainter(
+                [&fenster](QPainter& p, const QRectF& r, diagramm::Layer layer) {
+                    diagramm::kanalkarte_malen(p, r, karte, fenster.trennzeichen(), fenster.einheit(), layer);
+                },
+                [] { return QString(); });
         } else if (name == QLatin1String("zeige")) {
             zeigen = text;
         } else if (const auto* info = diagramm::eingabe_info(name.toStdString())) {
