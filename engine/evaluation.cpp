@@ -531,7 +531,7 @@ void zeitquerschnitte(const Motor& motor, const Zahlen& zahlen, const std::optio
             if (calc::leer(e.texte[s])) continue;
             const auto z = calc::zahl_lesen(e.texte[s], sep);
             if (!z || !std::isfinite(static_cast<long double>(*z))) {
-                scheitern(numtext::einsetzen(numtext::translate("Auswertung", "bei %1 eine Zahl"),
+                scheitern(numtext::einsetzen(numtext::translate("Auswertung", "für %1 eine Zahl"),
                                              {std::string_view(fensterspalten[s].caption)}));
                 gelesen = false;
                 break;

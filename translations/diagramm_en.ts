@@ -842,6 +842,210 @@ in BTDC</translation>
         <source>Die Laufbuchse abgewickelt, von innen gesehen: jedes Fenster an seinem Platz um die Bohrung (° vom Auslass, nach rechts positiv) und in seiner Tiefe unter der Zylinderoberkante, quer und längs im selben Maßstab; die Kolbenoberkante in OT und UT, an jeder Steuerkante ihre Steuerzeit.</source>
         <translation>The liner unrolled, seen from inside: every window at its place around the bore (° from the exhaust, positive to the right) and at its depth below the cylinder top, across and down at the same scale; the piston crown at TDC and BDC, at each timing edge its timing.</translation>
     </message>
+    <message>
+        <source>Eckenradius fern</source>
+        <translation>Far corner radius</translation>
+    </message>
+    <message>
+        <source>Auslass Eckenradius fern</source>
+        <translation>Exhaust far corner radius</translation>
+    </message>
+    <message>
+        <source>Überströmer Eckenradius fern</source>
+        <translation>Transfer far corner radius</translation>
+    </message>
+    <message>
+        <source>Einlass Eckenradius fern</source>
+        <translation>Intake far corner radius</translation>
+    </message>
+    <message>
+        <source>Steg</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>Auslass Steg</source>
+        <translation>Exhaust bridge</translation>
+    </message>
+    <message>
+        <source>Überströmer Steg</source>
+        <translation>Transfer bridge</translation>
+    </message>
+    <message>
+        <source>Einlass Steg</source>
+        <translation>Intake bridge</translation>
+    </message>
+    <message>
+        <source>Lage</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Auslass Lage</source>
+        <translation>Exhaust position</translation>
+    </message>
+    <message>
+        <source>Überströmer Lage</source>
+        <translation>Transfer position</translation>
+    </message>
+    <message>
+        <source>Einlass Lage</source>
+        <translation>Intake position</translation>
+    </message>
+    <message>
+        <source>Ziel nach oben</source>
+        <translation>Aim upwards</translation>
+    </message>
+    <message>
+        <source>Überströmer Ziel nach oben</source>
+        <translation>Transfer aim upwards</translation>
+    </message>
+    <message>
+        <source>Ziel seitlich</source>
+        <translation>Aim sideways</translation>
+    </message>
+    <message>
+        <source>Überströmer Ziel seitlich</source>
+        <translation>Transfer aim sideways</translation>
+    </message>
+    <message>
+        <source>Soll-STA Auslass</source>
+        <translation>Target STA exhaust</translation>
+    </message>
+    <message>
+        <source>Soll-STA Überströmer</source>
+        <translation>Target STA transfer</translation>
+    </message>
+    <message>
+        <source>Soll-STA Einlass</source>
+        <translation>Target STA intake</translation>
+    </message>
+    <message>
+        <source>Einheit der Soll-STA</source>
+        <translation>Unit of the target STA</translation>
+    </message>
+    <message>
+        <source>Soll-STA Vorauslass</source>
+        <translation>Target STA blowdown</translation>
+    </message>
+    <message>
+        <source>Weitere Fenster (jedes mit eigener Kante und Lage)</source>
+        <translation>Further windows (each with its own edge and position)</translation>
+    </message>
+    <message>
+        <source>Hilfsauslässe, Überströmer auf eigener Höhe, Boost: jedes Fenster mit Kanal, Name, Kante (Abstand von der Zylinderoberkante) oder Steuerzeit, Maßen und Lage um die Bohrung. Leere Kante und Steuerzeit: die Kante des Kanals.</source>
+        <translation>Auxiliary exhausts, transfers at their own height, boost: each window with its port, name, edge (distance from the cylinder top) or port timing, dimensions and position around the bore. Edge and timing empty: the port's edge.</translation>
+    </message>
+    <message>
+        <source>Weitere Fenster</source>
+        <translation>Further windows</translation>
+    </message>
+    <message>
+        <source>Weiteres Fenster hinzufügen</source>
+        <translation>Add a further window</translation>
+    </message>
+    <message>
+        <source>Fenster hinzufügen</source>
+        <translation>Add window</translation>
+    </message>
+    <message>
+        <source>Gewählte Fenster entfernen</source>
+        <translation>Remove the selected windows</translation>
+    </message>
+    <message>
+        <source>Fenster entfernen</source>
+        <translation>Remove window</translation>
+    </message>
+    <message>
+        <source>Rückwärts rechnen: die Soll-STA des Kanals bei der Drehzahl</source>
+        <translation>Solve backwards: the port's target STA at the engine speed</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Fenster für die Soll-STA</source>
+        <translation>Window for the target STA</translation>
+    </message>
+    <message>
+        <source>Gesucht</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Rückwärts rechnen</source>
+        <translation>Solve backwards</translation>
+    </message>
+    <message>
+        <source>Rechnen</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Gelöste Kante oder Breite übernehmen</source>
+        <translation>Apply the edge or width found</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Steuerzeiten und Zeitquerschnitte je Fenster</source>
+        <translation>Port timings and time-areas per window</translation>
+    </message>
+    <message>
+        <source>Kanal</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>die Kante</source>
+        <translation>the edge</translation>
+    </message>
+    <message>
+        <source>die Breite</source>
+        <translation>the width</translation>
+    </message>
+    <message>
+        <source>öffnet (°KW)</source>
+        <translation>opens (°CA)</translation>
+    </message>
+    <message>
+        <source>schließt (°KW)</source>
+        <translation>closes (°CA)</translation>
+    </message>
+    <message>
+        <source>Dauer (°KW)</source>
+        <translation>duration (°CA)</translation>
+    </message>
+    <message>
+        <source>Winkelquerschnitt (mm²·°)</source>
+        <translation>Angle-area (mm²·°)</translation>
+    </message>
+    <message>
+        <source>STA (ms·mm²/cm³)</source>
+        <translation>STA (ms·mm²/cm³)</translation>
+    </message>
+    <message>
+        <source>n für Soll-STA (1/min)</source>
+        <translation>n for target STA (rpm)</translation>
+    </message>
+    <message>
+        <source>Fenster ändern</source>
+        <translation>Change window</translation>
+    </message>
+    <message>
+        <source>alle Fenster</source>
+        <translation>all windows</translation>
+    </message>
+    <message>
+        <source>Vorauslass</source>
+        <translation>Blowdown</translation>
+    </message>
+    <message>
+        <source>alle Auslassfenster</source>
+        <translation>all exhaust windows</translation>
+    </message>
+    <message>
+        <source>Vorauslass: %1</source>
+        <translation>Blowdown: %1</translation>
+    </message>
 </context>
 <context>
     <name>GradscheibeDialog</name>

@@ -173,6 +173,34 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>eine (korrekte) Kante oder Steuerzeit</source>
+        <translation>a (valid) edge or port timing</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;%1&quot; eine Soll-STA eingeben</source>
+        <translation>Please enter a target STA at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Breite %1 %2 (öffnet %3°, schließt %4° KW n. OT): STA %5 %6</source>
+        <translation>Width %1 %2 (opens %3°, closes %4° CA ATDC): STA %5 %6</translation>
+    </message>
+    <message>
+        <source>Kante %1 %2 v. OT (öffnet %3°, schließt %4° KW n. OT): STA %5 %6</source>
+        <translation>Edge %1 %2 BTDC (opens %3°, closes %4° CA ATDC): STA %5 %6</translation>
+    </message>
+    <message>
+        <source> – mit den gezeigten Stellen nicht genau die Soll-STA</source>
+        <translation> – not exactly the target STA with the digits shown</translation>
+    </message>
+    <message>
+        <source>für %1 eine Zahl</source>
+        <translation>a number for %1</translation>
+    </message>
 </context>
 <context>
     <name>Beschreibung</name>
@@ -501,16 +529,8 @@
         <translation>Intake window height</translation>
     </message>
     <message>
-        <source>Soll-STA</source>
-        <translation>Target STA</translation>
-    </message>
-    <message>
         <source>ms·mm²/cm³</source>
         <translation>ms·mm²/cm³</translation>
-    </message>
-    <message>
-        <source>Ein spezifischer Zeitquerschnitt, den der Kanal erreichen soll (freiwillig): gezeigt wird für jeden Kanal die Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll).</source>
-        <translation>A specific time-area the port is to reach (optional): shown is, for each port, the engine speed at which it has it, N = AA / (6 · V · STA_target).</translation>
     </message>
     <message>
         <source>Motorklasse</source>
@@ -832,6 +852,166 @@
         <source>in v. OT</source>
         <translation>in BTDC</translation>
     </message>
+    <message>
+        <source>Einheit der Soll-STA: Bitte ms·mm²/cm³ oder s/m wählen</source>
+        <translation>Unit of the target STA: please choose ms·mm²/cm³ or s/m</translation>
+    </message>
+    <message>
+        <source>Auslass Eckenradius fern</source>
+        <translation>Exhaust far corner radius</translation>
+    </message>
+    <message>
+        <source>Der Radius der beiden Ecken an der fernen Kante des Fensters (mit einer Fensterhöhe), von 0 bis zur halben Breite; beide Eckenradien zusammen bis zur Höhe (leer: 0).</source>
+        <translation>The radius of the two corners at the window's far edge (with a window height), from 0 up to half the width; both corner radii together up to the height (empty: 0).</translation>
+    </message>
+    <message>
+        <source>Auslass Steg</source>
+        <translation>Exhaust bridge</translation>
+    </message>
+    <message>
+        <source>Die Breite eines Stegs in der Mitte des Fensters, gemessen wie die Fensterbreite (Sehne oder abgewickelt): das Fenster sind zwei Hälften, jede mit den Eckenradien (leer: kein Steg).</source>
+        <translation>The width of a bridge in the middle of the window, measured as the window width is (chord or developed): the window is two halves, each with the corner radii (empty: no bridge).</translation>
+    </message>
+    <message>
+        <source>Auslass Lage</source>
+        <translation>Exhaust position</translation>
+    </message>
+    <message>
+        <source>Der Winkel der Fenstermitte um die Bohrung von der Auslassachse aus, von innen gesehen nach rechts positiv (0° Auslass, ±90° die Seiten, 180° gegenüber). Mehrere gleiche Fenster liegen gleichmäßig von +Lage bis −Lage. Nur für die Kanalkarte (leer: Auslass 0°, Überströmer ±90°, Einlass 180°).</source>
+        <translation>The angle of the window's centre line around the bore from the exhaust axis, positive to the right seen from inside (0° exhaust, ±90° the sides, 180° opposite). Several alike windows lie evenly from +position to −position. For the port map only (empty: exhaust 0°, transfer ±90°, intake 180°).</translation>
+    </message>
+    <message>
+        <source>Überströmer Eckenradius fern</source>
+        <translation>Transfer far corner radius</translation>
+    </message>
+    <message>
+        <source>Überströmer Steg</source>
+        <translation>Transfer bridge</translation>
+    </message>
+    <message>
+        <source>Überströmer Lage</source>
+        <translation>Transfer position</translation>
+    </message>
+    <message>
+        <source>Einlass Eckenradius fern</source>
+        <translation>Intake far corner radius</translation>
+    </message>
+    <message>
+        <source>Einlass Steg</source>
+        <translation>Intake bridge</translation>
+    </message>
+    <message>
+        <source>Einlass Lage</source>
+        <translation>Intake position</translation>
+    </message>
+    <message>
+        <source>Soll-STA Auslass</source>
+        <translation>Target STA exhaust</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt, den der Auslass (alle Fenster) erreichen soll (freiwillig): gezeigt wird die Drehzahl, bei der er ihn hat, N = AA / (6 · V · STA_soll).</source>
+        <translation>The specific time-area the exhaust (all windows) is to reach (optional): shown is the engine speed at which it has it, N = AA / (6 · V · STA_target).</translation>
+    </message>
+    <message>
+        <source>Soll-STA Überströmer</source>
+        <translation>Target STA transfer</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt, den die Überströmer (alle Fenster) erreichen sollen (freiwillig): gezeigt wird die Drehzahl, bei der sie ihn haben.</source>
+        <translation>The specific time-area the transfers (all windows) are to reach (optional): shown is the engine speed at which they have it.</translation>
+    </message>
+    <message>
+        <source>Soll-STA Einlass</source>
+        <translation>Target STA intake</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt, den der Einlass (alle Fenster) erreichen soll (freiwillig): gezeigt wird die Drehzahl, bei der er ihn hat.</source>
+        <translation>The specific time-area the intake (all windows) is to reach (optional): shown is the engine speed at which it has it.</translation>
+    </message>
+    <message>
+        <source>Soll-STA Vorauslass</source>
+        <translation>Target STA blowdown</translation>
+    </message>
+    <message>
+        <source>Der spezifische Zeitquerschnitt, den der Vorauslass erreichen soll (freiwillig): gezeigt wird die Drehzahl, bei der er ihn hat.</source>
+        <translation>The specific time-area the blowdown is to reach (optional): shown is the engine speed at which it has it.</translation>
+    </message>
+    <message>
+        <source>Einheit der Soll-STA</source>
+        <translation>Unit of the target STA</translation>
+    </message>
+    <message>
+        <source>Die Einheit, in der die Soll-STA eingegeben werden: ms·mm²/cm³ oder s/m (1 ms·mm²/cm³ = 0,001 s/m). Die Zeitquerschnitte werden in ms·mm²/cm³ gezeigt.</source>
+        <translation>The unit the target STAs are entered in: ms·mm²/cm³ or s/m (1 ms·mm²/cm³ = 0.001 s/m). The time-areas are shown in ms·mm²/cm³.</translation>
+    </message>
+    <message>
+        <source>Überströmer Zielwinkel nach oben</source>
+        <translation>Transfer aim angle upwards</translation>
+    </message>
+    <message>
+        <source>Wie steil der Überströmer nach oben zielt, in ° gegen die Waagerechte: gezeigt und behalten, nicht gerechnet.</source>
+        <translation>How steeply the transfer aims upwards, in ° from the horizontal: shown and kept, not computed.</translation>
+    </message>
+    <message>
+        <source>Überströmer Zielwinkel seitlich</source>
+        <translation>Transfer aim angle sideways</translation>
+    </message>
+    <message>
+        <source>Wohin der Überströmer seitlich zielt, in ° gegen die Richtung zur Bohrungsmitte: gezeigt und behalten, nicht gerechnet.</source>
+        <translation>Where the transfer aims sideways, in ° from the direction to the bore's centre: shown and kept, not computed.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kante v. OT</source>
+        <translation>Edge BTDC</translation>
+    </message>
+    <message>
+        <source>oder Steuerzeit</source>
+        <translation>or port timing</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Breite (Sehne)</source>
+        <translation>Width (chord)</translation>
+    </message>
+    <message>
+        <source>oder abgewickelt</source>
+        <translation>or developed</translation>
+    </message>
+    <message>
+        <source>Eckenradius</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>Eckenradius fern</source>
+        <translation>Far corner radius</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Lage</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Steg</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>Ziel nach oben</source>
+        <translation>Aim upwards</translation>
+    </message>
+    <message>
+        <source>Ziel seitlich</source>
+        <translation>Aim sideways</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1056,6 +1236,38 @@
         <source>der Name ist kein gültiger UTF-8-Text</source>
         <translation>the name is no valid UTF-8 text</translation>
     </message>
+    <message>
+        <source>%1 (%2): %3 ist weder „ms·mm²/cm³“ noch „s/m“</source>
+        <translation>%1 (%2): %3 is neither &quot;ms·mm²/cm³&quot; nor &quot;s/m&quot;</translation>
+    </message>
+    <message>
+        <source>das Fenster %1 in „windows“ ist kein Objekt</source>
+        <translation>window %1 in &quot;windows&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>das Fenster %1 in „windows“: %2 ist kein Text</source>
+        <translation>window %1 in &quot;windows&quot;: %2 is not a text</translation>
+    </message>
+    <message>
+        <source>das Fenster %1 in „windows“: %2 ist kein Kanal (exhaust, transfer oder intake)</source>
+        <translation>window %1 in &quot;windows&quot;: %2 is no port (exhaust, transfer or intake)</translation>
+    </message>
+    <message>
+        <source>das Fenster %1 in „windows“: unbekannter Schlüssel %2</source>
+        <translation>window %1 in &quot;windows&quot;: unknown key %2</translation>
+    </message>
+    <message>
+        <source>das Fenster %1 in „windows“: %2 ist keine Zahl mit Punkt als Dezimaltrennzeichen</source>
+        <translation>window %1 in &quot;windows&quot;: %2 is no number with a point as the decimal separator</translation>
+    </message>
+    <message>
+        <source>das Fenster %1 in „windows“ nennt keinen Kanal („kind“)</source>
+        <translation>window %1 in &quot;windows&quot; names no port (&quot;kind&quot;)</translation>
+    </message>
+    <message>
+        <source>„windows“ ist keine Liste</source>
+        <translation>&quot;windows&quot; is not a list</translation>
+    </message>
 </context>
 <context>
     <name>Rechnung</name>
@@ -1196,6 +1408,42 @@
     <message>
         <source>Bitte eine (korrekte) Soll-STA über 0 eingeben</source>
         <translation>Please enter a (valid) target STA above 0</translation>
+    </message>
+    <message>
+        <source>einen (korrekten) Eckenradius an der fernen Kante von 0 bis zur halben Fensterbreite, mit einer Fensterhöhe, die beide Eckenradien fasst</source>
+        <translation>a (valid) far corner radius from 0 up to half the window width, with a window height that holds both corner radii</translation>
+    </message>
+    <message>
+        <source>eine (korrekte) Stegbreite ab 0, schmaler als das Fenster</source>
+        <translation>a (valid) bridge width from 0, narrower than the window</translation>
+    </message>
+    <message>
+        <source>Bitte bei &quot;%1&quot; eine (korrekte) Kante innerhalb des Hubs eingeben</source>
+        <translation>Please enter a (valid) edge within the stroke at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>die Soll-STA ergäbe %1 1/min, so schnell dreht kein Motor (höchstens %2 1/min)</source>
+        <translation>the target STA would need %1 rpm, no engine runs that fast (at most %2 rpm)</translation>
+    </message>
+    <message>
+        <source>%1; ist sie in %2 gemeint? 1 ms·mm²/cm³ = 0,001 s/m</source>
+        <translation>%1; is it meant in %2? 1 ms·mm²/cm³ = 0.001 s/m</translation>
+    </message>
+    <message>
+        <source>Diese Soll-STA erreicht keine Kante innerhalb des Hubs: höchstens %1 ms·mm²/cm³</source>
+        <translation>No edge within the stroke reaches this target STA: at most %1 ms·mm²/cm³</translation>
+    </message>
+    <message>
+        <source>Diese Soll-STA erreicht keine Kante innerhalb des Hubs: mindestens %1 ms·mm²/cm³</source>
+        <translation>No edge within the stroke reaches this target STA: at least %1 ms·mm²/cm³</translation>
+    </message>
+    <message>
+        <source>Diese Soll-STA erreicht keine Breite innerhalb der Bohrung: höchstens %1 ms·mm²/cm³</source>
+        <translation>No width within the bore reaches this target STA: at most %1 ms·mm²/cm³</translation>
+    </message>
+    <message>
+        <source>Diese Soll-STA erreicht keine Breite innerhalb der Bohrung: mindestens %1 ms·mm²/cm³</source>
+        <translation>No width within the bore reaches this target STA: at least %1 ms·mm²/cm³</translation>
     </message>
 </context>
 </TS>
