@@ -122,7 +122,10 @@ std::vector<Blattzeile> blatt_eingaben(const Motor& motor, Blattseite seite, cal
                                        calc::Separators sep) {
     std::vector<Blattzeile> zeilen;
     for (const EingabeInfo& e : eingaben) {
-        const bool dabei = seite == Blattseite::motor ? e.seite == seite && e.ablage != Ablage::keine
+        // The tuner's questions (target timings, an ignition distance) where they are asked.
+        const bool frage = e.id == Eingabe::soll_a || e.id == Eingabe::soll_u || e.id == Eingabe::soll_e ||
+                           e.id == Eingabe::zuendabstand;
+        const bool dabei = seite == Blattseite::motor ? e.seite == seite && (!frage || !calc::leer(motor[e.id]))
                                                       : e.seite == seite || e.id == Eingabe::drehzahl;
         if (!dabei) continue;
         const std::string text = eingabe_zeigen(e.id, motor[e.id], einheit, sep);

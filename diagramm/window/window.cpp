@@ -102,8 +102,9 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
                               2 * edit->fontMetrics().averageCharWidth());
         // The windows' three columns no wider than that, so that the tab fits beside the inputs;
         // the class list's edit takes the list's width, which its longest name sets.
-        const bool schmal = e.id != diagramm::Eingabe::anteile && e.id != diagramm::Eingabe::auspuffklasse;
-        if (form_.gruppe_fenster->isAncestorOf(edit) || (form_.gruppe_auspuff->isAncestorOf(edit) && schmal))
+        const bool schmal = e.id != diagramm::Eingabe::anteile && e.id != diagramm::Eingabe::auspuffklasse &&
+                            e.id != diagramm::Eingabe::sta_einheit;
+        if ((form_.gruppe_fenster->isAncestorOf(edit) || form_.gruppe_auspuff->isAncestorOf(edit)) && schmal)
             edit->setMaximumWidth(edit->minimumWidth());
     }
     // The proportions take five or six numbers.
@@ -431,6 +432,8 @@ void DiagrammWindow::texte_setzen() {
     }
     form_.auspuffklasse->lineEdit()->setAccessibleName(form_.auspuffklasse->accessibleName());
     form_.sta_einheit->lineEdit()->setAccessibleName(form_.sta_einheit->accessibleName());
+    // Empty is the figures' own unit.
+    form_.sta_einheit->lineEdit()->setPlaceholderText(QStringLiteral("ms·mm²/cm³"));
     laengen_menu_->setTitle(tr("&Längen"));
     laengen_[0]->setText(q(calc::einheit_titel(calc::Laengeneinheit::mm)));
     laengen_[1]->setText(q(calc::einheit_titel(calc::Laengeneinheit::zoll)));

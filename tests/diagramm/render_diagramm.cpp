@@ -3,7 +3,7 @@
 // mm) to the PNG file named on the command line; with a field's object name and a text after it, with that text typed
 // into that field, pair after pair; "tab" and a tab's object name bring that tab to the front, "zeige" and a
 // widget's object name scroll its tab's area to it, "sprache" and "de" or "en" switch the open window's language,
-// "einheit" and "mm" or "in" its unit of length; "kanalkarte" and "125" show the hand-made map of
+// "einheit" and "mm" or "in" its unit of length; "datei" and an engine file opens it; "groesse" and WxH sizes the window; "kanalkarte" and "125" show the hand-made map of
 // kanalkarte_beispiel.h in the port map's tab.
 #include <QApplication>
 #include <QLineEdit>
@@ -43,6 +43,11 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
         } else if (name == QLatin1String("einheit")) {
             if (const auto einheit = calc::einheit_nach_name(text.toStdString())) fenster.einheit_setzen(*einheit);
+        } else if (name == QLatin1String("groesse")) {
+            const QStringList wh = text.split(QLatin1Char('x'));
+            if (wh.size() == 2) fenster.resize(wh[0].toInt(), wh[1].toInt());
+        } else if (name == QLatin1String("datei")) {
+            fenster.motor_oeffnen(text, false);
         } else if (name == QLatin1String("tab")) {
             if (auto* tab = fenster.findChild<QWidget*>(text)) fenster.form().ansichten->setCurrentWidget(tab);
         } else if (name == QLatin1String("kanalkarte")) {
