@@ -812,7 +812,7 @@ RueckwaertsErgebnis rueckwaerts_aus_motor(const Motor& motor, const Auswertung& 
         const Ext roh = breite ? l.breite : (i == 2 ? l.x - kk + KK : l.x - kk);
         const calc::Muster m = breite ? calc::Muster::f5_2 : calc::Muster::f5_3;
         const double schritt = breite ? 0.01 : 0.001;
-        const std::string soll = calc::zahl_schreiben(static_cast<double>(*ziel), muster_mit(stellen), sep);
+        const std::string soll_text = calc::zahl_schreiben(static_cast<double>(*ziel), muster_mit(stellen), sep);
         struct Kandidat {
             std::string text;
             calc::ZylinderQuerschnitte q;
@@ -837,7 +837,7 @@ RueckwaertsErgebnis rueckwaerts_aus_motor(const Motor& motor, const Auswertung& 
             const double in_einheit = se == calc::StaEinheit::s_m ? *s / 1000 : *s;
             Kandidat c{t, q, calc::zahl_schreiben(in_einheit, muster_mit(stellen), sep)};
             if (!erster) erster = c;
-            if (c.sta == soll) {
+            if (c.sta == soll_text) {
                 bester = c;
                 break;
             }
