@@ -139,8 +139,8 @@ inline std::string_view kind_usage(Kind kind) {
             {"solve": {"rpm": "11500", "kind": "exhaust", "window": "main",
              "target_sta": "16,5", "unknown": "edge", "exhaust": [{"name": "main", ...}]},
              "fields": {...}, "decimal": ","}
-            -> {"solve": {"edge": "26,412", "opens": "81,203", "closes": "278,797",
-                "width": "38,00", "sta": "16,498"}}
+            -> {"solve": {"edge": "27,025", "opens": "82,423", "closes": "277,577",
+                "width": "38,00", "sta": "16,500"}}
 )");
     }
     return {};
