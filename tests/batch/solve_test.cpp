@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch/batch.h"
+#include "numtext/texts.h"
 #include "tuner/port_events.h"
 #include "tuner/timearea.h"
 
@@ -138,4 +139,35 @@ TEST(BatchWindows, RefusalsNameTheLimitAndTheUnit) {
                         {"fields", fields}};
     const std::string error = ask(units).at("error");
     EXPECT_NE(error.find("; ist sie in s/m gemeint? 1 ms·mm²/cm³ = 0,001 s/m"), std::string::npos) << error;
+}
+
+TEST(BatchWindows, TheNewRefusalsInBothLanguages) {
+    struct Case {
+        json request;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {{{"solve", {{"kind", "exhaust"}, {"unknown", "height"}}}},
+         R"(The "unknown" of "solve" must be "edge" or "width".)", R"(Die "unknown" von "solve" muss "edge" oder "width" sein.)"},
+        {{{"timearea", {{"exhaust", json::array({{{"wide", "1"}}})}}}},
+         R"(Unknown key "wide" in a window of "exhaust": it takes "ports", "width", "developed_width", "radius", )"
+         R"("height", "far_radius", "bridge", "name", "edge" and "position".)",
+         R"(Unbekannter Schlüssel "wide" in einem Fenster von "exhaust": er nimmt "ports", "width", )"
+         R"("developed_width", "radius", "height", "far_radius", "bridge", "name", "edge" und "position".)"},
+        {{{"solve", {{"kind", "exhaust"}, {"unknown", "edge"}, {"rpm", "11500"}, {"target_sta", "16"},
+                     {"window", "boost"}, {"exhaust", exhaust}}},
+          {"fields", fields}},
+         R"(No window named "boost" among the windows of "exhaust".)",
+         R"(Kein Fenster namens "boost" unter den Fenstern von "exhaust".)"},
+    };
+    for (const Case& c : cases) {
+        numtext::sprache_waehlen(numtext::Sprache::englisch);
+        const json english = ask(c.request);
+        numtext::sprache_waehlen(numtext::Sprache::deutsch);
+        const json german = ask(c.request);
+        EXPECT_EQ(english, json({{"error", c.english}}));
+        EXPECT_EQ(german, json({{"error", c.german}}));
+    }
+    numtext::sprache_waehlen(numtext::Sprache::deutsch);
 }
