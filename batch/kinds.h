@@ -12,7 +12,7 @@
 
 namespace batch {
 
-enum class Kind { read, write, fields, table, ports, edges, ignition, timearea, pipe };
+enum class Kind { read, write, fields, table, ports, edges, ignition, timearea, pipe, solve };
 
 struct KindInfo {
     Kind kind;
@@ -21,7 +21,7 @@ struct KindInfo {
     bool with_fields;         // a request of this kind may hold "fields" too
 };
 
-inline constexpr std::array<KindInfo, 9> kinds = {{
+inline constexpr std::array<KindInfo, 10> kinds = {{
     {Kind::read, "read", "number", false},
     {Kind::write, "write", "text", false},
     {Kind::fields, "fields", "fields", false},
@@ -31,6 +31,7 @@ inline constexpr std::array<KindInfo, 9> kinds = {{
     {Kind::ignition, "ignition", "ignition", true},
     {Kind::timearea, "timearea", "timearea", true},
     {Kind::pipe, "pipe", "pipe", true},
+    {Kind::solve, "solve", "solve", true},
 }};
 
 constexpr const KindInfo& kind_info(Kind kind) { return kinds[static_cast<std::size_t>(kind)]; }
@@ -98,6 +99,17 @@ inline std::string_view kind_usage(Kind kind) {
              "fields": {...}, "decimal": ","}
             -> {"timearea": {"exhaust": {"angle_area": "55110,89", "sta": "16,001"},
                 "blowdown": {"angle_area": "3288,87", "sta": "0,955"}}}
+          A port kind may be a list of windows, each with the keys above and "far_radius"
+          (the far edge's corners), "bridge" (its width, measured as the window's), "name",
+          "edge" (its timing edge, mm from the cylinder top as ein_abstand_*; the field's if
+          left out) and "position" (° around the bore); the kind then answers its sum and
+          "windows", each with "name", "opens", "closes" (°KW after TDC), "angle_area" and
+          "sta". The blowdown runs to the first transfer window's opening. "sta_target" with
+          any of "exhaust", "transfer", "intake", "blowdown" (in "sta_unit": "ms·mm²/cm³" or
+          "s/m") adds each one's "target_rpm", the speed at which it is met
+            {"timearea": {"rpm": "11500", "exhaust": [{"name": "main", "width": "38",
+             "bridge": "4", "edge": "27"}, {"name": "aux", "ports": "2", "width": "12",
+             "edge": "29"}]}, "fields": {...}}
 )");
     case Kind::pipe:
         return numtext::translate("Batchhilfe",
@@ -115,15 +127,32 @@ inline std::string_view kind_usage(Kind kind) {
             -> {"pipe": {"speed_of_sound": "592,3", "tuned_length": "747,9", ...,
                 "sections": [{"name": "header", ...}, ...], "patterns": [...]}}
 )");
+    case Kind::solve:
+        return numtext::translate("Batchhilfe",
+            R"(  solve   the one unknown of a window, its "edge" (mm from the cylinder top, "%5.3f") or
+          its "width" (as it is given, chord or developed, "%5.2f"), at which its "kind"'s STA
+          ("exhaust", "transfer", "intake" or "blowdown", all its windows summed) is
+          "target_sta" (in "sta_unit", "ms·mm²/cm³" or "s/m") at "rpm"; "window" names it
+          in its kind's list (the blowdown's: an exhaust window), the windows as timearea
+          takes them. The answer is rounded to the digits written and meets the target to
+          the digits it was typed with; its "opens" and "closes" (°KW after TDC) and "sta"
+            {"solve": {"rpm": "11500", "kind": "exhaust", "window": "main",
+             "target_sta": "16,5", "unknown": "edge", "exhaust": [{"name": "main", ...}]},
+             "fields": {...}, "decimal": ","}
+            -> {"solve": {"edge": "27,025", "opens": "82,423", "closes": "277,577",
+                "width": "38,00", "sta": "16,500"}}
+)");
     }
     return {};
 }
 
 // "a", "b" and "c", the keys of the kinds with (or without) with_fields, in the language chosen.
+// The refusal of a request without one kind lists those it always listed, so that its answer
+// stays the same; "solve" is in the usage.
 inline std::string kind_keys(bool only_with_fields) {
     std::string out, last;
     for (const KindInfo& k : kinds) {
-        if (only_with_fields && !k.with_fields) continue;
+        if ((only_with_fields && !k.with_fields) || k.kind == Kind::solve) continue;
         if (!last.empty()) out += (out.empty() ? "" : ", ") + last;
         last = '"' + std::string(k.key) + '"';
     }

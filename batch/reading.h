@@ -4,6 +4,7 @@
 // not read only travels down as such.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,17 @@ struct WindowTexts {
 calc::FensterZahlen window_numbers(const WindowTexts& texte, calc::Separators sep,
                                    calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 
+// A window of a port kind given as a list: a window as above with its far corners and bridge, a
+// name, its timing edge and its place around the bore; a blank text is one not given.
+struct ListWindowTexts {
+    WindowTexts fenster;
+    std::string radius_fern;  // "far_radius" at the far edge's corners (mm); blank: 0
+    std::string steg;         // "bridge" down its middle (mm, measured as its width); blank: none
+    std::string name;         // "name"; blank: the kind's key and its place in the list
+    std::string kante;        // "edge", mm from the cylinder top as ein_abstand_*; blank: the field's
+    std::string lage;         // "position", ° around the bore; only checked to be a number
+};
+
 // A timearea request's texts; a blank text is one not given.
 struct TimeareaTexts {
     std::string drehzahl;
@@ -59,6 +71,11 @@ struct TimeareaTexts {
     std::optional<WindowTexts> einlass;
     std::string sta_ziel;
     bool vorauslass = true;
+    // The kinds given as lists (Auslass, Überströmer, Einlass), instead of the windows above.
+    std::array<std::optional<std::vector<ListWindowTexts>>, 3> listen{};
+    // "sta_target" by calc::Zielart, and its "sta_unit" ("ms·mm²/cm³" or "s/m"; blank: the first).
+    std::array<std::string, 4> sta_ziele{};
+    std::string sta_einheit{};
 };
 calc::ZeitquerschnittEingaben timearea_numbers(const TimeareaTexts& texte, calc::Separators sep,
                                                calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);

@@ -96,6 +96,26 @@ PortsTexts ports_texts(const json& ports);
 TimeareaTexts timearea_texts(const json& timearea);
 PipeTexts pipe_texts(const json& pipe);
 
+// A timearea (or solve) request's windows as a cylinder: each kind's windows at their edges, the
+// blowdown's end, the speed and the targets; with the piston's stand k and length K (0 without
+// an intake) by which an edge's distance is its travel. liste: the kinds given as lists.
+struct Zylinder {
+    calc::ZylinderZahlen zahlen;
+    calc::Ext k = 0;
+    calc::Ext K = 0;
+    calc::StaEinheit einheit = calc::StaEinheit::ms_mm2_cm3;
+    std::array<bool, 3> liste{};
+};
+// Throws TunerFault for the crank, the bore, the piston's stand and length and an edge field a
+// window takes; refuses a "position" that is not a number and an unknown "sta_unit".
+Zylinder cylinder_numbers(const TimeareaTexts& texts, const calc::Feldzahlen& felder, calc::Separators sep,
+                          calc::Laengeneinheit einheit);
+// "sta_unit": blank or "ms·mm²/cm³", or "s/m"; anything else is refused.
+calc::StaEinheit sta_unit(const std::string& text);
+// The answer to a window's failure: its message, the input (the kind's key for a window of a
+// list) and the window's name.
+answer_json window_fault(const calc::TunerFault& f, const calc::ZylinderZahlen& zahlen);
+
 // One answer function a request kind.
 answer_json answer_read(const Request& request, calc::Separators sep);
 answer_json answer_write(const Request& request, calc::Separators sep);
@@ -106,5 +126,6 @@ answer_json answer_edges(const Request& request, calc::Separators sep);
 answer_json answer_ignition(const Request& request, calc::Separators sep);
 answer_json answer_timearea(const Request& request, calc::Separators sep);
 answer_json answer_pipe(const Request& request, calc::Separators sep);
+answer_json answer_solve(const Request& request, calc::Separators sep);
 
 }  // namespace batch

@@ -12,9 +12,9 @@ namespace {
 
 // Builds a request from the parser's events as nlohmann's own DOM parser does, with two
 // differences: it notes the first key that appears twice in one object, and it stores a container
-// more than one level below the values of the request's keys as null. No request holds one there
-// (field texts, handler names and a timearea request's port kinds' inputs are strings), and so
-// deep nesting costs no memory.
+// more than two levels below the values of the request's keys as null. No request holds one there
+// (field texts, handler names and a timearea request's port kinds' inputs are strings, the
+// deepest the windows of a kind given as a list), and so deep nesting costs no memory.
 class RequestBuilder {
 public:
     explicit RequestBuilder(json& root) : root_(root) {}
@@ -43,9 +43,9 @@ public:
     }
 
 private:
-    // The request object, the values of its keys and the values within those (the port kinds of
-    // a timearea request) get their contents.
-    static constexpr std::size_t filled_levels = 3;
+    // The request object, the values of its keys, the values within those (the port kinds of
+    // a timearea request) and theirs (the windows of a kind's list) get their contents.
+    static constexpr std::size_t filled_levels = 4;
 
     bool add(json value) {
         place(std::move(value));

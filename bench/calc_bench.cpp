@@ -15,6 +15,7 @@
 #include "tuner/port_events.h"
 #include "tuner/target_edges.h"
 #include "tuner/timearea.h"
+#include "engine/evaluation.h"
 #include "pipe/auspuff.h"
 #include "numtext/number_text.h"
 #include "calc/stale_results.h"
@@ -137,6 +138,78 @@ void timearea_request(benchmark::State& state) {
                                                              batch::timearea_numbers(e, calc::deutsch)));
 }
 BENCHMARK(timearea_request);
+
+// A racing 125's cylinder of ten windows, each at its own edge: a bridged main exhaust with far
+// corners, two auxiliaries, two boost windows, transfers A, B and C (C with far corners) and the
+// intake; every window's events and angle-area, the sums and the blowdown, by zylinder_rechnen.
+calc::ZylinderZahlen zehn_fenster() {
+    calc::ZylinderZahlen z{calc::triebwerk_pruefen(54.5L, 110, 1.5L), 54, {}, calc::Ext(40.5L), calc::Ext(11500), {},
+                           calc::StaEinheit::ms_mm2_cm3};
+    const auto fenster = [](const char* name, calc::FensterZahlen f, long double x) {
+        return calc::KanalFenster{name, f, x, calc::Eingabe::fensterliste};
+    };
+    z.kanaele[0] = {fenster("main", {1, 38, std::nullopt, 4, 20, 6, 4}, 27),
+                    fenster("aux", {2, 12, std::nullopt, 2, 12}, 29)};
+    z.kanaele[1] = {fenster("A", {2, 16, std::nullopt, 2, std::nullopt}, 40.5L),
+                    fenster("B", {2, 14, std::nullopt, std::nullopt, std::nullopt}, 41),
+                    fenster("C", {1, std::nullopt, 18, 3, 9, 2}, 41.5L),
+                    fenster("boost", {2, 8, std::nullopt, 1.5L, 6}, 42)};
+    z.kanaele[2] = {fenster("intake", {std::nullopt, 36, std::nullopt, 5, 25}, 31),
+                    fenster("reed", {2, 10, std::nullopt, 2, 10}, 30),
+                    fenster("window", {1, 14, std::nullopt, 3, 8, 2}, 34.5L),
+                    fenster("slot", {1, std::nullopt, 12, 1, 5}, 33)};
+    return z;
+}
+
+void timearea_ten_windows(benchmark::State& state) {
+    const calc::ZylinderZahlen z = zehn_fenster();
+    for (auto _ : state) benchmark::DoNotOptimize(calc::zylinder_rechnen(z));
+}
+BENCHMARK(timearea_ten_windows);
+
+// One keystroke's whole evaluation of such an engine, without the window: the form's first
+// windows and the further ones as the engine holds their texts, the degree table at 0,5 °KW.
+void evaluation_ten_windows(benchmark::State& state) {
+    using diagramm::Eingabe;
+    diagramm::Motor m;
+    const std::pair<Eingabe, const char*> texte[] = {
+        {Eingabe::hub, "54,5"},          {Eingabe::bohrung, "54"},          {Eingabe::pleuel, "110"},
+        {Eingabe::kolben, "70"},         {Eingabe::schraenkung, "1,5"},     {Eingabe::kolbenstand, "0"},
+        {Eingabe::abstand_a, "27"},      {Eingabe::abstand_u, "40,5"},      {Eingabe::abstand_e, "101"},
+        {Eingabe::zuendwinkel, "18"},    {Eingabe::drehzahl, "11500"},      {Eingabe::auslass_breite, "38"},   {Eingabe::auslass_steg, "4"},
+        {Eingabe::auslass_radius, "4"},  {Eingabe::auslass_radius_fern, "6"}, {Eingabe::auslass_hoehe, "20"},
+        {Eingabe::ueberstroemer_anzahl, "2"}, {Eingabe::ueberstroemer_breite, "16"},
+        {Eingabe::ueberstroemer_radius, "2"}, {Eingabe::einlass_breite, "36"}, {Eingabe::einlass_radius, "5"},
+        {Eingabe::einlass_hoehe, "25"}};
+    for (const auto& [e, t] : texte) m[e] = t;
+    using S = diagramm::Fensterspalte;
+    const auto weiteres = [&](calc::Kanal k, std::initializer_list<std::pair<S, const char*>> spalten) {
+        diagramm::FensterEintrag w;
+        w.kanal = k;
+        for (const auto& [s, t] : spalten) w[s] = t;
+        m.fenster().push_back(w);
+    };
+    weiteres(calc::Kanal::auslass, {{S::name, "aux"}, {S::anzahl, "2"}, {S::breite, "12"}, {S::radius, "2"},
+                                    {S::hoehe, "12"}, {S::kante, "29"}});
+    weiteres(calc::Kanal::ueberstroemer, {{S::name, "B"}, {S::anzahl, "2"}, {S::breite, "14"}, {S::kante, "41"}});
+    weiteres(calc::Kanal::ueberstroemer, {{S::name, "C"}, {S::abwicklung, "18"}, {S::radius, "3"},
+                                          {S::radius_fern, "2"}, {S::hoehe, "9"}, {S::kante, "41,5"}});
+    weiteres(calc::Kanal::ueberstroemer, {{S::name, "boost"}, {S::anzahl, "2"}, {S::breite, "8"}, {S::radius, "1,5"},
+                                          {S::hoehe, "6"}, {S::kante, "42"}});
+    weiteres(calc::Kanal::einlass, {{S::name, "reed"}, {S::anzahl, "2"}, {S::breite, "10"}, {S::radius, "2"},
+                                    {S::hoehe, "10"}, {S::kante, "100"}});
+    weiteres(calc::Kanal::einlass, {{S::name, "window"}, {S::breite, "14"}, {S::radius, "3"}, {S::radius_fern, "2"},
+                                    {S::hoehe, "8"}, {S::kante, "104,5"}});
+    weiteres(calc::Kanal::einlass, {{S::name, "slot"}, {S::abwicklung, "12"}, {S::radius, "1"}, {S::hoehe, "5"},
+                                    {S::kante, "103"}});
+    const std::string schritt = diagramm::schritte(calc::deutsch)[0];
+    for (auto _ : state) {
+        const diagramm::Auswertung a = diagramm::auswerten(m, calc::deutsch, schritt);
+        if (!a.fehler.empty()) state.SkipWithError(a.hinweis.c_str());
+        benchmark::DoNotOptimize(a);
+    }
+}
+BENCHMARK(evaluation_ten_windows)->Unit(benchmark::kMicrosecond);
 
 // A pipe request, docs/batch.md's example (the exhaust's events, two bisections, then the closed
 // forms of the sections and patterns, written as texts); against the base calculations of

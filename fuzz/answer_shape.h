@@ -82,10 +82,22 @@ inline bool timearea_value(const json& v) {
     if (!v.is_object() || v.contains("blowdown") != v.contains("exhaust")) return false;
     for (const auto& [key, figure] : v.items()) {
         if (key != "exhaust" && key != "transfer" && key != "intake" && key != "blowdown") return false;
-        if (!texts(figure, {"angle_area"}, {"sta"})) return false;
+        // A kind given as a list has its windows too.
+        json rest = figure;
+        if (rest.is_object() && rest.contains("windows")) {
+            const json& windows = rest.at("windows");
+            if (key == "blowdown" || !windows.is_array() || windows.empty()) return false;
+            for (const json& w : windows)
+                if (!texts(w, {"name", "opens", "closes", "angle_area"}, {"sta"})) return false;
+            rest.erase("windows");
+        }
+        if (!texts(rest, {"angle_area"}, {"sta", "target_rpm"})) return false;
     }
     return true;
 }
+
+// {"solve": the window's edge, events and width, and the kind's STA with them}
+inline bool solve_value(const json& v) { return texts(v, {"edge", "opens", "closes", "width", "sta"}); }
 
 // {"pipe": the figures, 6 or 7 sections (2 or 3 diffuser stages) and a pattern each: a cone's
 // sector or a cylinder's rectangle}
@@ -129,6 +141,8 @@ constexpr bool (*answer_shape(batch::Kind kind))(const json&) {
         return timearea_value;
     case batch::Kind::pipe:
         return pipe_value;
+    case batch::Kind::solve:
+        return solve_value;
     }
     return nullptr;
 }
@@ -139,7 +153,7 @@ inline bool valid_answer(std::string_view line) {
     if (line.find('\n') != std::string_view::npos) return false;
     const json answer = json::parse(line, nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) return false;
-    if (answer.contains("error")) return texts(answer, {"error"}, {"input"});
+    if (answer.contains("error")) return texts(answer, {"error"}, {"input", "window"});
     if (answer.size() != 1) return false;
     const std::string& key = answer.begin().key();
     return std::any_of(batch::kinds.begin(), batch::kinds.end(), [&](const batch::KindInfo& kind) {

@@ -156,10 +156,6 @@
         <translation>Der Wert von &quot;timearea&quot; muss ein Objekt mit &quot;rpm&quot; und beliebigen von %1 sein.</translation>
     </message>
     <message>
-        <source>Unknown key %1 in &quot;timearea&quot;: it takes &quot;rpm&quot;, %2.</source>
-        <translation>Unbekannter Schlüssel %1 in &quot;timearea&quot;: er nimmt &quot;rpm&quot;, %2.</translation>
-    </message>
-    <message>
         <source>The value of %1 must be an object with &quot;ports&quot;, &quot;width&quot; or &quot;developed_width&quot;, &quot;radius&quot; and &quot;height&quot;.</source>
         <translation>Der Wert von %1 muss ein Objekt mit &quot;ports&quot;, &quot;width&quot; oder &quot;developed_width&quot;, &quot;radius&quot; und &quot;height&quot; sein.</translation>
     </message>
@@ -178,6 +174,62 @@
     <message>
         <source>Unknown pattern %1: use &quot;%5.2f&quot; or &quot;%5.3f&quot;.</source>
         <translation>Unbekanntes Muster %1: &quot;%5.2f&quot; oder &quot;%5.3f&quot; verwenden.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;solve&quot; must be an object with &quot;rpm&quot;, &quot;kind&quot;, &quot;window&quot;, &quot;target_sta&quot;, &quot;unknown&quot; and the windows.</source>
+        <translation>Der Wert von &quot;solve&quot; muss ein Objekt mit &quot;rpm&quot;, &quot;kind&quot;, &quot;window&quot;, &quot;target_sta&quot;, &quot;unknown&quot; und den Fenstern sein.</translation>
+    </message>
+    <message>
+        <source>Unknown key %1 in &quot;solve&quot;: it takes &quot;rpm&quot;, &quot;kind&quot;, &quot;window&quot;, &quot;target_sta&quot;, &quot;sta_unit&quot;, &quot;unknown&quot;, &quot;exhaust&quot;, &quot;transfer&quot; and &quot;intake&quot;.</source>
+        <translation>Unbekannter Schlüssel %1 in &quot;solve&quot;: er nimmt &quot;rpm&quot;, &quot;kind&quot;, &quot;window&quot;, &quot;target_sta&quot;, &quot;sta_unit&quot;, &quot;unknown&quot;, &quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;.</translation>
+    </message>
+    <message>
+        <source>The &quot;kind&quot; of &quot;solve&quot; must be &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; or &quot;blowdown&quot;.</source>
+        <translation>Die &quot;kind&quot; von &quot;solve&quot; muss &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; oder &quot;blowdown&quot; sein.</translation>
+    </message>
+    <message>
+        <source>The &quot;unknown&quot; of &quot;solve&quot; must be &quot;edge&quot; or &quot;width&quot;.</source>
+        <translation>Die &quot;unknown&quot; von &quot;solve&quot; muss &quot;edge&quot; oder &quot;width&quot; sein.</translation>
+    </message>
+    <message>
+        <source>The &quot;solve&quot; request has no windows of %1.</source>
+        <translation>Die Anfrage &quot;solve&quot; hat keine Fenster bei %1.</translation>
+    </message>
+    <message>
+        <source>No window named %1 among the windows of %2.</source>
+        <translation>Kein Fenster namens %1 unter den Fenstern von %2.</translation>
+    </message>
+    <message>
+        <source>The list %1 must hold at least one window.</source>
+        <translation>Die Liste %1 muss mindestens ein Fenster enthalten.</translation>
+    </message>
+    <message>
+        <source>Each window of %1 must be an object with &quot;ports&quot;, &quot;width&quot; or &quot;developed_width&quot;, &quot;radius&quot;, &quot;height&quot;, &quot;far_radius&quot;, &quot;bridge&quot;, &quot;name&quot;, &quot;edge&quot; and &quot;position&quot;.</source>
+        <translation>Jedes Fenster von %1 muss ein Objekt mit &quot;ports&quot;, &quot;width&quot; oder &quot;developed_width&quot;, &quot;radius&quot;, &quot;height&quot;, &quot;far_radius&quot;, &quot;bridge&quot;, &quot;name&quot;, &quot;edge&quot; und &quot;position&quot; sein.</translation>
+    </message>
+    <message>
+        <source>Unknown key %1 in a window of %2: it takes &quot;ports&quot;, &quot;width&quot;, &quot;developed_width&quot;, &quot;radius&quot;, &quot;height&quot;, &quot;far_radius&quot;, &quot;bridge&quot;, &quot;name&quot;, &quot;edge&quot; and &quot;position&quot;.</source>
+        <translation>Unbekannter Schlüssel %1 in einem Fenster von %2: er nimmt &quot;ports&quot;, &quot;width&quot;, &quot;developed_width&quot;, &quot;radius&quot;, &quot;height&quot;, &quot;far_radius&quot;, &quot;bridge&quot;, &quot;name&quot;, &quot;edge&quot; und &quot;position&quot;.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;sta_target&quot; must be an object with any of &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; and &quot;blowdown&quot;.</source>
+        <translation>Der Wert von &quot;sta_target&quot; muss ein Objekt mit beliebigen von &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; und &quot;blowdown&quot; sein.</translation>
+    </message>
+    <message>
+        <source>Unknown key %1 in &quot;sta_target&quot;: it takes &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; and &quot;blowdown&quot;.</source>
+        <translation>Unbekannter Schlüssel %1 in &quot;sta_target&quot;: er nimmt &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; und &quot;blowdown&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown key %1 in &quot;timearea&quot;: it takes &quot;rpm&quot;, %2, &quot;sta_target&quot; and &quot;sta_unit&quot;.</source>
+        <translation>Unbekannter Schlüssel %1 in &quot;timearea&quot;: er nimmt &quot;rpm&quot;, %2, &quot;sta_target&quot; und &quot;sta_unit&quot;.</translation>
+    </message>
+    <message>
+        <source>The &quot;sta_unit&quot; must be &quot;ms·mm²/cm³&quot; or &quot;s/m&quot;, not %1.</source>
+        <translation>Die &quot;sta_unit&quot; muss &quot;ms·mm²/cm³&quot; oder &quot;s/m&quot; sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The &quot;position&quot; of the window %1 must be a number (° around the bore).</source>
+        <translation>Die &quot;position&quot; des Fensters %1 muss eine Zahl sein (° um die Bohrung).</translation>
     </message>
 </context>
 <context>
@@ -364,33 +416,6 @@ schreibt %2, dann hinweis.</translation>
 </translation>
     </message>
     <message>
-        <source>  timearea  for any of &quot;exhaust&quot;, &quot;transfer&quot; and &quot;intake&quot;: &quot;ports&quot; windows (1 if left out) of
-          &quot;width&quot; (the chord, mm) or &quot;developed_width&quot; (along the wall, mm), with &quot;radius&quot; at
-          the timing edge&apos;s corners (mm, 0) and &quot;height&quot; (mm, none); each port kind&apos;s
-          &quot;angle_area&quot; n·∫a dφ over its open span (mm²·°, &quot;%5.2f&quot;) and, with &quot;rpm&quot; (1/min), its
-          &quot;sta&quot; AA/(6·rpm·V), V the displacement (ms·mm²/cm³, &quot;%5.3f&quot;); with the exhaust the
-          &quot;blowdown&quot; up to the transfer opening. Reads ein_hub, ein_bohr, ein_pleuel,
-          ein_schraenkung, kolbenstand, the ports&apos; ein_abstand_* and for the intake ein_kolben
-            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: {&quot;width&quot;: &quot;27&quot;, &quot;radius&quot;: &quot;3&quot;}},
-             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
-            -&gt; {&quot;timearea&quot;: {&quot;exhaust&quot;: {&quot;angle_area&quot;: &quot;55110,89&quot;, &quot;sta&quot;: &quot;16,001&quot;},
-                &quot;blowdown&quot;: {&quot;angle_area&quot;: &quot;3288,87&quot;, &quot;sta&quot;: &quot;0,955&quot;}}}
-</source>
-        <translation>  timearea  für beliebige von &quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;: &quot;ports&quot; Fenster (1, wo
-          weggelassen) mit &quot;width&quot; (die Sehne, mm) oder &quot;developed_width&quot; (entlang der Wand, mm),
-          mit &quot;radius&quot; an den Ecken der Steuerkante (mm, 0) und &quot;height&quot; (mm, keine); für jede
-          Kanalart der &quot;angle_area&quot; n·∫a dφ über ihre offene Spanne (mm²·°, &quot;%5.2f&quot;) und, mit
-          &quot;rpm&quot; (1/min), ihr &quot;sta&quot; AA/(6·rpm·V), V der Hubraum (ms·mm²/cm³, &quot;%5.3f&quot;); mit dem
-          Auslass der &quot;blowdown&quot; (Vorauslass) bis zum Öffnen der Überströmer. Liest ein_hub,
-          ein_bohr, ein_pleuel, ein_schraenkung, kolbenstand, die ein_abstand_* der Kanäle und
-          für den Einlass ein_kolben
-            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: {&quot;width&quot;: &quot;27&quot;, &quot;radius&quot;: &quot;3&quot;}},
-             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
-            -&gt; {&quot;timearea&quot;: {&quot;exhaust&quot;: {&quot;angle_area&quot;: &quot;55110,89&quot;, &quot;sta&quot;: &quot;16,001&quot;},
-                &quot;blowdown&quot;: {&quot;angle_area&quot;: &quot;3288,87&quot;, &quot;sta&quot;: &quot;0,955&quot;}}}
-</translation>
-    </message>
-    <message>
         <source>  pipe    the expansion chamber for the exhaust duration of the fields (ein_hub, ein_pleuel,
           ein_schraenkung, kolbenstand, ein_abstand_a) at &quot;rpm&quot; (1/min), for the &quot;class&quot; road,
           enduro, mx or gp with 2 or 3 &quot;stages&quot;: the &quot;speed_of_sound&quot; (m/s; from &quot;temperature&quot;
@@ -485,6 +510,85 @@ Die Meldungen (die Texte der Fehler, der Hinweis, die Warnungen des Auspuffs und
 sind deutsch oder englisch: wie --lang sagt, sonst wie die erste gesetzte von LANGUAGE, LC_ALL,
 LC_MESSAGES und LANG (unter Windows die Anzeigesprache), englisch für jede andere. Die
 Schlüssel, die Namen der Felder und Klicks und die Zahlen der Antworten sind in beiden gleich.
+</translation>
+    </message>
+    <message>
+        <source>  timearea  for any of &quot;exhaust&quot;, &quot;transfer&quot; and &quot;intake&quot;: &quot;ports&quot; windows (1 if left out) of
+          &quot;width&quot; (the chord, mm) or &quot;developed_width&quot; (along the wall, mm), with &quot;radius&quot; at
+          the timing edge&apos;s corners (mm, 0) and &quot;height&quot; (mm, none); each port kind&apos;s
+          &quot;angle_area&quot; n·∫a dφ over its open span (mm²·°, &quot;%5.2f&quot;) and, with &quot;rpm&quot; (1/min), its
+          &quot;sta&quot; AA/(6·rpm·V), V the displacement (ms·mm²/cm³, &quot;%5.3f&quot;); with the exhaust the
+          &quot;blowdown&quot; up to the transfer opening. Reads ein_hub, ein_bohr, ein_pleuel,
+          ein_schraenkung, kolbenstand, the ports&apos; ein_abstand_* and for the intake ein_kolben
+            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: {&quot;width&quot;: &quot;27&quot;, &quot;radius&quot;: &quot;3&quot;}},
+             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;timearea&quot;: {&quot;exhaust&quot;: {&quot;angle_area&quot;: &quot;55110,89&quot;, &quot;sta&quot;: &quot;16,001&quot;},
+                &quot;blowdown&quot;: {&quot;angle_area&quot;: &quot;3288,87&quot;, &quot;sta&quot;: &quot;0,955&quot;}}}
+          A port kind may be a list of windows, each with the keys above and &quot;far_radius&quot;
+          (the far edge&apos;s corners), &quot;bridge&quot; (its width, measured as the window&apos;s), &quot;name&quot;,
+          &quot;edge&quot; (its timing edge, mm from the cylinder top as ein_abstand_*; the field&apos;s if
+          left out) and &quot;position&quot; (° around the bore); the kind then answers its sum and
+          &quot;windows&quot;, each with &quot;name&quot;, &quot;opens&quot;, &quot;closes&quot; (°KW after TDC), &quot;angle_area&quot; and
+          &quot;sta&quot;. The blowdown runs to the first transfer window&apos;s opening. &quot;sta_target&quot; with
+          any of &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot;, &quot;blowdown&quot; (in &quot;sta_unit&quot;: &quot;ms·mm²/cm³&quot; or
+          &quot;s/m&quot;) adds each one&apos;s &quot;target_rpm&quot;, the speed at which it is met
+            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: [{&quot;name&quot;: &quot;main&quot;, &quot;width&quot;: &quot;38&quot;,
+             &quot;bridge&quot;: &quot;4&quot;, &quot;edge&quot;: &quot;27&quot;}, {&quot;name&quot;: &quot;aux&quot;, &quot;ports&quot;: &quot;2&quot;, &quot;width&quot;: &quot;12&quot;,
+             &quot;edge&quot;: &quot;29&quot;}]}, &quot;fields&quot;: {...}}
+</source>
+        <translation>  timearea  für beliebige von &quot;exhaust&quot;, &quot;transfer&quot; und &quot;intake&quot;: &quot;ports&quot; Fenster (1, wo
+          weggelassen) mit &quot;width&quot; (die Sehne, mm) oder &quot;developed_width&quot; (entlang der Wand, mm),
+          mit &quot;radius&quot; an den Ecken der Steuerkante (mm, 0) und &quot;height&quot; (mm, keine); für jede
+          Kanalart der &quot;angle_area&quot; n·∫a dφ über ihre offene Spanne (mm²·°, &quot;%5.2f&quot;) und, mit
+          &quot;rpm&quot; (1/min), ihr &quot;sta&quot; AA/(6·rpm·V), V der Hubraum (ms·mm²/cm³, &quot;%5.3f&quot;); mit dem
+          Auslass der &quot;blowdown&quot; (Vorauslass) bis zum Öffnen der Überströmer. Liest ein_hub,
+          ein_bohr, ein_pleuel, ein_schraenkung, kolbenstand, die ein_abstand_* der Kanäle und
+          für den Einlass ein_kolben
+            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: {&quot;width&quot;: &quot;27&quot;, &quot;radius&quot;: &quot;3&quot;}},
+             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;timearea&quot;: {&quot;exhaust&quot;: {&quot;angle_area&quot;: &quot;55110,89&quot;, &quot;sta&quot;: &quot;16,001&quot;},
+                &quot;blowdown&quot;: {&quot;angle_area&quot;: &quot;3288,87&quot;, &quot;sta&quot;: &quot;0,955&quot;}}}
+          Eine Kanalart kann eine Liste von Fenstern sein, jedes mit den Schlüsseln oben und
+          &quot;far_radius&quot; (die Ecken der fernen Kante), &quot;bridge&quot; (seine Breite, gemessen wie die des
+          Fensters), &quot;name&quot;, &quot;edge&quot; (seine Steuerkante, mm vom Zylinderkopf wie ein_abstand_*;
+          die des Felds, wo weggelassen) und &quot;position&quot; (° um die Bohrung); die Kanalart gibt
+          dann ihre Summe und &quot;windows&quot;, jedes mit &quot;name&quot;, &quot;opens&quot;, &quot;closes&quot; (°KW nach OT),
+          &quot;angle_area&quot; und &quot;sta&quot;. Der Vorauslass reicht bis zum Öffnen des ersten
+          Überströmfensters. &quot;sta_target&quot; mit beliebigen von &quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot;,
+          &quot;blowdown&quot; (in &quot;sta_unit&quot;: &quot;ms·mm²/cm³&quot; oder &quot;s/m&quot;) gibt für jedes die &quot;target_rpm&quot;,
+          die Drehzahl, bei der es erreicht wird
+            {&quot;timearea&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;exhaust&quot;: [{&quot;name&quot;: &quot;main&quot;, &quot;width&quot;: &quot;38&quot;,
+             &quot;bridge&quot;: &quot;4&quot;, &quot;edge&quot;: &quot;27&quot;}, {&quot;name&quot;: &quot;aux&quot;, &quot;ports&quot;: &quot;2&quot;, &quot;width&quot;: &quot;12&quot;,
+             &quot;edge&quot;: &quot;29&quot;}]}, &quot;fields&quot;: {...}}
+</translation>
+    </message>
+    <message>
+        <source>  solve   the one unknown of a window, its &quot;edge&quot; (mm from the cylinder top, &quot;%5.3f&quot;) or
+          its &quot;width&quot; (as it is given, chord or developed, &quot;%5.2f&quot;), at which its &quot;kind&quot;&apos;s STA
+          (&quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; or &quot;blowdown&quot;, all its windows summed) is
+          &quot;target_sta&quot; (in &quot;sta_unit&quot;, &quot;ms·mm²/cm³&quot; or &quot;s/m&quot;) at &quot;rpm&quot;; &quot;window&quot; names it
+          in its kind&apos;s list (the blowdown&apos;s: an exhaust window), the windows as timearea
+          takes them. The answer is rounded to the digits written and meets the target to
+          the digits it was typed with; its &quot;opens&quot; and &quot;closes&quot; (°KW after TDC) and &quot;sta&quot;
+            {&quot;solve&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;kind&quot;: &quot;exhaust&quot;, &quot;window&quot;: &quot;main&quot;,
+             &quot;target_sta&quot;: &quot;16,5&quot;, &quot;unknown&quot;: &quot;edge&quot;, &quot;exhaust&quot;: [{&quot;name&quot;: &quot;main&quot;, ...}]},
+             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;solve&quot;: {&quot;edge&quot;: &quot;27,025&quot;, &quot;opens&quot;: &quot;82,423&quot;, &quot;closes&quot;: &quot;277,577&quot;,
+                &quot;width&quot;: &quot;38,00&quot;, &quot;sta&quot;: &quot;16,500&quot;}}
+</source>
+        <translation>  solve   die eine Unbekannte eines Fensters, seine &quot;edge&quot; (mm vom Zylinderkopf, &quot;%5.3f&quot;)
+          oder seine &quot;width&quot; (wie gegeben, Sehne oder abgewickelt, &quot;%5.2f&quot;), bei der das STA
+          seiner &quot;kind&quot; (&quot;exhaust&quot;, &quot;transfer&quot;, &quot;intake&quot; oder &quot;blowdown&quot;, alle ihre Fenster
+          zusammen) bei &quot;rpm&quot; gleich &quot;target_sta&quot; ist (in &quot;sta_unit&quot;, &quot;ms·mm²/cm³&quot; oder &quot;s/m&quot;);
+          &quot;window&quot; nennt es in der Liste seiner Kanalart (beim Vorauslass: ein Auslassfenster),
+          die Fenster wie timearea sie nimmt. Die Antwort ist auf die geschriebenen Stellen
+          gerundet und trifft das Ziel auf die Stellen, mit denen es getippt wurde; dazu ihre
+          &quot;opens&quot; und &quot;closes&quot; (°KW nach OT) und &quot;sta&quot;
+            {&quot;solve&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;kind&quot;: &quot;exhaust&quot;, &quot;window&quot;: &quot;main&quot;,
+             &quot;target_sta&quot;: &quot;16,5&quot;, &quot;unknown&quot;: &quot;edge&quot;, &quot;exhaust&quot;: [{&quot;name&quot;: &quot;main&quot;, ...}]},
+             &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;solve&quot;: {&quot;edge&quot;: &quot;27,025&quot;, &quot;opens&quot;: &quot;82,423&quot;, &quot;closes&quot;: &quot;277,577&quot;,
+                &quot;width&quot;: &quot;38,00&quot;, &quot;sta&quot;: &quot;16,500&quot;}}
 </translation>
     </message>
 </context>

@@ -23,18 +23,6 @@ constexpr long double toleranz = 1e-13L;
 constexpr unsigned max_halbierungen = 6;
 using Kronrod = boost::math::quadrature::gauss_kronrod<long double, 21>;
 
-std::string_view kanal_name(Kanal kanal) {
-    switch (kanal) {
-    case Kanal::auslass:
-        return numtext::translate("Zeitquerschnitt", "Auslass");
-    case Kanal::ueberstroemer:
-        return numtext::translate("Zeitquerschnitt", "Überströmer");
-    case Kanal::einlass:
-        break;
-    }
-    return numtext::translate("Zeitquerschnitt", "Einlass");
-}
-
 // The input of a port kind's window.
 Eingabe eingabe(Kanal kanal, Fensterangabe angabe) {
     const Eingabe erste = kanal == Kanal::auslass         ? Eingabe::auslass_anzahl
@@ -375,6 +363,18 @@ void ueber_null_pruefen(const std::optional<Ext>& z, std::string_view meldung, E
 }
 
 }  // namespace
+
+std::string_view kanal_name(Kanal kanal) {
+    switch (kanal) {
+    case Kanal::auslass:
+        return numtext::translate("Zeitquerschnitt", "Auslass");
+    case Kanal::ueberstroemer:
+        return numtext::translate("Zeitquerschnitt", "Überströmer");
+    case Kanal::einlass:
+        break;
+    }
+    return numtext::translate("Zeitquerschnitt", "Einlass");
+}
 
 Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& z, Ext B) {
     return fenster_pruefen(kanal_name(kanal), eingabe(kanal, Fensterangabe::anzahl), z, B);

@@ -71,6 +71,8 @@ Fenster fenster_pruefen(Kanal kanal, const FensterZahlen& zahlen, Ext B);
 // The same for a window by its name; the failure names the window and its input erste +
 // Fensterangabe (Eingabe::fensterliste for the further windows, which have no input of their own).
 Fenster fenster_pruefen(std::string_view name, Eingabe erste, const FensterZahlen& zahlen, Ext B);
+// A port kind's name as its failures name it ("Auslass", "Überströmer", "Einlass").
+std::string_view kanal_name(Kanal kanal);
 
 // One window's open area a(y) in mm² where y mm of it are uncovered (clipped to [0, h_w]), a
 // bridged window's two halves together, without the count. With far corners of radius ρ_f the

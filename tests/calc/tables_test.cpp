@@ -258,6 +258,18 @@ void check_timearea(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
+// A window solved backwards as varnholt-batch answers it, which rounds it to its written digits.
+void check_solve(const Row& row) {
+    json got;
+    try {
+        const batch::answer_json answer = batch::answer_solve(batch::request_keys(row.request), separators(row.request));
+        got = json::parse(answer.dump());
+    } catch (const calc::TunerFault& f) {
+        got = failure(f);
+    }
+    EXPECT_EQ(got, row.expect);
+}
+
 // The expansion chamber with the request's texts as varnholt-batch takes them, absent keys blank;
 // the answer as varnholt-batch writes it.
 void check_pipe(const Row& row) {
@@ -320,6 +332,8 @@ TEST_P(TableRow, GetsItsAnswer) {
         return check_timearea(row);
     case batch::Kind::pipe:
         return check_pipe(row);
+    case batch::Kind::solve:
+        return check_solve(row);
     }
 }
 

@@ -836,6 +836,60 @@ for name, changed, request, expect in [
 ]:
     row(name, {"timearea": request, "fields": {**S51_ALL, **changed}, **DE}, expect)
 
+
+# Solving backwards: the exhaust edge at which the STA is the target, found on the travel's
+# geometry with mpmath, written with 3 decimals and, where the STA so written misses the target's
+# digits, its neighbouring last digit toward the root first, then away.
+def solve_expect(f, request, sep):
+    with mp.workdps(30):
+        c = Crank(f["ein_hub"], f["ein_pleuel"], f["ein_schraenkung"])
+        bore = mpf(ext(f["ein_bohr"]))
+        k = ext(f["kolbenstand"])
+        win = Window(request["exhaust"], bore)
+        volume = P * bore ** 2 / 4 * c.h_eff / 1000
+        rpm = mpf(ext(request["rpm"]))
+        target_text = request["target_sta"]
+        target = mpf(ext(target_text))
+        places = len(target_text.split(sep)[1]) if sep in target_text else 0
+
+        def events(d):
+            # A typed edge (a Fraction) is stored as d + k; on the way to the root, d is continuous.
+            x = mpf(dbl(d + k)) if isinstance(d, Fraction) else d + mpf(k)
+            return x, c.crossing(x, mp.mpf(0), c.bdc), c.crossing(x, c.bdc, mp.mpf(360))
+
+        def sta(d):
+            x, opens, closes = events(d)
+            cuts = sorted([opens, c.bdc, closes] +
+                          [g(x + lv) for lv in win.levels() if x + lv < c.h_eff
+                           for g in (lambda y: c.crossing(y, mp.mpf(0), c.bdc),
+                                     lambda y: c.crossing(y, c.bdc, mp.mpf(360)))])
+            aa = sum(mp.quad(lambda phi: win.area(c.travel(phi) - x), [a, b]) for a, b in zip(cuts, cuts[1:]))
+            return win.n * aa / (6 * rpm * volume) * 1000
+
+        root = mp.findroot(lambda d: sta(d) - target, mpf(ext(f["ein_abstand_a"])), solver="secant", tol=1e-20)
+        written = mp.nint(root * 1000) / 1000
+        toward = mp.mpf("0.001") if written < root else mp.mpf("-0.001")
+        def typed(d):
+            return ext(fixed(d, 3, ".").strip())
+
+        for d in (written, written + toward, written - toward):
+            s_d = sta(typed(d))
+            if abs(s_d - target) < mp.mpf(10) ** -places / 2:
+                break
+        else:
+            d, s_d = written, sta(typed(written))
+        _, opens, closes = events(typed(d))
+        return {"solve": {"edge": fixed(d, 3, sep), "opens": fixed(opens, 3, sep), "closes": fixed(closes, 3, sep),
+                          "width": fixed(win.w, 2, sep), "sta": fixed(s_d, 3, sep)}}
+
+
+for name, request in [
+    ("solve: the S51's exhaust edge for an STA of 16,500",
+     {"rpm": "11500", "kind": "exhaust", "target_sta": "16,500", "unknown": "edge",
+      "exhaust": {"width": "27", "radius": "3"}}),
+]:
+    row(name, {"solve": request, "fields": S51_ALL, **DE}, solve_expect(S51_ALL, request, ","))
+
 # Cranks that cannot turn, the rod shorter than half the stroke and the offset: every request kind
 # names the rod before it judges any other input by the travel (an edge beyond an effective
 # stroke that is no stroke, a distance, a duration), and a rod that just reaches turns.
