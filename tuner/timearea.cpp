@@ -833,7 +833,9 @@ ZylinderFlaechen zylinder_flaechen(const ZylinderZahlen& z, std::span<const doub
 }
 
 std::string unerreichbar_meldung(Zielart, Unbekannte unbekannte, double grenze, bool hoechstens) {
-    const std::string wert = zahl_schreiben(grenze, Muster::f5_3, deutsch);
+    // The separators of the language the message is in.
+    const std::string wert =
+        zahl_schreiben(grenze, Muster::f5_3, numtext::sprache() == numtext::Sprache::deutsch ? deutsch : englisch);
     if (unbekannte == Unbekannte::kante)
         return numtext::einsetzen(
             hoechstens ? numtext::translate("Zeitquerschnitt", "Diese Soll-STA erreicht keine Kante innerhalb des Hubs: höchstens %1 ms·mm²/cm³")

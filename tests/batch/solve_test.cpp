@@ -132,13 +132,17 @@ TEST(BatchWindows, RefusalsNameTheLimitAndTheUnit) {
     const std::string highest = ask(timearea(top, transfer)).at("timearea").at("exhaust").at("sta");
     const json solve = {{"rpm", "11500"}, {"kind", "exhaust"}, {"window", "main"}, {"target_sta", "80"},
                         {"unknown", "edge"}, {"exhaust", exhaust}};
+    // The refusal in the language of the command line (English here), its number in that language's separators.
+    std::string limit = highest.substr(highest.find_first_not_of(' '));
+    for (char& c : limit)
+        if (c == ',') c = '.';
     EXPECT_EQ(ask({{"solve", solve}, {"fields", fields}}).at("error"),
-              "Diese Soll-STA erreicht keine Kante innerhalb des Hubs: höchstens " + highest + " ms·mm²/cm³");
+              "No edge within the stroke reaches this target STA: at most " + limit + " ms·mm²/cm³");
 
     const json units = {{"timearea", {{"rpm", "11500"}, {"sta_target", {{"exhaust", "0,0155"}}}, {"exhaust", exhaust}}},
                         {"fields", fields}};
     const std::string error = ask(units).at("error");
-    EXPECT_NE(error.find("; ist sie in s/m gemeint? 1 ms·mm²/cm³ = 0,001 s/m"), std::string::npos) << error;
+    EXPECT_NE(error.find("; is it meant in s/m? 1 ms·mm²/cm³ = 0.001 s/m"), std::string::npos) << error;
 }
 
 TEST(BatchWindows, TheNewRefusalsInBothLanguages) {
