@@ -12,6 +12,7 @@
 #include "calc/kurbeltrieb.h"
 #include "numtext/quoting.h"
 #include "tuner/target_edges.h"
+#include "engine/solve.h"
 
 namespace diagramm {
 
@@ -759,19 +760,21 @@ Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view 
 
 namespace {
 
-// How many decimals a number's text has ("15,5": 1), at most 4 and at least 1.
+// How many decimals a number's text has ("15,5": 1).
 int nachkommastellen(std::string_view text, calc::Separators sep) {
     const std::string d(sep.dezimal.utf8());
     const std::size_t p = text.find(d);
     int n = 0;
     if (p != std::string_view::npos)
         for (std::size_t i = p + d.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++n;
-    return std::clamp(n, 1, 4);
+    return n;
 }
 
 calc::Muster muster_mit(int stellen) {
     return stellen <= 1 ? calc::Muster::f5_1 : stellen == 2 ? calc::Muster::f5_2 : stellen == 3 ? calc::Muster::f5_3 : calc::Muster::f5_4;
 }
+
+std::string ohne_blanks(const std::string& s) { return s.substr(std::min(s.find_first_not_of(' '), s.size())); }
 
 }  // namespace
 
@@ -780,9 +783,8 @@ RueckwaertsErgebnis rueckwaerts_aus_motor(const Motor& motor, const Auswertung& 
                                           calc::Laengeneinheit einheit) {
     RueckwaertsErgebnis r;
     if (!a.zylinder_zahlen) return r;
-    const std::size_t i = art == calc::Zielart::vorauslass ? 0 : static_cast<std::size_t>(art);
     const Eingabe ziel_e = calc::sta_ziel_eingabe(art);
-    const std::string& ziel_text = motor[ziel_e];
+    const std::string ziel_text(motor[ziel_e]);
     const auto ziel = calc::zahl_lesen(ziel_text, sep);
     if (calc::leer(ziel_text) || !ziel) {
         r.text = numtext::einsetzen(numtext::translate("Auswertung", "Bitte bei \"%1\" eine Soll-STA eingeben"),
@@ -798,67 +800,24 @@ RueckwaertsErgebnis rueckwaerts_aus_motor(const Motor& motor, const Auswertung& 
     const int stellen = nachkommastellen(ziel_text, sep);
     const auto k = calc::zahl_lesen(motor[Eingabe::kolbenstand], sep);
     const auto K = calc::zahl_lesen(motor[Eingabe::kolben], sep);
-    calc::ZylinderZahlen z = *a.zylinder_zahlen;
-    const calc::Kanal kanal = kanaele[i];
     const bool breite = unbekannte == calc::Unbekannte::breite;
     try {
-        calc::enter_extended_mode();
-        const calc::Loesung l = calc::loesen(z, art, fenster, unbekannte, calc::sta_in_ms(Ext(*ziel), se), Ext(*N));
-        calc::KanalFenster& w = z.kanaele[i][fenster];
-        const bool abgew = !w.zahlen.breite.has_value();
-        const Ext kk = k ? Ext(*k) : Ext(0);
-        const Ext KK = K ? Ext(*K) : Ext(0);
-        // The input's value of the answer: the distance from the cylinder top, or the width.
-        const Ext roh = breite ? l.breite : (i == 2 ? l.x - kk + KK : l.x - kk);
+        const Rueckwaerts l = rueckwaerts_rechnen(*a.zylinder_zahlen, art, fenster, unbekannte, Ext(*ziel), se, stellen,
+                                                  Ext(*N), k ? Ext(*k) : Ext(0), K ? Ext(*K) : Ext(0));
         const calc::Muster m = breite ? calc::Muster::f5_2 : calc::Muster::f5_3;
-        const double schritt = breite ? 0.01 : 0.001;
-        const std::string soll_text = calc::zahl_schreiben(static_cast<double>(*ziel), muster_mit(stellen), sep);
-        struct Kandidat {
-            std::string text;
-            calc::ZylinderQuerschnitte q;
-            std::string sta;
-        };
-        std::optional<Kandidat> bester;
-        std::optional<Kandidat> erster;
-        for (const double versatz : {0.0, -schritt, schritt}) {
-            const std::string t = calc::zahl_schreiben(calc::speichern(roh) + versatz, m, calc::englisch);
-            const Ext wert(*calc::zahl_lesen(t, calc::englisch));
-            if (breite) (abgew ? w.zahlen.abwicklung : w.zahlen.breite) = wert;
-            else w.x = calc::kantenweg(kanal, wert, kk, KK);
-            z.drehzahl = Ext(*N);
-            z.sta_ziel = {};
-            calc::ZylinderQuerschnitte q;
-            try {
-                q = calc::zylinder_rechnen(z);
-            } catch (const calc::TunerFault&) {
-                continue;
-            }
-            const auto& s = art == calc::Zielart::vorauslass ? q.vorauslass->sta : q.kanaele[i]->summe.sta;
-            const double in_einheit = se == calc::StaEinheit::s_m ? *s / 1000 : *s;
-            Kandidat c{t, q, calc::zahl_schreiben(in_einheit, muster_mit(stellen), sep)};
-            if (!erster) erster = c;
-            if (c.sta == soll_text) {
-                bester = c;
-                break;
-            }
-        }
-        if (!erster) throw calc::TunerFault(calc::sta_ziel_meldung(), ziel_e);
-        const Kandidat& c = bester ? *bester : *erster;
-        const double wert = static_cast<double>(*calc::zahl_lesen(c.text, calc::englisch));
-        std::string zahl = calc::zahl_schreiben(wert, m, sep);
-        r.wert_mm = zahl.substr(zahl.find_first_not_of(' '));
+        const double wert = breite ? l.breite : l.kante;
+        r.wert_mm = ohne_blanks(calc::zahl_schreiben(wert, m, sep));
         const std::string gezeigt = calc::laenge_schreiben(wert, m, einheit, sep);
-        const std::string einheit_zeichen(calc::einheit_zeichen(einheit));
-        const calc::FensterQuerschnitt& fq = c.q.kanaele[i]->fenster[fenster];
-        const std::string oeffnet = calc::zahl_schreiben(fq.zeit.oeffnet, calc::Muster::f5_3, sep);
-        const std::string schliesst = calc::zahl_schreiben(fq.zeit.schliesst, calc::Muster::f5_3, sep);
-        const auto ohne = [](const std::string& s) { return s.substr(std::min(s.find_first_not_of(' '), s.size())); };
+        const double in_einheit = se == calc::StaEinheit::s_m ? l.sta / 1000 : l.sta;
+        const std::string sta_text = calc::zahl_schreiben(in_einheit, muster_mit(std::clamp(stellen, 1, 4)), sep);
         r.text = numtext::einsetzen(
             breite ? numtext::translate("Auswertung", "Breite %1 %2 (öffnet %3°, schließt %4° KW n. OT): STA %5 %6")
                    : numtext::translate("Auswertung", "Kante %1 %2 v. OT (öffnet %3°, schließt %4° KW n. OT): STA %5 %6"),
-            {ohne(gezeigt), einheit_zeichen, ohne(oeffnet), ohne(schliesst), ohne(c.sta), calc::sta_einheit_zeichen(se)});
-        if (!bester)
-            r.text += numtext::translate("Auswertung", " – mit den gezeigten Stellen nicht genau die Soll-STA");
+            {ohne_blanks(gezeigt), calc::einheit_zeichen(einheit),
+             ohne_blanks(calc::zahl_schreiben(l.zeit.oeffnet, calc::Muster::f5_3, sep)),
+             ohne_blanks(calc::zahl_schreiben(l.zeit.schliesst, calc::Muster::f5_3, sep)), ohne_blanks(sta_text),
+             calc::sta_einheit_zeichen(se)});
+        if (!l.getroffen) r.text += numtext::translate("Auswertung", " – mit den gezeigten Stellen nicht genau die Soll-STA");
         r.ok = true;
     } catch (const calc::TunerFault& f) {
         r.text = in_diesem_fenster(f.what());
