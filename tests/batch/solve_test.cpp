@@ -126,6 +126,7 @@ TEST(BatchWindows, ASolvedEdgeOrWidthFedBackMeetsTheTarget) {
 }
 
 TEST(BatchWindows, RefusalsNameTheLimitAndTheUnit) {
+    numtext::sprache_waehlen(numtext::Sprache::englisch);
     // The highest edge reachable within the stroke: the window opening at a hair below TDC.
     json top = exhaust;
     top[0]["edge"] = "0,0000000545";
@@ -173,5 +174,5 @@ TEST(BatchWindows, TheNewRefusalsInBothLanguages) {
         EXPECT_EQ(english, json({{"error", c.english}}));
         EXPECT_EQ(german, json({{"error", c.german}}));
     }
-    numtext::sprache_waehlen(numtext::Sprache::deutsch);
+    numtext::sprache_waehlen(numtext::Sprache::englisch);
 }
