@@ -3,6 +3,7 @@
 // subclass markers into R12, which readers then mend.
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -63,7 +64,7 @@ QByteArray kanalkarte_dxf_text(const calc::Kanalkarte& k, calc::Separators sep) 
     dw.dxfString(0, "LTYPE");
     dw.dxfString(2, "CONTINUOUS");
     dw.dxfInt(70, 0);
-    dw.dxfString(3, "Solid line");
+    dw.dxfString(3, "");
     dw.dxfInt(72, 65);
     dw.dxfInt(73, 0);
     dw.dxfReal(40, 0.0);
@@ -155,14 +156,14 @@ QByteArray kanalkarte_dxf_text(const calc::Kanalkarte& k, calc::Separators sep) 
         for (const auto& teil : umriss.teile)
             for (const Kartenstueck& s : teil) stueck(s, schnitt);
         for (const Kartenstueck& s : umriss.offen) stueck(s, marke);
-        // The name and timing beside the timing edge, inside the window: below the exhaust's and
+        // The name, timing and aim beside the timing edge, inside the window: below the exhaust's and
         // transfer's upper edge, above the intake's lower edge.
         const double x = f.lage / 360 * u;
         const bool einlass = f.kanal == calc::Kanal::einlass;
         const double y = einlass ? -f.kante + 1.2 * schrift_mm : -f.kante - 1.2 * schrift_mm;
-        schreiben_bei(x, y, QString::fromStdString(f.name), 1);
-        const QString zeit = fenster_zeit(f, sep);
-        if (!zeit.isEmpty()) schreiben_bei(x, einlass ? y + 1.5 * schrift_mm : y - 1.5 * schrift_mm, zeit, 1);
+        const QStringList zeilen = fenster_zeilen(f, sep);
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            schreiben_bei(x, y + (einlass ? 1.5 : -1.5) * schrift_mm * static_cast<double>(i), zeilen[i], 1);
     }
     schreiben_bei(0, unten - 1.5 * schrift_mm,
                   QCoreApplication::translate("Kanalkarte", "π·B = %1 mm")

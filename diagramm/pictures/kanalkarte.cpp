@@ -225,6 +225,27 @@ QString fenster_zeit(const calc::KartenFenster& f, calc::Separators sep) {
         .arg(ereignis(n, true), zahl(f.zeit->oeffnet, calc::Muster::f5_1, sep) + QStringLiteral("°"));
 }
 
+QString fenster_ziel(const calc::KartenFenster& f, calc::Separators sep) {
+    // As typed: a whole angle without its ",0".
+    const auto grad_text = [&](double w) {
+        QString z = zahl(w, calc::Muster::f5_1, sep).trimmed();
+        if (z.size() >= 2 && z.endsWith(QLatin1Char('0')) && !z.at(z.size() - 2).isDigit()) z.chop(2);
+        return z + QStringLiteral("°");
+    };
+    QStringList winkel;
+    if (f.ziel_hoch) winkel << QStringLiteral("↑") + grad_text(*f.ziel_hoch);
+    if (f.ziel_seite) winkel << QStringLiteral("↔") + grad_text(*f.ziel_seite);
+    if (winkel.isEmpty()) return {};
+    return QCoreApplication::translate("Kanalkarte", "Ziel %1").arg(winkel.join(QLatin1Char(' ')));
+}
+
+QStringList fenster_zeilen(const calc::KartenFenster& f, calc::Separators sep) {
+    QStringList zeilen{qtext(f.name)};
+    for (const QString& z : {fenster_zeit(f, sep), fenster_ziel(f, sep)})
+        if (!z.isEmpty()) zeilen << z;
+    return zeilen;
+}
+
 bool kanalkarte_da(const calc::Kanalkarte& k) {
     return std::isfinite(k.bohrung) && k.bohrung > 0 && !k.fenster.empty();
 }
@@ -396,15 +417,15 @@ void karte_zeichnen(QPainter& p, const Kartenmasse& m, const calc::Kanalkarte& k
                           std::nullopt});
     }
 
-    // Each window's name and timing beside its timing edge: above it for the exhaust and the
+    // Each window's name, timing and aim beside its timing edge: above it for the exhaust and the
     // transfers, below it for the intake, else the nearest free place further out, with a line
     // back to the edge.
     const std::size_t feste = marken.size();
     for (const calc::KartenFenster& f : k.fenster) {
-        const QString zeit = fenster_zeit(f, sep);
-        const QString text = zeit.isEmpty() ? qtext(f.name) : qtext(f.name) + QLatin1Char('\n') + zeit;
+        const QStringList zeilen = fenster_zeilen(f, sep);
+        const QString text = zeilen.join(QLatin1Char('\n'));
         const double w = breite(p, text) + 2;
-        const double h = zeile * (zeit.isEmpty() ? 1 : 2);
+        const double h = zeile * static_cast<double>(zeilen.size());
         const bool einlass = f.kanal == calc::Kanal::einlass;
         const double c = gx(f.lage / 360 * u), kante = gy(f.kante);
         const double luft = 0.3 * s;
