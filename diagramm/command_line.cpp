@@ -61,7 +61,8 @@ std::string_view hilfe() {
                          [--wheel-options LIST] [--wheel-hole DIAMETER]]
                          [--circle FILE.svg] [--table STEP FILE.csv]
                          [--pipe-patterns FILE.pdf] [--pipe-dxf FILE.dxf]
-                         [--pipe-table FILE.csv]
+                         [--pipe-table FILE.csv] [--port-map FILE.pdf]
+                         [--port-map-svg FILE.svg] [--port-map-dxf FILE.dxf]
        varnholt-diagramm --handover NAME
        varnholt-diagramm --help | --version
 
@@ -92,6 +93,14 @@ files from the engine file and opens no window:
   --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
                             closed outline a part on its section's layer
   --pipe-table FILE.csv     the pipe's sections and patterns as CSV
+  --port-map FILE.pdf       the port map, the liner unrolled with every window, at true
+                            scale on A4 landscape, a larger map in tiles with alignment
+                            marks, a check bar across and one down on every page
+  --port-map-svg FILE.svg   the port map scaled (where built with Qt SVG)
+  --port-map-dxf FILE.dxf   the port map as DXF R12 in millimetres for marking the liner:
+                            the windows' outlines on the layer CUT, marks on MARK, texts on
+                            TEXT
+The port map needs the bore, the crank drive and at least one window.
 The pipe is the engine file's ("pipe.class" and the other "pipe." keys, "rpm" the speed);
 its lengths count from the piston face at the exhaust port (L_t), and from the flange.
 The exports write their lengths in the engine file's unit, millimetres or inches ("unit": "in"

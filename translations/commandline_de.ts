@@ -811,7 +811,8 @@ ganz geschrieben werden kann, 2 für eine fehlerhafte Befehlszeile.
                          [--wheel-options LIST] [--wheel-hole DIAMETER]]
                          [--circle FILE.svg] [--table STEP FILE.csv]
                          [--pipe-patterns FILE.pdf] [--pipe-dxf FILE.dxf]
-                         [--pipe-table FILE.csv]
+                         [--pipe-table FILE.csv] [--port-map FILE.pdf]
+                         [--port-map-svg FILE.svg] [--port-map-dxf FILE.dxf]
        varnholt-diagramm --handover NAME
        varnholt-diagramm --help | --version
 
@@ -842,6 +843,14 @@ files from the engine file and opens no window:
   --pipe-dxf FILE.dxf       the same patterns as DXF for a cutter, in millimetres, one
                             closed outline a part on its section&apos;s layer
   --pipe-table FILE.csv     the pipe&apos;s sections and patterns as CSV
+  --port-map FILE.pdf       the port map, the liner unrolled with every window, at true
+                            scale on A4 landscape, a larger map in tiles with alignment
+                            marks, a check bar across and one down on every page
+  --port-map-svg FILE.svg   the port map scaled (where built with Qt SVG)
+  --port-map-dxf FILE.dxf   the port map as DXF R12 in millimetres for marking the liner:
+                            the windows&apos; outlines on the layer CUT, marks on MARK, texts on
+                            TEXT
+The port map needs the bore, the crank drive and at least one window.
 The pipe is the engine file&apos;s (&quot;pipe.class&quot; and the other &quot;pipe.&quot; keys, &quot;rpm&quot; the speed);
 its lengths count from the piston face at the exhaust port (L_t), and from the flange.
 The exports write their lengths in the engine file&apos;s unit, millimetres or inches (&quot;unit&quot;: &quot;in&quot;
@@ -868,7 +877,8 @@ language).
                           [--wheel-options LISTE] [--wheel-hole DURCHMESSER]]
                           [--circle DATEI.svg] [--table SCHRITT DATEI.csv]
                           [--pipe-patterns DATEI.pdf] [--pipe-dxf DATEI.dxf]
-                          [--pipe-table DATEI.csv]
+                          [--pipe-table DATEI.csv] [--port-map DATEI.pdf]
+                          [--port-map-svg DATEI.svg] [--port-map-dxf DATEI.dxf]
         varnholt-diagramm --handover NAME
         varnholt-diagramm --help | --version
 
@@ -903,6 +913,14 @@ Exportoption schreibt es diese Dateien aus der Motordatei und öffnet kein Fenst
   --pipe-dxf DATEI.dxf       dieselben Muster als DXF für einen Schneider, in Millimetern, eine
                              geschlossene Kontur je Teil auf der Ebene seines Abschnitts
   --pipe-table DATEI.csv     die Abschnitte und Muster des Auspuffs als CSV
+  --port-map DATEI.pdf       die Kanalkarte, die abgewickelte Laufbuchse mit jedem Fenster, in
+                             wahrer Größe auf A4 quer, eine größere Karte in Kacheln mit
+                             Passmarken, ein Prüfbalken quer und einer hoch auf jeder Seite
+  --port-map-svg DATEI.svg   die Kanalkarte skaliert (wo mit Qt SVG gebaut)
+  --port-map-dxf DATEI.dxf   die Kanalkarte als DXF R12 in Millimetern zum Anreißen der
+                             Laufbuchse: die Umrisse der Fenster auf der Ebene CUT, Marken auf
+                             MARK, Texte auf TEXT
+Die Kanalkarte braucht die Bohrung, den Kurbeltrieb und mindestens ein Fenster.
 Der Auspuff ist der der Motordatei (&quot;pipe.class&quot; und die anderen &quot;pipe.&quot;-Schlüssel, &quot;rpm&quot; die
 Drehzahl); seine Längen zählen ab der Kolbenfläche am Auslass (L_t) und ab dem Flansch.
 Die Exporte schreiben ihre Längen in der Einheit der Motordatei, Millimeter oder Zoll

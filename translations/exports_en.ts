@@ -551,6 +551,10 @@
         <source>Kanalkarte %1 · Varnholt %2, %3</source>
         <translation>Port map %1 · Varnholt %2, %3</translation>
     </message>
+    <message>
+        <source>Ziel %1</source>
+        <translation>aim %1</translation>
+    </message>
 </context>
 <context>
     <name>Schnittmuster</name>

@@ -1,6 +1,9 @@
-// The port map as DXF, written with dxflib as the patterns' DXF: LINE, ARC and TEXT only.
+// The port map as DXF R12 (AC1009), written group by group: no handles, no objects, only the
+// tables a reader needs, and LINE, ARC and TEXT. dxflib's writer mixes R2000's handles and
+// subclass markers into R12, which readers then mend.
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,9 +13,6 @@
 #include "platform/files.h"
 
 // Last, as dxflib's headers must come.
-#include <dl_dxf.h>
-#include <dl_writer_ascii.h>
-
 #include "diagramm/exports/dxf_text.h"
 
 namespace diagramm {
@@ -28,72 +28,105 @@ QByteArray kanalkarte_dxf_text(const calc::Kanalkarte& k, calc::Separators sep) 
     const double u = std::numbers::pi * k.bohrung;
     const Kartentiefe t = karten_tiefe(k);
     std::string text;
-    // R12: the entities every reader takes, and no objects a reader would have to mend.
     DxfText dw(text, DL_VERSION_R12);
-    DL_Dxf dxf;
-    dxf.writeHeader(dw);
+    const auto abschnitt = [&](const char* name) {
+        dw.dxfString(0, "SECTION");
+        dw.dxfString(2, name);
+    };
+    const auto punkt = [&](int code, double x, double y) {
+        dw.dxfReal(code, x);
+        dw.dxfReal(code + 10, y);
+        dw.dxfReal(code + 20, 0.0);
+    };
+    abschnitt("HEADER");
+    dw.dxfString(9, "$ACADVER");
+    dw.dxfString(1, "AC1009");
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_1252");
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, 4);
     dw.dxfString(9, "$MEASUREMENT");
     dw.dxfInt(70, 1);
-    dw.dxfString(9, "$DWGCODEPAGE");
-    dw.dxfString(3, "ANSI_1252");
     // The frame and its ticks: across exactly π·B.
     dw.dxfString(9, "$EXTMIN");
-    dw.dxfReal(10, -u / 2);
-    dw.dxfReal(20, -t.unten);
-    dw.dxfReal(30, 0.0);
+    punkt(10, -u / 2, -t.unten);
     dw.dxfString(9, "$EXTMAX");
-    dw.dxfReal(10, u / 2);
-    dw.dxfReal(20, -t.oben + strich_mm + 1.5 * schrift_mm);
-    dw.dxfReal(30, 0.0);
-    dw.sectionEnd();
+    punkt(10, u / 2, -t.oben + strich_mm + 1.5 * schrift_mm);
+    dw.dxfString(0, "ENDSEC");
 
-    dw.sectionTables();
-    dxf.writeVPort(dw);
-    dw.tableLinetypes(3);
-    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
-    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
-    dw.tableEnd();
-    dw.tableLayers(4);
-    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
-    dxf.writeLayer(dw, DL_LayerData("CUT", 0), DL_Attributes("", DL_Codes::red, 100, "CONTINUOUS", 1.0));
-    dxf.writeLayer(dw, DL_LayerData("MARK", 0), DL_Attributes("", DL_Codes::blue, 100, "CONTINUOUS", 1.0));
-    dxf.writeLayer(dw, DL_LayerData("TEXT", 0), DL_Attributes("", DL_Codes::green, 100, "CONTINUOUS", 1.0));
-    dw.tableEnd();
-    dw.tableStyle(1);
-    dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, schrift_mm, "txt", ""));
-    dw.tableEnd();
-    dxf.writeView(dw);
-    dxf.writeUcs(dw);
-    dw.tableAppid(1);
-    dxf.writeAppid(dw, "ACAD");
-    dw.tableEnd();
-    dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
-    dw.sectionEnd();
-
-    dw.sectionEntities();
-    const DL_Attributes schnitt("CUT", 256, -1, "BYLAYER", 1.0);
-    const DL_Attributes marke("MARK", 256, -1, "BYLAYER", 1.0);
-    const DL_Attributes beschriftung("TEXT", 256, -1, "BYLAYER", 1.0);
-    const auto strecke = [&](double x1, double y1, double x2, double y2, const DL_Attributes& auf) {
-        dxf.writeLine(dw, DL_LineData(x1, y1, 0, x2, y2, 0), auf);
+    abschnitt("TABLES");
+    const auto tabelle = [&](const char* name, int eintraege) {
+        dw.dxfString(0, "TABLE");
+        dw.dxfString(2, name);
+        dw.dxfInt(70, eintraege);
     };
-    const auto stueck = [&](const Kartenstueck& s, const DL_Attributes& auf) {
+    tabelle("LTYPE", 1);
+    dw.dxfString(0, "LTYPE");
+    dw.dxfString(2, "CONTINUOUS");
+    dw.dxfInt(70, 0);
+    dw.dxfString(3, "");
+    dw.dxfInt(72, 65);
+    dw.dxfInt(73, 0);
+    dw.dxfReal(40, 0.0);
+    dw.dxfString(0, "ENDTAB");
+    // 0 black/white, CUT red, MARK blue, TEXT green.
+    tabelle("LAYER", 4);
+    for (const auto& [name, farbe] : {std::pair{"0", 7}, {"CUT", 1}, {"MARK", 5}, {"TEXT", 3}}) {
+        dw.dxfString(0, "LAYER");
+        dw.dxfString(2, name);
+        dw.dxfInt(70, 0);
+        dw.dxfInt(62, farbe);
+        dw.dxfString(6, "CONTINUOUS");
+    }
+    dw.dxfString(0, "ENDTAB");
+    tabelle("STYLE", 1);
+    dw.dxfString(0, "STYLE");
+    dw.dxfString(2, "STANDARD");
+    dw.dxfInt(70, 0);
+    dw.dxfReal(40, 0.0);
+    dw.dxfReal(41, 1.0);
+    dw.dxfReal(50, 0.0);
+    dw.dxfInt(71, 0);
+    dw.dxfReal(42, schrift_mm);
+    dw.dxfString(3, "txt");
+    dw.dxfString(4, "");
+    dw.dxfString(0, "ENDTAB");
+    dw.dxfString(0, "ENDSEC");
+
+    abschnitt("ENTITIES");
+    const auto strecke = [&](double x1, double y1, double x2, double y2, const char* ebene) {
+        dw.dxfString(0, "LINE");
+        dw.dxfString(8, ebene);
+        punkt(10, x1, y1);
+        punkt(11, x2, y2);
+    };
+    const auto stueck = [&](const Kartenstueck& s, const char* ebene) {
         if (!s.bogen) {
-            strecke(s.a.x(), s.a.y(), s.b.x(), s.b.y(), auf);
+            strecke(s.a.x(), s.a.y(), s.b.x(), s.b.y(), ebene);
             return;
         }
         const double anfang = std::fmod(std::fmod(s.anfang, 360) + 360, 360);
-        const double ende = std::fmod(anfang + s.winkel, 360);
-        dxf.writeArc(dw, DL_ArcData(s.mitte.x(), s.mitte.y(), 0, s.r, anfang, ende), auf);
+        dw.dxfString(0, "ARC");
+        dw.dxfString(8, ebene);
+        punkt(10, s.mitte.x(), s.mitte.y());
+        dw.dxfReal(40, s.r);
+        dw.dxfReal(50, anfang);
+        dw.dxfReal(51, std::fmod(anfang + s.winkel, 360));
     };
     // hor: 0 left, 1 centre, 2 right; the text's middle at y.
     const auto schreiben_bei = [&](double x, double y, const QString& was, int hor) {
-        const std::string zeichen = dxf_zeichen(was.toStdString());
-        dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, schrift_mm, 1, 0, hor, 2, zeichen, "standard", 0), beschriftung);
+        dw.dxfString(0, "TEXT");
+        dw.dxfString(8, "TEXT");
+        punkt(10, x, y);
+        dw.dxfReal(40, schrift_mm);
+        dw.dxfString(1, dxf_zeichen(was.toStdString()));
+        dw.dxfString(7, "STANDARD");
+        dw.dxfInt(72, hor);
+        punkt(11, x, y);
+        dw.dxfInt(73, 2);
     };
+    const char* const schnitt = "CUT";
+    const char* const marke = "MARK";
 
     // The frame, its ends the circumference's marks; the ticks every 30° above it; the exhaust's axis.
     const double oben = -t.oben, unten = -t.unten;
@@ -123,21 +156,21 @@ QByteArray kanalkarte_dxf_text(const calc::Kanalkarte& k, calc::Separators sep) 
         for (const auto& teil : umriss.teile)
             for (const Kartenstueck& s : teil) stueck(s, schnitt);
         for (const Kartenstueck& s : umriss.offen) stueck(s, marke);
-        // The name and timing beside the timing edge, inside the window: below the exhaust's and
+        // The name, timing and aim beside the timing edge, inside the window: below the exhaust's and
         // transfer's upper edge, above the intake's lower edge.
         const double x = f.lage / 360 * u;
         const bool einlass = f.kanal == calc::Kanal::einlass;
         const double y = einlass ? -f.kante + 1.2 * schrift_mm : -f.kante - 1.2 * schrift_mm;
-        schreiben_bei(x, y, QString::fromStdString(f.name), 1);
-        const QString zeit = fenster_zeit(f, sep);
-        if (!zeit.isEmpty()) schreiben_bei(x, einlass ? y + 1.5 * schrift_mm : y - 1.5 * schrift_mm, zeit, 1);
+        const QStringList zeilen = fenster_zeilen(f, sep);
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            schreiben_bei(x, y + (einlass ? 1.5 : -1.5) * schrift_mm * static_cast<double>(i), zeilen[i], 1);
     }
     schreiben_bei(0, unten - 1.5 * schrift_mm,
                   QCoreApplication::translate("Kanalkarte", "π·B = %1 mm")
                       .arg(QString::fromStdString(calc::zahl_schreiben(u, calc::Muster::f5_2, sep)).trimmed()),
                   1);
-    dw.sectionEnd();
-    dw.dxfEOF();
+    dw.dxfString(0, "ENDSEC");
+    dw.dxfString(0, "EOF");
     return QByteArray::fromStdString(text);
 }
 

@@ -36,7 +36,7 @@ QString kanalkarte_pdf(const QString& datei, const calc::Kanalkarte& k, const QS
                        calc::Separators sep = calc::deutsch);
 QString kanalkarte_dxf(const QString& datei, const calc::Kanalkarte& k, calc::Separators sep = calc::deutsch);
 
-// The DXF's text (R2000 header, millimetres, y upwards with 0 at the cylinder top, x along the
+// The DXF's text (R12, millimetres, y upwards with 0 at the cylinder top, x along the
 // wall from the exhaust's axis): the windows' outlines as LINE and ARC on the layer CUT, frame,
 // ticks, the exhaust's axis, crown and skirt lines and the open far edges on MARK, names and
 // timings on TEXT.

@@ -177,6 +177,16 @@ struct Marke {
 
 bool ueberlappt(const QRectF& a, const QRectF& b) { return a.intersects(b); }
 
+// Whether a line runs through a box: an end inside it, or across one of its sides.
+bool kreuzt(const QLineF& l, const QRectF& r) {
+    if (r.contains(l.p1()) || r.contains(l.p2())) return true;
+    const QLineF seiten[] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                             {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& seite : seiten)
+        if (l.intersects(seite) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
 QString zahl(double wert, calc::Muster muster, calc::Separators sep) {
     return qtext(calc::zahl_schreiben(wert, muster, sep));
 }
@@ -223,6 +233,27 @@ QString fenster_zeit(const calc::KartenFenster& f, calc::Separators sep) {
             .arg(ereignis(n, true), zahl(360 - f.zeit->oeffnet, calc::Muster::f5_1, sep) + QStringLiteral("°"));
     return QCoreApplication::translate("Kanalkarte", "%1 %2")
         .arg(ereignis(n, true), zahl(f.zeit->oeffnet, calc::Muster::f5_1, sep) + QStringLiteral("°"));
+}
+
+QString fenster_ziel(const calc::KartenFenster& f, calc::Separators sep) {
+    // As typed: a whole angle without its ",0".
+    const auto grad_text = [&](double w) {
+        QString z = zahl(w, calc::Muster::f5_1, sep).trimmed();
+        if (z.size() >= 2 && z.endsWith(QLatin1Char('0')) && !z.at(z.size() - 2).isDigit()) z.chop(2);
+        return z + QStringLiteral("°");
+    };
+    QStringList winkel;
+    if (f.ziel_hoch) winkel << QStringLiteral("↑") + grad_text(*f.ziel_hoch);
+    if (f.ziel_seite) winkel << QStringLiteral("↔") + grad_text(*f.ziel_seite);
+    if (winkel.isEmpty()) return {};
+    return QCoreApplication::translate("Kanalkarte", "Ziel %1").arg(winkel.join(QLatin1Char(' ')));
+}
+
+QStringList fenster_zeilen(const calc::KartenFenster& f, calc::Separators sep) {
+    QStringList zeilen{qtext(f.name)};
+    for (const QString& z : {fenster_zeit(f, sep), fenster_ziel(f, sep)})
+        if (!z.isEmpty()) zeilen << z;
+    return zeilen;
 }
 
 bool kanalkarte_da(const calc::Kanalkarte& k) {
@@ -396,56 +427,71 @@ void karte_zeichnen(QPainter& p, const Kartenmasse& m, const calc::Kanalkarte& k
                           std::nullopt});
     }
 
-    // Each window's name and timing beside its timing edge: above it for the exhaust and the
+    // Each window's name, timing and aim beside its timing edge: above it for the exhaust and the
     // transfers, below it for the intake, else the nearest free place further out, with a line
     // back to the edge.
     const std::size_t feste = marken.size();
     for (const calc::KartenFenster& f : k.fenster) {
-        const QString zeit = fenster_zeit(f, sep);
-        const QString text = zeit.isEmpty() ? qtext(f.name) : qtext(f.name) + QLatin1Char('\n') + zeit;
+        const QStringList zeilen = fenster_zeilen(f, sep);
+        const QString text = zeilen.join(QLatin1Char('\n'));
         const double w = breite(p, text) + 2;
-        const double h = zeile * (zeit.isEmpty() ? 1 : 2);
+        const double h = zeile * static_cast<double>(zeilen.size());
         const bool einlass = f.kanal == calc::Kanal::einlass;
         const double c = gx(f.lage / 360 * u), kante = gy(f.kante);
         const double luft = 0.3 * s;
+        const double gegenueber = c > rahmen.center().x() ? -u * ms : u * ms;
+        // The line from a label at kasten to the edge of the copy it stands nearer to, where it
+        // stands apart from it.
+        const auto fuehrung_zu = [&](const QRectF& kasten) -> std::optional<QLineF> {
+            const double abstand = einlass ? kasten.top() - kante : kante - kasten.bottom();
+            const double ziel =
+                std::abs(kasten.center().x() - c) <= std::abs(kasten.center().x() - c - gegenueber) ? c : c + gegenueber;
+            if (abstand <= 1.5 * luft && std::abs(kasten.center().x() - ziel) <= w / 2 + 0.5 * s) return std::nullopt;
+            const QPointF an(std::clamp(ziel, kasten.left(), kasten.right()), einlass ? kasten.top() : kasten.bottom());
+            return QLineF(an, QPointF(std::clamp(ziel, rahmen.left(), rahmen.right()), kante));
+        };
+        // A place inside the frame, off the windows and the other labels, its line crossing no
+        // other label and no other label's line crossing it.
         const auto frei = [&](const QRectF& r) {
             if (r.left() < rahmen.left() || r.right() > rahmen.right() || r.top() < rahmen.top() ||
                 r.bottom() > rahmen.bottom())
                 return false;
             for (const QRectF& o : hindernisse)
                 if (ueberlappt(r, o)) return false;
-            for (std::size_t i = feste; i < marken.size(); ++i)
+            const std::optional<QLineF> linie = fuehrung_zu(r);
+            for (std::size_t i = feste; i < marken.size(); ++i) {
                 if (ueberlappt(r, marken[i].kasten)) return false;
+                if (linie && kreuzt(*linie, marken[i].kasten)) return false;
+                if (marken[i].fuehrung && kreuzt(*marken[i].fuehrung, r)) return false;
+            }
             return true;
         };
         std::optional<QRectF> platz;
         const QRectF erster(c - w / 2, einlass ? kante + luft : kante - luft - h, w, h);
-        // Outward from the edge first, then the other way; beside it, and for a window across the
-        // seam also at the map's other end.
-        const double gegenueber = c > rahmen.center().x() ? -u * ms : u * ms;
-        for (const double richtung : {einlass ? 1.0 : -1.0, einlass ? -1.0 : 1.0})
-            for (int stufe_y = richtung == (einlass ? 1.0 : -1.0) ? 0 : 1; stufe_y < 400 && !platz; ++stufe_y)
+        // Outward from the edge first, then the other way: the free place nearest the edge, a step
+        // aside counting half again as much as one down, so that a label stays over its window
+        // rather than drift to its neighbour's; for a window across the seam also at the map's
+        // other end.
+        for (const double richtung : {einlass ? 1.0 : -1.0, einlass ? -1.0 : 1.0}) {
+            double bester = 1e300;
+            for (int stufe_y = richtung == (einlass ? 1.0 : -1.0) ? 0 : 1; stufe_y < 400; ++stufe_y) {
+                const double dy = stufe_y * 0.25 * zeile;
+                if (dy >= bester) break;
                 for (const double seitlich : {0.0, -0.5, 0.5, -1.0, 1.0, -1.5, 1.5, -2.0, 2.0}) {
-                    const QRectF r = erster.translated(seitlich * w, richtung * stufe_y * 0.25 * zeile);
-                    if (frei(r)) {
-                        platz = r;
-                        break;
-                    }
-                    if (std::abs(f.lage) > 150 && frei(r.translated(gegenueber, 0))) {
-                        platz = r.translated(gegenueber, 0);
-                        break;
-                    }
+                    const double kosten = dy + 1.5 * std::abs(seitlich) * w;
+                    if (kosten >= bester) continue;
+                    const QRectF r = erster.translated(seitlich * w, richtung * dy);
+                    const QRectF drueben = r.translated(gegenueber, 0);
+                    if (frei(r)) platz = r;
+                    else if (std::abs(f.lage) > 150 && frei(drueben)) platz = drueben;
+                    else continue;
+                    bester = kosten;
                 }
-        const QRectF kasten = platz.value_or(erster);
-        std::optional<QLineF> fuehrung;
-        const double abstand = einlass ? kasten.top() - kante : kante - kasten.bottom();
-        // The line to the edge of the copy the label stands nearer to.
-        const double ziel = std::abs(kasten.center().x() - c) <= std::abs(kasten.center().x() - c - gegenueber) ? c : c + gegenueber;
-        if (abstand > 1.5 * luft || std::abs(kasten.center().x() - ziel) > w / 2 + 0.5 * s) {
-            const QPointF an(std::clamp(ziel, kasten.left(), kasten.right()), einlass ? kasten.top() : kasten.bottom());
-            fuehrung = QLineF(an, QPointF(std::clamp(ziel, rahmen.left(), rahmen.right()), kante));
+            }
+            if (platz) break;
         }
-        marken.push_back({text, kanal_farbe(kanal_nummer(f.kanal)), kasten, fuehrung});
+        const QRectF kasten = platz.value_or(erster);
+        marken.push_back({text, kanal_farbe(kanal_nummer(f.kanal)), kasten, fuehrung_zu(kasten)});
     }
 
     if (has(layer, Layer::ground)) {

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "diagramm/pictures/ground.h"
@@ -81,6 +82,13 @@ void kanalkarte_malen(QPainter& p, const QRectF& r, const calc::Kanalkarte& k, c
 // A window's timing as its label shows it: "AÖ 84,1°" for the exhaust and the transfers (after
 // TDC), "EÖ 75,0° v. OT" for the intake; empty where the piston never opens it.
 QString fenster_zeit(const calc::KartenFenster& f, calc::Separators sep);
+
+// A transfer's aim as its label shows it: "Ziel ↑55° ↔10°" (up, sideways), only the angles given;
+// empty where neither is.
+QString fenster_ziel(const calc::KartenFenster& f, calc::Separators sep);
+
+// A window's label, line by line: its name, its timing and its aim where it has them.
+QStringList fenster_zeilen(const calc::KartenFenster& f, calc::Separators sep);
 
 // The reason a map's export is refused where there is none.
 QString keine_kanalkarte();

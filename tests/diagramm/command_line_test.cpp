@@ -20,6 +20,7 @@
 
 #include "diagramm/command_line.h"
 #include "numtext/texts.h"
+#include "diagramm/exports/export_table.h"
 #include "diagramm/exports/exports.h"
 #include "engine/engine_file.h"
 #include "platform/files.h"
@@ -95,6 +96,9 @@ private slots:
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-options LIST")));
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel-hole DIAMETER")));
         QVERIFY(hilfe.aus.contains(QStringLiteral("--wheel and --wheel-hole take millimetres")));
+        // Every export's option, as the table of exports has them.
+        for (const diagramm::Export& e : diagramm::exporte)
+            if (!e.option.empty()) QVERIFY2(hilfe.aus.contains(diagramm::q(e.option) + QLatin1Char(' ')), e.option.data());
 
         const QString motor = pfad(QStringLiteral("S51.json"));
         QFile f(motor);

@@ -17,8 +17,10 @@
 #include <span>
 
 #include "diagramm/exports/export_table.h"
+#include "diagramm/exports/kanalkarte_export.h"
 #include "diagramm/exports/exports.h"
 #include "diagramm/exports/schnittmuster.h"
+#include "diagramm/pictures/kanalkarte.h"
 #include "diagramm/pictures/colours.h"
 #include "platform/language.h"
 #include "tests/diagramm/fixture.h"
@@ -258,6 +260,23 @@ private slots:
         QVERIFY(gezeichnet > 0);
     }
 
+    // An engine without windows has no port map: each of the map's exports refuses with the
+    // reason and writes no file.
+    void kanalkarte_ohne_fenster_abgelehnt() {
+        const diagramm::Motor m = diagramm::start_motor(calc::deutsch);
+        const diagramm::Blatt b =
+            diagramm::blatt_fuer(QStringLiteral("S51"), m, diagramm::auswerten(m, calc::deutsch, "1"), QStringLiteral("1"));
+        QVERIFY(!b.auswertung.kanalkarte.has_value());
+        for (const char* name : {"kanalkarte_pdf", "kanalkarte_svg", "kanalkarte_dxf"}) {
+            const diagramm::Export& e = *diagramm::export_namens(name);
+            if (e.svg && !diagramm::svg_export) continue;
+            const QString datei = pfad(QStringLiteral("leer") + diagramm::export_endung(e));
+            const QString fehler = diagramm::export_schreiben(datei, e, b);
+            QVERIFY2(fehler.contains(diagramm::keine_kanalkarte()), qPrintable(fehler));
+            QVERIFY2(!QFile::exists(datei), name);
+        }
+    }
+
     // With English applied, every export and the pictures in it are English: no German source text
     // of exports_en.ts remains (a text with values checked piece by piece between them), and a few
     // English words are there; switched back, the same export is German again.
@@ -336,6 +355,31 @@ private slots:
              },
              {"Expansion chamber S51", "from the piston crown at the exhaust port", "from the cylinder flange"},
              {"ab Zylinderflansch"}},
+            {"Kanalkarte PDF",
+             true,
+             [&](const diagramm::Blatt& b) {
+                 return geraet([&](QIODevice& d) { return diagramm::kanalkarte_pdf(d, b); });
+             },
+             {"Port map S51", "below the cylinder top, seen from inside", "Print at actual size", "TDC", "BDC",
+              "skirt TDC", "EO", "TO", "IO", "BTDC"},
+             {"Kanalkarte S51", "AÖ", "Hemd OT"},
+             {"Auslass", "Überströmer", "Einlass"}},
+            {"Kanalkarte SVG",
+             false,
+             [&](const diagramm::Blatt& b) {
+                 return svg_texte(geraet([&](QIODevice& d) { return diagramm::kanalkarte_svg(d, b); }));
+             },
+             {"Port map: liner unrolled, seen from inside", "TDC", "BDC", "EO", "TO", "IO", "BTDC"},
+             {"Kanalkarte: Laufbuchse abgewickelt", "AÖ", "v. OT"},
+             {"Auslass", "Überströmer", "Einlass"}},
+            {"Kanalkarte DXF",
+             false,
+             [&](const diagramm::Blatt& b) {
+                 return geraet([&](QIODevice& d) { return diagramm::kanalkarte_dxf(d, b); });
+             },
+             {"TDC", "BDC", "skirt BDC", "EO", "TO", "IO", "BTDC"},
+             {"Hemd UT", "v. OT"},
+             {"Auslass", "Überströmer", "Einlass"}},
             {"Schnittmuster ohne Teile",
              false,
              [&](const diagramm::Blatt&) {

@@ -3,9 +3,9 @@
 
 kanalkarte_schreiben writes a hand-made map (a racing 125) and prints its figures. The PDF is
 rendered by pdftoppm at 600 dpi: the circumference π·B between its marks, and the main exhaust's
-timing edge and far edge below the crown at TDC, each to 0,1 mm. The DXF is read with ezdxf: its
-audit finds no error and nothing to fix but the handles of the R12 tables' heads, the windows' LINE and ARC outlines on CUT close (an open far edge by
-its line on MARK), and its extents and its geometry span π·B.
+timing edge and far edge below the crown at TDC, each to 0,1 mm. The DXF is read with ezdxf: it
+stays R12, its audit finds no error and nothing to fix, the windows' LINE and ARC outlines on CUT
+close (an open far edge by its line on MARK), and its extents and its geometry span π·B.
 
 usage: kanalkarte_test.py WORK_FOLDER [EMULATOR] PROGRAM
 """
@@ -78,10 +78,10 @@ def check_pdf(pdf, figures, stem):
 
 def check_dxf(path, figures):
     doc = ezdxf.readfile(path)
+    assert doc.dxfversion == "AC1009", doc.dxfversion
     auditor = doc.audit()
-    # ezdxf reads an R12 file as R2000 and gives its tables' heads the handles R12 has none of.
-    fixes = [f.message for f in auditor.fixes if not f.message.startswith("Fixed invalid table head handle")]
-    assert not auditor.errors and not fixes, f"audit: {[e.message for e in auditor.errors]} {fixes}"
+    assert not auditor.has_errors and not auditor.has_fixes, \
+        f"audit: {[e.message for e in auditor.errors]} {[f.message for f in auditor.fixes]}"
     assert doc.header["$INSUNITS"] == 4, "not in millimetres"
     msp = doc.modelspace()
     assert {e.dxftype() for e in msp} <= {"LINE", "ARC", "TEXT"}, {e.dxftype() for e in msp}

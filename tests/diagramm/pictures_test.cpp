@@ -16,6 +16,7 @@
 
 #include "diagramm/exports/exports.h"
 #include "diagramm/pictures/gradscheibe.h"
+#include "diagramm/pictures/kanalkarte.h"
 #include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/steuerkreis.h"
@@ -95,6 +96,40 @@ std::size_t drawing_calls(const std::function<void(QPainter&)>& paint) {
     paint(p);
     p.end();
     return device.calls();
+}
+
+
+// A racing 125 with auxiliary exhausts, two pairs of transfers and a boost port across the intake's
+// side, one with an aim: a crowded port map.
+diagramm::Motor renn_125() {
+    diagramm::Motor m;
+    const std::pair<const char*, const char*> felder[] = {
+        {"ein_hub", "54,5"}, {"ein_bohr", "54"}, {"ein_pleuel", "110"}, {"ein_kolben", "70"},
+        {"ein_schraenkung", "0"}, {"ein_zuendwinkel", "18"}, {"kolbenstand", "0"}, {"ein_abstand_a", "27"},
+        {"ein_abstand_u", "40,5"}, {"ein_abstand_e", "101"}, {"drehzahl", "11500"}, {"brennraum", "8"},
+        {"auslass_breite", "38"}, {"auslass_radius", "4"}, {"auslass_hoehe", "20"}, {"auslass_radius_fern", "6"},
+        {"auslass_steg", "4"}, {"ueberstroemer_anzahl", "2"}, {"ueberstroemer_breite", "16"},
+        {"ueberstroemer_radius", "2"}, {"ueberstroemer_hoehe", "12"}, {"ueberstroemer_lage", "75"},
+        {"einlass_breite", "36"}, {"einlass_radius", "5"}, {"einlass_hoehe", "25"}};
+    for (const auto& [name, text] : felder) m[diagramm::eingabe_info(name)->id] = text;
+    using S = diagramm::Fensterspalte;
+    const auto fenster = [&](calc::Kanal kanal, std::initializer_list<std::pair<S, const char*>> spalten) {
+        diagramm::FensterEintrag e;
+        e.kanal = kanal;
+        for (const auto& [spalte, text] : spalten) e[spalte] = text;
+        m.fenster().push_back(e);
+    };
+    for (const char* seite : {"-48", "48"})
+        fenster(calc::Kanal::auslass, {{S::name, seite[0] == '-' ? "Hilfsauslass links" : "Hilfsauslass rechts"},
+                                       {S::kante, "29"}, {S::breite, "12"}, {S::radius, "2"}, {S::hoehe, "12"},
+                                       {S::lage, seite}});
+    fenster(calc::Kanal::ueberstroemer, {{S::name, "Überströmer B"}, {S::kante, "41"}, {S::anzahl, "2"},
+                                         {S::breite, "14"}, {S::radius, "2"}, {S::hoehe, "12"}, {S::lage, "105"},
+                                         {S::ziel_seite, "-10"}});
+    fenster(calc::Kanal::ueberstroemer, {{S::name, "Boost C"}, {S::kante, "41,5"}, {S::abwicklung, "18"},
+                                         {S::radius, "3"}, {S::radius_fern, "2"}, {S::hoehe, "9"}, {S::lage, "180"},
+                                         {S::ziel_hoch, "55"}});
+    return m;
 }
 
 }  // namespace
@@ -263,6 +298,49 @@ private slots:
             for (std::size_t j = i + 1; j < marken.size(); ++j)
                 QVERIFY2(!marken[i].second.adjusted(0.2, 0.2, -0.2, -0.2).intersects(marken[j].second),
                          qPrintable(marken[i].first + " / " + marken[j].first));
+    }
+
+    // The crowded port map, in the window's and a screen's sizes and in both languages: every
+    // window labelled, a transfer's aim in its label, and no two labels on top of each other.
+    void kanalkarte_marken_getrennt() {
+        const diagramm::Auswertung a = diagramm::auswerten(renn_125(), calc::deutsch, "1");
+        QVERIFY(a.kanalkarte.has_value());
+        const calc::Kanalkarte& k = *a.kanalkarte;
+        QCOMPARE(k.fenster.size(), std::size_t{9});
+        struct Zurueck {
+            ~Zurueck() { ui::sprache_anwenden(numtext::Sprache::deutsch); }
+        } zurueck;
+        for (const numtext::Sprache sprache : {numtext::Sprache::deutsch, numtext::Sprache::englisch}) {
+            ui::sprache_anwenden(sprache);
+            const bool deutsch = sprache == numtext::Sprache::deutsch;
+            for (const calc::KartenFenster& f : k.fenster) {
+                const QStringList zeilen = diagramm::fenster_zeilen(f, calc::deutsch);
+                const QString ziel = f.name == "Boost C"         ? (deutsch ? "Ziel ↑55°" : "aim ↑55°")
+                                     : f.name == "Überströmer B" ? (deutsch ? "Ziel ↔-10°" : "aim ↔-10°")
+                                                                 : "";
+                QCOMPARE(zeilen.size(), ziel.isEmpty() ? 2 : 3);
+                if (!ziel.isEmpty()) QCOMPARE(zeilen.last(), ziel);
+            }
+            for (const QSize groesse : {QSize(560, 420), QSize(1024, 768), QSize(1920, 1080)}) {
+                QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+                QPainter p(&bild);
+                std::vector<QRectF> kaesten;
+                diagramm::kanalkarte_malen(p, QRectF(QPointF(0, 0), groesse), k, calc::deutsch,
+                                           calc::Laengeneinheit::mm, diagramm::Layer::all, &kaesten);
+                p.end();
+                QVERIFY(kaesten.size() > k.fenster.size());
+                for (std::size_t i = 0; i < kaesten.size(); ++i) {
+                    QVERIFY(QRectF(QPointF(0, 0), groesse).contains(kaesten[i]));
+                    for (std::size_t j = i + 1; j < kaesten.size(); ++j)
+                        QVERIFY2(!kaesten[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(kaesten[j]),
+                                 qPrintable(QStringLiteral("%1×%2: labels %3 and %4 overlap")
+                                                .arg(groesse.width())
+                                                .arg(groesse.height())
+                                                .arg(i)
+                                                .arg(j)));
+                }
+            }
+        }
     }
 };
 

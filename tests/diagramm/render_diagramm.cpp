@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     // The timing circle's tab, the picture a tuner looks at first.
     fenster.form().ansichten->setCurrentWidget(fenster.form().tab_steuerkreis);
     QString zeigen;
+    QSize groesse(1000, 700);
     for (int i = 2; i + 1 < argc; i += 2) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         const QString text = QString::fromLocal8Bit(argv[i + 1]);
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
             if (const auto einheit = calc::einheit_nach_name(text.toStdString())) fenster.einheit_setzen(*einheit);
         } else if (name == QLatin1String("groesse")) {
             const QStringList wh = text.split(QLatin1Char('x'));
-            if (wh.size() == 2) fenster.resize(wh[0].toInt(), wh[1].toInt());
+            if (wh.size() == 2) groesse = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (name == QLatin1String("datei")) {
             fenster.motor_oeffnen(text, false);
         } else if (name == QLatin1String("tab")) {
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    fenster.resize(1000, 700);
+    fenster.resize(groesse);
     fenster.show();
     QApplication::processEvents();
     // A widget in a tab's scrolling area brought into view, whole.
