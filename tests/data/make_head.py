@@ -9,6 +9,7 @@ cosine in the travel are shifted by the working pi 3.1415926535 and every volume
 as the program's figures are defined by them.
 
 Usage: make_head.py [--check]; with --check, fails unless head.json is what it would write.
+make_tables.py takes head() for its "head" rows.
 """
 import json
 import sys
@@ -16,7 +17,6 @@ from pathlib import Path
 
 import mpmath as mp
 
-mp.mp.dps = 34
 P = mp.mpf(3.1415926535)  # the double of the working pi
 DIGITS = 25
 
@@ -89,6 +89,12 @@ def figures(c, weg, ut, h_eff, V_cl, h):
 
 
 def head(c):
+    """Every figure of the engine c, at 34 digits whatever the caller's precision."""
+    with mp.workdps(34):
+        return figuren(c)
+
+
+def figuren(c):
     H, L, e = mpf(c["stroke"]), mpf(c["rod"]), mpf(c["offset"])
     weg, ut, h_eff = kurbel(H, L, e)
     V_cl, h = mpf(c["chamber_volume"]), mpf(c["squish_clearance"])
@@ -115,27 +121,28 @@ def head(c):
     return out
 
 
-engines = [
-    {"name": "racing 125, flat band", "stroke": "54.5", "bore": "54", "rod": "110", "offset": "0",
-     "x_close": "27.5", "chamber_volume": "9.5", "squish_clearance": "1", "band_width": "8", "rpm": "11500",
-     "crankcase_volume": "500", "carb_constant": "0.8", "gasket_delta": "-0.1", "target_trapped_cr": "8.5",
-     "target_geometric_cr": "14"},
-    {"name": "racing 125 with offset, angled band by ratio", "stroke": "54.5", "bore": "54", "rod": "110",
-     "offset": "1.5", "x_close": "27.25", "chamber_volume": "9.5", "squish_clearance": "1.1",
-     "squish_ratio": "0.5", "band_angle": "12", "rpm": "12000", "crankcase_volume_bdc": "420",
-     "carb_constant": "0.9", "gasket_delta": "-0.1"},
-    {"name": "S51 without exhaust", "stroke": "44", "bore": "38", "rod": "85", "offset": "2",
-     "chamber_volume": "5.8", "squish_clearance": "1.2", "band_width": "6", "rpm": "7000",
-     "carb_constant": "0.65", "target_geometric_cr": "11"},
-]
+if __name__ == "__main__":
+    engines = [
+        {"name": "racing 125, flat band", "stroke": "54.5", "bore": "54", "rod": "110", "offset": "0",
+         "x_close": "27.5", "chamber_volume": "9.5", "squish_clearance": "1", "band_width": "8", "rpm": "11500",
+         "crankcase_volume": "500", "carb_constant": "0.8", "gasket_delta": "-0.1", "target_trapped_cr": "8.5",
+         "target_geometric_cr": "14"},
+        {"name": "racing 125 with offset, angled band by ratio", "stroke": "54.5", "bore": "54", "rod": "110",
+         "offset": "1.5", "x_close": "27.25", "chamber_volume": "9.5", "squish_clearance": "1.1",
+         "squish_ratio": "0.5", "band_angle": "12", "rpm": "12000", "crankcase_volume_bdc": "420",
+         "carb_constant": "0.9", "gasket_delta": "-0.1"},
+        {"name": "S51 without exhaust", "stroke": "44", "bore": "38", "rod": "85", "offset": "2",
+         "chamber_volume": "5.8", "squish_clearance": "1.2", "band_width": "6", "rpm": "7000",
+         "carb_constant": "0.65", "target_geometric_cr": "11"},
+    ]
 
-faelle = [head(c) for c in engines]
-text = (json.dumps(faelle, indent=1) + "\n").encode("utf-8")
-datei = Path(__file__).with_name("head.json")
-if sys.argv[1:] == ["--check"]:
-    if datei.read_bytes() != text:
-        sys.exit(f"{datei} is not what make_head.py writes: run it and commit the file")
-    print(len(faelle), "engines, the reference is up to date")
-else:
-    datei.write_bytes(text)
-    print(len(faelle), "engines")
+    faelle = [head(c) for c in engines]
+    text = (json.dumps(faelle, indent=1) + "\n").encode("utf-8")
+    datei = Path(__file__).with_name("head.json")
+    if sys.argv[1:] == ["--check"]:
+        if datei.read_bytes() != text:
+            sys.exit(f"{datei} is not what make_head.py writes: run it and commit the file")
+        print(len(faelle), "engines, the reference is up to date")
+    else:
+        datei.write_bytes(text)
+        print(len(faelle), "engines")
