@@ -1,7 +1,7 @@
 // One request line to one answer line: the request is parsed, its kind found by its keys, and
 // the kind's own file answers it (read_request.cpp, write_request.cpp, fields_request.cpp,
 // table_request.cpp, ports_request.cpp, edges_request.cpp, ignition_request.cpp,
-// timearea_request.cpp, pipe_request.cpp, solve_request.cpp).
+// timearea_request.cpp, pipe_request.cpp, solve_request.cpp, head_request.cpp).
 #include "batch.h"
 
 #include <new>
@@ -37,7 +37,7 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
         refuse(numtext::translate("Anfrage", "Only a \"write\" request takes a \"pattern\"."));
     if (r.clicks != nullptr && (!fields || kind != nullptr))
         refuse(numtext::translate("Anfrage", "Only a \"fields\" request takes \"clicks\"."));
-    if (r.unit != nullptr && (kind == nullptr || !kind->with_fields || kind->kind == Kind::solve))
+    if (r.unit != nullptr && (kind == nullptr || !kind->with_fields || kind->kind == Kind::solve || kind->kind == Kind::head))
         refuse(numtext::translate("Laengeneinheit",
                                   "Only a \"table\", \"ports\", \"edges\", \"ignition\", \"timearea\" or "
                                   "\"pipe\" request takes a \"unit\"."));
@@ -64,6 +64,8 @@ answer_json answer(std::string_view line, calc::Separators defaults) {
         return answer_pipe(r, sep);
     case Kind::solve:
         return answer_solve(r, sep);
+    case Kind::head:
+        return answer_head(r, sep);
     }
     return answer_fields(r, sep);
 }

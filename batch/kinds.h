@@ -12,7 +12,7 @@
 
 namespace batch {
 
-enum class Kind { read, write, fields, table, ports, edges, ignition, timearea, pipe, solve };
+enum class Kind { read, write, fields, table, ports, edges, ignition, timearea, pipe, solve, head };
 
 struct KindInfo {
     Kind kind;
@@ -21,7 +21,7 @@ struct KindInfo {
     bool with_fields;         // a request of this kind may hold "fields" too
 };
 
-inline constexpr std::array<KindInfo, 10> kinds = {{
+inline constexpr std::array<KindInfo, 11> kinds = {{
     {Kind::read, "read", "number", false},
     {Kind::write, "write", "text", false},
     {Kind::fields, "fields", "fields", false},
@@ -32,6 +32,7 @@ inline constexpr std::array<KindInfo, 10> kinds = {{
     {Kind::timearea, "timearea", "timearea", true},
     {Kind::pipe, "pipe", "pipe", true},
     {Kind::solve, "solve", "solve", true},
+    {Kind::head, "head", "head", true},
 }};
 
 constexpr const KindInfo& kind_info(Kind kind) { return kinds[static_cast<std::size_t>(kind)]; }
@@ -142,17 +143,35 @@ inline std::string_view kind_usage(Kind kind) {
             -> {"solve": {"edge": "27,025", "opens": "82,423", "closes": "277,577",
                 "width": "38,00", "sta": "16,500"}}
 )");
+    case Kind::head:
+        return numtext::translate("Batchhilfe",
+            R"(  head    the cylinder head and crankcase at "rpm" (1/min) from "chamber_volume" (cm³, all
+          above the crown at TDC), "squish_clearance" (mm, with the gasket) and the band's
+          "band_width" (mm) or "squish_ratio", "band_angle" (°, 0): "geometric_cr" and, with
+          an exhaust, "trapped_cr" ("%5.2f") and "trapped_volume" (cm³); "msv" (m/s) and
+          "msv_angle" (° BTDC) with the "squish_curve" by the degree, "squish_ratio";
+          "crankcase_cr" from "crankcase_volume" (at TDC) or "crankcase_volume_bdc"; the
+          "carb_bore" (mm) K·√(V·rpm), V in litres, K "carb_constant" (0,8), with its mean
+          "carb_speed" (m/s). "gasket_delta" (mm) answers the figures again as "what_if";
+          "trapped_cr_target" or "geometric_cr_target" the chamber and "turn_depth" for it.
+          The exhaust closes at its highest window: "exhaust" (and "transfer") as timearea
+          takes them, or the fields' edges. Reads ein_hub, ein_bohr, ein_pleuel,
+          ein_schraenkung, kolbenstand, ein_abstand_a, ein_abstand_u
+            {"head": {"rpm": "11500", "chamber_volume": "9,5", "squish_clearance": "1",
+             "band_width": "8", "gasket_delta": "-0,1"}, "fields": {...}, "decimal": ","}
+            -> {"head": {"geometric_cr": "14,14", "trapped_cr": " 7,63", "msv": "30,66", ...}}
+)");
     }
     return {};
 }
 
 // "a", "b" and "c", the keys of the kinds with (or without) with_fields, in the language chosen.
 // The refusal of a request without one kind lists those it always listed, so that its answer
-// stays the same; "solve" is in the usage.
+// stays the same; "solve" and "head" are in the usage.
 inline std::string kind_keys(bool only_with_fields) {
     std::string out, last;
     for (const KindInfo& k : kinds) {
-        if ((only_with_fields && !k.with_fields) || k.kind == Kind::solve) continue;
+        if ((only_with_fields && !k.with_fields) || k.kind == Kind::solve || k.kind == Kind::head) continue;
         if (!last.empty()) out += (out.empty() ? "" : ", ") + last;
         last = '"' + std::string(k.key) + '"';
     }

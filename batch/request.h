@@ -127,5 +127,6 @@ answer_json answer_ignition(const Request& request, calc::Separators sep);
 answer_json answer_timearea(const Request& request, calc::Separators sep);
 answer_json answer_pipe(const Request& request, calc::Separators sep);
 answer_json answer_solve(const Request& request, calc::Separators sep);
+answer_json answer_head(const Request& request, calc::Separators sep);
 
 }  // namespace batch

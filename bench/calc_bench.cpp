@@ -15,6 +15,7 @@
 #include "tuner/port_events.h"
 #include "tuner/target_edges.h"
 #include "tuner/timearea.h"
+#include "tuner/kopf.h"
 #include "engine/evaluation.h"
 #include "pipe/auspuff.h"
 #include "numtext/number_text.h"
@@ -226,6 +227,24 @@ void pipe_request(benchmark::State& state) {
                                                      batch::pipe_numbers(e, calc::deutsch)));
 }
 BENCHMARK(pipe_request);
+
+// The head of a racing 125 (tests/data/make_head.py's first engine): both ratios, the squish
+// curve by the degree with its maximum, the gasket's what-if, a target and the crankcase.
+void head_figures(benchmark::State& state) {
+    calc::KopfZahlen z;
+    z.triebwerk = calc::triebwerk_pruefen(54.5L, 110, 0);
+    z.bohrung = 54;
+    z.x_zu = calc::Ext(27.5L);
+    z.brennraum = 9.5L;
+    z.quetschspalt = 1;
+    z.quetschbreite = calc::Ext(8);
+    z.drehzahl = 11500;
+    z.kurbelgehaeuse = calc::Ext(500);
+    z.dichtung = calc::Ext(-0.1L);
+    z.ziel_effektiv = calc::Ext(8.5L);
+    for (auto _ : state) benchmark::DoNotOptimize(calc::kopf_rechnen(z));
+}
+BENCHMARK(head_figures)->Unit(benchmark::kMicrosecond);
 
 // Field texts as users type them, with a decimal point so that strtold reads them too.
 const std::vector<std::string> texts = {"44", "38", "85", "50", "2", "19", "41.4", "88.6", "39.5",

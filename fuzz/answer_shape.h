@@ -99,6 +99,31 @@ inline bool timearea_value(const json& v) {
 // {"solve": the window's edge, events and width, and the kind's STA with them}
 inline bool solve_value(const json& v) { return texts(v, {"edge", "opens", "closes", "width", "sta"}); }
 
+// {"head": the figures, the squish curve as [angle, velocity] pairs and, with a gasket's
+// change, the same again under "what_if"}
+inline bool head_figures(const json& v) {
+    if (!v.is_object() || !v.contains("squish_curve") || !v.at("squish_curve").is_array()) return false;
+    for (const json& p : v.at("squish_curve"))
+        if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) return false;
+    json rest = v;
+    rest.erase("squish_curve");
+    for (const char* umbau : {"for_trapped_cr", "for_geometric_cr"}) {
+        if (!rest.contains(umbau)) continue;
+        if (!texts(rest.at(umbau), {"chamber_volume", "turn_depth", "squish_clearance"})) return false;
+        rest.erase(umbau);
+    }
+    if (rest.contains("what_if")) {
+        if (!head_figures(rest.at("what_if"))) return false;
+        rest.erase("what_if");
+    }
+    return texts(rest, {"chamber_volume", "squish_clearance", "geometric_cr", "msv", "msv_angle"},
+                 {"trapped_cr", "trapped_volume", "msv_hint", "trapped_hint", "squish_ratio", "band_diameter",
+                  "crankcase_cr", "carb_bore", "carb_speed"});
+}
+inline bool head_value(const json& v) {
+    return head_figures(v) && v.contains("squish_ratio") && v.contains("carb_bore");
+}
+
 // {"pipe": the figures, 6 or 7 sections (2 or 3 diffuser stages) and a pattern each: a cone's
 // sector or a cylinder's rectangle}
 inline bool pipe_value(const json& v) {
@@ -143,6 +168,8 @@ constexpr bool (*answer_shape(batch::Kind kind))(const json&) {
         return pipe_value;
     case batch::Kind::solve:
         return solve_value;
+    case batch::Kind::head:
+        return head_value;
     }
     return nullptr;
 }

@@ -231,6 +231,14 @@
         <source>The &quot;position&quot; of the window %1 must be a number (° around the bore).</source>
         <translation>Die &quot;position&quot; des Fensters %1 muss eine Zahl sein (° um die Bohrung).</translation>
     </message>
+    <message>
+        <source>The value of &quot;head&quot; must be an object with &quot;rpm&quot;, &quot;chamber_volume&quot;, &quot;squish_clearance&quot; and &quot;band_width&quot; or &quot;squish_ratio&quot;.</source>
+        <translation>Der Wert von &quot;head&quot; muss ein Objekt mit &quot;rpm&quot;, &quot;chamber_volume&quot;, &quot;squish_clearance&quot; und &quot;band_width&quot; oder &quot;squish_ratio&quot; sein.</translation>
+    </message>
+    <message>
+        <source>Unknown key %1 in &quot;head&quot;: it takes &quot;rpm&quot;, &quot;chamber_volume&quot;, &quot;squish_clearance&quot;, &quot;band_width&quot;, &quot;squish_ratio&quot;, &quot;band_angle&quot;, &quot;crankcase_volume&quot;, &quot;crankcase_volume_bdc&quot;, &quot;carb_constant&quot;, &quot;gasket_delta&quot;, &quot;trapped_cr_target&quot;, &quot;geometric_cr_target&quot;, &quot;exhaust&quot; and &quot;transfer&quot;.</source>
+        <translation>Unbekannter Schlüssel %1 in &quot;head&quot;: er nimmt &quot;rpm&quot;, &quot;chamber_volume&quot;, &quot;squish_clearance&quot;, &quot;band_width&quot;, &quot;squish_ratio&quot;, &quot;band_angle&quot;, &quot;crankcase_volume&quot;, &quot;crankcase_volume_bdc&quot;, &quot;carb_constant&quot;, &quot;gasket_delta&quot;, &quot;trapped_cr_target&quot;, &quot;geometric_cr_target&quot;, &quot;exhaust&quot; und &quot;transfer&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Batch-Befehlszeile</name>
@@ -589,6 +597,40 @@ Schlüssel, die Namen der Felder und Klicks und die Zahlen der Antworten sind in
              &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
             -&gt; {&quot;solve&quot;: {&quot;edge&quot;: &quot;27,025&quot;, &quot;opens&quot;: &quot;82,423&quot;, &quot;closes&quot;: &quot;277,577&quot;,
                 &quot;width&quot;: &quot;38,00&quot;, &quot;sta&quot;: &quot;16,500&quot;}}
+</translation>
+    </message>
+    <message>
+        <source>  head    the cylinder head and crankcase at &quot;rpm&quot; (1/min) from &quot;chamber_volume&quot; (cm³, all
+          above the crown at TDC), &quot;squish_clearance&quot; (mm, with the gasket) and the band&apos;s
+          &quot;band_width&quot; (mm) or &quot;squish_ratio&quot;, &quot;band_angle&quot; (°, 0): &quot;geometric_cr&quot; and, with
+          an exhaust, &quot;trapped_cr&quot; (&quot;%5.2f&quot;) and &quot;trapped_volume&quot; (cm³); &quot;msv&quot; (m/s) and
+          &quot;msv_angle&quot; (° BTDC) with the &quot;squish_curve&quot; by the degree, &quot;squish_ratio&quot;;
+          &quot;crankcase_cr&quot; from &quot;crankcase_volume&quot; (at TDC) or &quot;crankcase_volume_bdc&quot;; the
+          &quot;carb_bore&quot; (mm) K·√(V·rpm), V in litres, K &quot;carb_constant&quot; (0,8), with its mean
+          &quot;carb_speed&quot; (m/s). &quot;gasket_delta&quot; (mm) answers the figures again as &quot;what_if&quot;;
+          &quot;trapped_cr_target&quot; or &quot;geometric_cr_target&quot; the chamber and &quot;turn_depth&quot; for it.
+          The exhaust closes at its highest window: &quot;exhaust&quot; (and &quot;transfer&quot;) as timearea
+          takes them, or the fields&apos; edges. Reads ein_hub, ein_bohr, ein_pleuel,
+          ein_schraenkung, kolbenstand, ein_abstand_a, ein_abstand_u
+            {&quot;head&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;chamber_volume&quot;: &quot;9,5&quot;, &quot;squish_clearance&quot;: &quot;1&quot;,
+             &quot;band_width&quot;: &quot;8&quot;, &quot;gasket_delta&quot;: &quot;-0,1&quot;}, &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;head&quot;: {&quot;geometric_cr&quot;: &quot;14,14&quot;, &quot;trapped_cr&quot;: &quot; 7,63&quot;, &quot;msv&quot;: &quot;30,66&quot;, ...}}
+</source>
+        <translation>  head    Zylinderkopf und Kurbelgehäuse bei &quot;rpm&quot; (1/min) aus &quot;chamber_volume&quot; (cm³, alles über
+          dem Kolbenboden in OT), &quot;squish_clearance&quot; (mm, mit Dichtung) und der Quetschkante
+          &quot;band_width&quot; (mm) oder &quot;squish_ratio&quot;, &quot;band_angle&quot; (°, 0): &quot;geometric_cr&quot; und, mit
+          Auslass, &quot;trapped_cr&quot; (&quot;%5.2f&quot;) und &quot;trapped_volume&quot; (cm³); &quot;msv&quot; (m/s) und
+          &quot;msv_angle&quot; (° vor OT) mit der &quot;squish_curve&quot; je Grad, &quot;squish_ratio&quot;;
+          &quot;crankcase_cr&quot; aus &quot;crankcase_volume&quot; (in OT) oder &quot;crankcase_volume_bdc&quot;; der
+          &quot;carb_bore&quot; (mm) K·√(V·rpm), V in Litern, K &quot;carb_constant&quot; (0,8), mit seiner
+          mittleren &quot;carb_speed&quot; (m/s). &quot;gasket_delta&quot; (mm) gibt die Werte erneut als
+          &quot;what_if&quot;; &quot;trapped_cr_target&quot; oder &quot;geometric_cr_target&quot; den Brennraum und
+          &quot;turn_depth&quot; dafür. Der Auslass schließt an seinem höchsten Fenster: &quot;exhaust&quot; (und
+          &quot;transfer&quot;) wie bei timearea, oder die Kanten der Felder. Liest ein_hub, ein_bohr,
+          ein_pleuel, ein_schraenkung, kolbenstand, ein_abstand_a, ein_abstand_u
+            {&quot;head&quot;: {&quot;rpm&quot;: &quot;11500&quot;, &quot;chamber_volume&quot;: &quot;9,5&quot;, &quot;squish_clearance&quot;: &quot;1&quot;,
+             &quot;band_width&quot;: &quot;8&quot;, &quot;gasket_delta&quot;: &quot;-0,1&quot;}, &quot;fields&quot;: {...}, &quot;decimal&quot;: &quot;,&quot;}
+            -&gt; {&quot;head&quot;: {&quot;geometric_cr&quot;: &quot;14,14&quot;, &quot;trapped_cr&quot;: &quot; 7,63&quot;, &quot;msv&quot;: &quot;30,66&quot;, ...}}
 </translation>
     </message>
 </context>

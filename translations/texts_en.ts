@@ -1156,6 +1156,69 @@
     </message>
 </context>
 <context>
+    <name>Kopf</name>
+    <message>
+        <source>Bitte einen (korrekten) Quetschspalt über 0 und höchstens so groß wie der Hub eingeben</source>
+        <translation>Please enter a (correct) squish clearance above 0 and at most the stroke</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Quetschkantenbreite über 0 und unter dem halben Bohrungsdurchmesser eingeben</source>
+        <translation>Please enter a (correct) squish band width above 0 and below half the bore</translation>
+    </message>
+    <message>
+        <source>Bitte einen (korrekten) Quetschflächenanteil über 0 und unter 1 eingeben</source>
+        <translation>Please enter a (correct) squish area ratio above 0 and below 1</translation>
+    </message>
+    <message>
+        <source>Bitte einen (korrekten) Quetschkantenwinkel von 0 bis unter 90° eingeben</source>
+        <translation>Please enter a (correct) squish band angle from 0 to below 90°</translation>
+    </message>
+    <message>
+        <source>Bitte ein (korrektes) Kurbelgehäusevolumen in OT über dem Hubraum eingeben</source>
+        <translation>Please enter a (correct) crankcase volume at TDC above the displacement</translation>
+    </message>
+    <message>
+        <source>Bitte ein (korrektes) Kurbelgehäusevolumen in UT über 0 eingeben</source>
+        <translation>Please enter a (correct) crankcase volume at BDC above 0</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Vergaserkonstante über 0 eingeben</source>
+        <translation>Please enter a (correct) carburettor constant above 0</translation>
+    </message>
+    <message>
+        <source>Bitte eine (korrekte) Änderung der Kopfdichtung eingeben, die einen Quetschspalt über 0 und bis zum Hub lässt</source>
+        <translation>Please enter a (correct) change of the head gasket that leaves a squish clearance above 0 and up to the stroke</translation>
+    </message>
+    <message>
+        <source>Bitte ein (korrektes) Ziel-Verdichtungsverhältnis über 1 eingeben</source>
+        <translation>Please enter a (correct) target compression ratio above 1</translation>
+    </message>
+    <message>
+        <source>Bitte entweder eine Quetschkantenbreite oder einen Quetschflächenanteil eingeben</source>
+        <translation>Please enter either a squish band width or a squish area ratio</translation>
+    </message>
+    <message>
+        <source>Bitte (korrekte) Werte eingeben: das Brennraumvolumen ist nicht größer als der Raum über dem Kolben bis zur Quetschkante</source>
+        <translation>Please enter (correct) values: the combustion chamber volume is not larger than the space above the piston up to the squish band</translation>
+    </message>
+    <message>
+        <source>Bitte ein (korrektes) Ziel-Verdichtungsverhältnis eingeben: es verlangt, mehr als den Quetschspalt abzudrehen</source>
+        <translation>Please enter a (correct) target compression ratio: it asks to machine away more than the squish clearance</translation>
+    </message>
+    <message>
+        <source>Bitte nur ein Kurbelgehäusevolumen eingeben, in OT oder in UT</source>
+        <translation>Please enter only one crankcase volume, at TDC or at BDC</translation>
+    </message>
+    <message>
+        <source>Die maximale Quetschgeschwindigkeit von %1 m/s liegt außerhalb der bei der Drehzahl der Höchstleistung üblichen 15 bis 20 m/s (Blair)</source>
+        <translation>The maximum squish velocity of %1 m/s lies outside the usual 15 to 20 m/s at the speed of peak power (Blair)</translation>
+    </message>
+    <message>
+        <source>Ohne Auslasskante schließt kein Kanal: nur die geometrischen Werte, die Quetschströmung ab UT</source>
+        <translation>Without an exhaust edge no port closes: the geometric figures only, the squish flow from BDC</translation>
+    </message>
+</context>
+<context>
     <name>Laengeneinheit</name>
     <message>
         <source>Zoll (in)</source>

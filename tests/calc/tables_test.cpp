@@ -270,6 +270,18 @@ void check_solve(const Row& row) {
     EXPECT_EQ(got, row.expect);
 }
 
+// The head as varnholt-batch answers it.
+void check_head(const Row& row) {
+    json got;
+    try {
+        const batch::answer_json answer = batch::answer_head(batch::request_keys(row.request), separators(row.request));
+        got = json::parse(answer.dump());
+    } catch (const calc::TunerFault& f) {
+        got = failure(f);
+    }
+    EXPECT_EQ(got, row.expect);
+}
+
 // The expansion chamber with the request's texts as varnholt-batch takes them, absent keys blank;
 // the answer as varnholt-batch writes it.
 void check_pipe(const Row& row) {
@@ -334,6 +346,8 @@ TEST_P(TableRow, GetsItsAnswer) {
         return check_pipe(row);
     case batch::Kind::solve:
         return check_solve(row);
+    case batch::Kind::head:
+        return check_head(row);
     }
 }
 

@@ -20,6 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from extended_reference import INF, NAN, ext_hex  # noqa: E402
+from make_head import head  # noqa: E402
 
 DE = {"decimal": ",", "thousands": "."}
 EN = {"decimal": ".", "thousands": ","}
@@ -1168,6 +1169,63 @@ for name, changed, request, expect in [
 ]:
     row(name, {"pipe": request, "fields": {**S51_EXHAUST, **changed}, **DE}, expect)
 
+
+# The head: the figures of tests/data/make_head.py, written as varnholt-batch writes them, and a
+# refusal naming its key.
+HEAD_HINT = ("Die maximale Quetschgeschwindigkeit von %1 m/s liegt außerhalb der bei der Drehzahl der "
+             "Höchstleistung üblichen 15 bis 20 m/s (Blair)")
+
+
+def head_expect(engine, request, sep):
+    r = head(engine)
+
+    def werte(w):
+        n = mp.mpf
+        out = {"chamber_volume": fixed(n(w["chamber_volume"]), 3, sep),
+               "squish_clearance": fixed(n(w["squish_clearance"]), 3, sep),
+               "geometric_cr": fixed(n(w["geometric_cr"]), 2, sep)}
+        if "trapped_cr" in w:
+            out["trapped_cr"] = fixed(n(w["trapped_cr"]), 2, sep)
+            out["trapped_volume"] = fixed(n(w["trapped_volume"]), 3, sep)
+        out["msv"] = fixed(n(w["msv"]), 2, sep)
+        out["msv_angle"] = fixed(n(w["msv_angle"]), 2, sep)
+        out["squish_curve"] = [[fixed(n(k), 1, sep), fixed(n(c), 2, sep)] for k, c in w["curve"]]
+        if not 15 <= n(w["msv"]) <= 20:
+            out["msv_hint"] = HEAD_HINT.replace("%1", fixed(n(w["msv"]), 2, sep))
+        return out
+
+    out = werte(r["figures"])
+    out["squish_ratio"] = fixed(mp.mpf(r["squish_ratio"]), 3, sep)
+    B, w = mp.mpf(engine["bore"]), mp.mpf(engine["band_width"])
+    out["band_diameter"] = fixed(B - 2 * w, 2, sep)
+    if "crankcase_cr" in r:
+        out["crankcase_cr"] = fixed(mp.mpf(r["crankcase_cr"]), 3, sep)
+    out["carb_bore"] = fixed(mp.mpf(r["carb_bore"]), 1, sep)
+    out["carb_speed"] = fixed(mp.mpf(r["carb_speed"]), 1, sep)
+    for key, answer in (("target_trapped_cr", "for_trapped_cr"), ("target_geometric_cr", "for_geometric_cr")):
+        if key in r:
+            t = r[key]
+            out[answer] = {"chamber_volume": fixed(mp.mpf(t["chamber_volume"]), 3, sep),
+                           "turn_depth": fixed(mp.mpf(t["depth"]), 3, sep),
+                           "squish_clearance": fixed(mp.mpf(t["squish_clearance"]), 3, sep)}
+    if "what_if" in r:
+        out["what_if"] = werte(r["what_if"])
+    return {"head": out}
+
+
+HEAD_S51 = {"stroke": "44", "bore": "38", "rod": "85", "offset": "2", "x_close": "26", "chamber_volume": "5.8",
+            "squish_clearance": "1.2", "band_width": "6", "rpm": "9000", "crankcase_volume": "250",
+            "carb_constant": "0.8", "gasket_delta": "-0.1", "target_trapped_cr": "7"}
+row("head: S51 with a thinner gasket and a trapped target",
+    {"head": {"rpm": "9000", "chamber_volume": "5,8", "squish_clearance": "1,2", "band_width": "6",
+              "crankcase_volume": "250", "gasket_delta": "-0,1", "trapped_cr_target": "7"},
+     "fields": S51_ALL, **DE},
+    head_expect(HEAD_S51, None, ","))
+row("head: a squish clearance of 0",
+    {"head": {"rpm": "9000", "chamber_volume": "5,8", "squish_clearance": "0", "band_width": "6"},
+     "fields": S51_ALL, **DE},
+    {"error": "Bitte einen (korrekten) Quetschspalt über 0 und höchstens so groß wie der Hub eingeben",
+     "input": "squish_clearance"})
 
 text = "".join(json.dumps(r, ensure_ascii=False) + "\n" for r in rows).encode("utf-8")
 table = Path(__file__).with_name("tables.jsonl")
