@@ -17,6 +17,7 @@
 #include <QUndoStack>
 #include <cmath>
 
+#include "diagramm/exports/export_table.h"
 #include "engine/engine_file.h"
 #include "platform/language.h"
 #include "tests/diagramm/fixture.h"
@@ -370,6 +371,42 @@ private slots:
         // The figures of the tab's table are the sums.
         QCOMPARE(kennwert(f, K::auslass_sta), quer["exhaust"].toObject()["sta"].toString().trimmed());
         QCOMPARE(kennwert(f, K::vorauslass_sta), vorauslass["sta"].toString().trimmed());
+    }
+
+    // The sheet's time-area page holds the tab's table of windows, each row on a line of its own,
+    // and the inputs given beside the windows: the far corners, the bridge and the targets.
+    void blatt_mit_fenstern() {
+        if (!programm_da(QStringLiteral("pdftotext"))) QSKIP("pdftotext (poppler-utils) is not installed");
+        DiagrammWindow f;
+        QVERIFY(anlegen(pfad(QStringLiteral("r125.json")), renn125));
+        QVERIFY(f.motor_oeffnen(pfad(QStringLiteral("r125.json")), false));
+        const QString datei = pfad(QStringLiteral("r125.pdf"));
+        QCOMPARE(diagramm::blatt_pdf(datei, f.blatt()), QString());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QStringList zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        const auto gefunden = [&](const QStringList& teile) {
+            for (const QString& z : zeilen) {
+                qsizetype ab = 0;
+                for (const QString& t : teile)
+                    if (ab >= 0) ab = t.isEmpty() ? ab : z.indexOf(t, ab);
+                if (ab >= 0) return true;
+            }
+            return false;
+        };
+        const QList<QStringList> reihen = tafel(f);
+        QCOMPARE(reihen.size(), 11);
+        for (QStringList r : reihen) {
+            r.removeLast();  // the speed for the target is the table's of the kinds
+            QVERIFY2(gefunden(r), qPrintable(r.join(QLatin1Char(' '))));
+        }
+        for (const QStringList& r : {QStringList{QStringLiteral("Eckenradius fern (mm)"), QStringLiteral("6")},
+                                     QStringList{QStringLiteral("Steg (mm)"), QStringLiteral("4")},
+                                     QStringList{QStringLiteral("Lage (°)"), QStringLiteral("75")},
+                                     QStringList{QStringLiteral("Soll-STA Überströmer (ms·mm²/cm³)"), QStringLiteral("9")},
+                                     QStringList{QStringLiteral("Soll-STA Vorauslass (ms·mm²/cm³)"), QStringLiteral("0,6")}})
+            QVERIFY2(gefunden(r), qPrintable(r.join(QLatin1Char(' '))));
     }
 
     // In English the kinds, the sums and the table's headers are English, and German again after.
