@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     // The timing circle's tab, the picture a tuner looks at first.
     fenster.form().ansichten->setCurrentWidget(fenster.form().tab_steuerkreis);
     QString zeigen;
+    fenster.resize(1000, 700);
     for (int i = 2; i + 1 < argc; i += 2) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         const QString text = QString::fromLocal8Bit(argv[i + 1]);
@@ -68,7 +69,6 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    fenster.resize(1000, 700);
     fenster.show();
     QApplication::processEvents();
     // A widget in a tab's scrolling area brought into view, whole.
