@@ -238,6 +238,50 @@
         <source>Gradtabelle: Kolbenweg vor OT (in), Schritt %1 °KW</source>
         <translation>Degree table: piston travel BTDC (in), step %1 °CA</translation>
     </message>
+    <message>
+        <source>Zeitquerschnitte je Fenster (°KW, mm²·°, ms·mm²/cm³)</source>
+        <translation>Time-areas by window (°CA, mm²·°, ms·mm²/cm³)</translation>
+    </message>
+    <message>
+        <source>Kanal</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>öffnet</source>
+        <translation>opens</translation>
+    </message>
+    <message>
+        <source>schließt</source>
+        <translation>closes</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Winkelquerschnitt</source>
+        <translation>Angle-area</translation>
+    </message>
+    <message>
+        <source>STA</source>
+        <translation>STA</translation>
+    </message>
+    <message>
+        <source>alle Fenster</source>
+        <translation>all windows</translation>
+    </message>
+    <message>
+        <source>Vorauslass</source>
+        <translation>Blowdown</translation>
+    </message>
+    <message>
+        <source>alle Auslassfenster</source>
+        <translation>all exhaust windows</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

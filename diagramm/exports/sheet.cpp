@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "diagramm/exports/exports.h"
 #include "diagramm/exports/pdf_page.h"
@@ -73,9 +74,60 @@ double tafel_malen(QPainter& p, double x, double y, double breite, const Auswert
     return y + 20;
 }
 
+// Every window's events and time-area, each kind's windows in its colour followed by their sum
+// (in bold), and the blowdown: the rows of the tab's table of windows.
+double fenster_malen(QPainter& p, double y, double breite, const calc::ZylinderQuerschnitte& z, calc::Separators sep) {
+    schrift(p, 34, true);
+    p.drawText(QRectF(0, y, breite, 45), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Blatt", "Zeitquerschnitte je Fenster (°KW, mm²·°, ms·mm²/cm³)"));
+    y += 50;
+    // Kind and window left, the five figures right: the angle-area's column the widest.
+    const double links[] = {0, 0.16, 0.45, 0.55, 0.65, 0.75, 0.9, 1};
+    const auto feld = [&](int c) { return QRectF(breite * links[c], y, breite * (links[c + 1] - links[c]), 38); };
+    const auto ausrichtung = [](int c) { return (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter; };
+    const QString kopf[] = {QCoreApplication::translate("Blatt", "Kanal"),  QCoreApplication::translate("Blatt", "Fenster"),
+                            QCoreApplication::translate("Blatt", "öffnet"), QCoreApplication::translate("Blatt", "schließt"),
+                            QCoreApplication::translate("Blatt", "Dauer"),  QCoreApplication::translate("Blatt", "Winkelquerschnitt"),
+                            QCoreApplication::translate("Blatt", "STA")};
+    schrift(p, 26, true);
+    for (int c = 0; c < 7; ++c) p.drawText(feld(c), ausrichtung(c), kopf[c]);
+    y += 38;
+    const auto winkel = [&](double w) { return qtext(calc::zahl_schreiben(w, calc::Muster::f5_3, sep)); };
+    const auto wert = [&](std::optional<double> w, calc::Muster m) {
+        return w ? qtext(calc::zahl_schreiben(*w, m, sep)) : QStringLiteral("–");
+    };
+    const auto zeile = [&](const QColor& farbe, bool summe, const QStringList& texte) {
+        schrift(p, 26, summe);
+        for (int c = 0; c < texte.size(); ++c) {
+            p.setPen(c == 0 ? farbe : QColor(Qt::black));
+            p.drawText(feld(c), ausrichtung(c), texte[c]);
+        }
+        y += 38;
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!z.kanaele[k]) continue;
+        const calc::KanalQuerschnitt& kanal = *z.kanaele[k];
+        for (const calc::FensterQuerschnitt& w : kanal.fenster)
+            zeile(kanal_farbe(k), false,
+                  {kanal_name(k), q(w.name), winkel(w.zeit.oeffnet), winkel(w.zeit.schliesst), winkel(w.zeit.dauer),
+                   wert(w.winkelflaeche, calc::Muster::f5_2), wert(w.sta, calc::Muster::f5_3)});
+        zeile(kanal_farbe(k), true,
+              {kanal_name(k), QCoreApplication::translate("Blatt", "alle Fenster"), winkel(kanal.zeit.oeffnet),
+               winkel(kanal.zeit.schliesst), winkel(kanal.zeit.dauer), wert(kanal.summe.winkelflaeche, calc::Muster::f5_2),
+               wert(kanal.summe.sta, calc::Muster::f5_3)});
+    }
+    if (z.vorauslass && z.kanaele[0])
+        zeile(QColor(Qt::black), true,
+              {QCoreApplication::translate("Blatt", "Vorauslass"), QCoreApplication::translate("Blatt", "alle Auslassfenster"),
+               QString(), QString(), QString(), wert(z.vorauslass->winkelflaeche, calc::Muster::f5_2),
+               wert(z.vorauslass->sta, calc::Muster::f5_3)});
+    p.setPen(Qt::black);
+    return y + 20;
+}
+
 // The sheet's time-area section: the windows as typed, port kind by column, the figures and the
 // open areas over the crank angle.
-void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite) {
+void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite, double hoehe) {
     const Auswertung& a = b.auswertung;
     schrift(p, 48, true);
     p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter,
@@ -109,11 +161,44 @@ void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite) {
         }
         y += 38;
     }
-    for (const Eingabe e : {Eingabe::drehzahl, Eingabe::sta_ziel}) {
-        const EingabeInfo* info = eingabe_info(e);
+    // The far corners, the bridge and the place, and the transfer's aims, each where a kind has it.
+    for (int angabe = 5; angabe < 10; ++angabe) {
+        const auto kind_eingabe = [&](std::size_t k) -> std::optional<Eingabe> {
+            if (angabe < 8) return static_cast<Eingabe>(static_cast<int>(erste[k]) + angabe);
+            if (k != 1) return std::nullopt;
+            return angabe == 8 ? Eingabe::ueberstroemer_ziel_hoch : Eingabe::ueberstroemer_ziel_seite;
+        };
+        bool da = false;
+        for (std::size_t k = 0; k < 3; ++k) da = da || (kind_eingabe(k) && !b.motor[*kind_eingabe(k)].empty());
+        if (!da) continue;
+        const EingabeInfo* info = eingabe_info(*kind_eingabe(1));
+        const QString name = q(info->caption).section(QLatin1Char(' '), 1);
         p.drawText(QRectF(0, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter,
-                   q(info->caption) + QStringLiteral(" (") + q(info->einheit) + QLatin1Char(')'));
-        p.drawText(QRectF(breite * 0.35, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter,
+                   name + QStringLiteral(" (") + q(info->einheit) + QLatin1Char(')'));
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!kind_eingabe(k)) continue;
+            const std::string& text = b.motor[*kind_eingabe(k)];
+            p.drawText(QRectF(breite * 0.35 + static_cast<double>(k) * spalte, y, spalte, 38),
+                       Qt::AlignRight | Qt::AlignVCenter, text.empty() ? QStringLiteral("–") : q(text));
+        }
+        y += 38;
+    }
+    // The speed and the exhaust's target always, the other targets where given, each in its
+    // kind's column (the blowdown's in the exhaust's), in the unit they are typed in.
+    const std::string_view sta_einheit =
+        b.motor[Eingabe::sta_einheit].empty()
+            ? std::string_view()
+            : calc::sta_einheit_zeichen(sta_einheit_aus_text(b.motor[Eingabe::sta_einheit]).value_or(calc::StaEinheit::ms_mm2_cm3));
+    const std::pair<Eingabe, std::size_t> ziele[] = {{Eingabe::drehzahl, 0},   {Eingabe::sta_ziel, 0}, {Eingabe::sta_ziel_u, 1},
+                                                     {Eingabe::sta_ziel_e, 2}, {Eingabe::sta_ziel_v, 0}};
+    for (const auto& [e, k] : ziele) {
+        const bool immer = e == Eingabe::drehzahl || e == Eingabe::sta_ziel;
+        if (!immer && b.motor[e].empty()) continue;
+        const EingabeInfo* info = eingabe_info(e);
+        const QString einheit_text = e != Eingabe::drehzahl && !sta_einheit.empty() ? q(sta_einheit) : q(info->einheit);
+        p.drawText(QRectF(0, y, breite * 0.35, 38), Qt::AlignLeft | Qt::AlignVCenter,
+                   q(info->caption) + QStringLiteral(" (") + einheit_text + QLatin1Char(')'));
+        p.drawText(QRectF(breite * 0.35 + static_cast<double>(k) * spalte, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter,
                    b.motor[e].empty() ? QStringLiteral("–") : q(b.motor[e]));
         y += 38;
     }
@@ -125,7 +210,8 @@ void zeitquerschnitt_malen(QPainter& p, const Blatt& b, double breite) {
     p.drawText(QRectF(0, y, breite, 38), Qt::AlignLeft | Qt::AlignVCenter,
                QCoreApplication::translate("Blatt", "Auslassbreite: %1 % der Bohrung").arg(zahl(breite_text)));
     y += 60;
-    flaechen_malen(p, QRectF(0, y, breite, 900), a, b.sep);
+    if (!b.motor.fenster().empty() && a.zylinder) y = fenster_malen(p, y, breite, *a.zylinder, b.sep);
+    flaechen_malen(p, QRectF(0, y, breite, std::min(900.0, hoehe - 110 - y)), a, b.sep);
 }
 
 // A table of texts with a header row, its first column left, the others right; rows whose flag
@@ -283,6 +369,7 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     bool mit_zeitquerschnitt = false;
     for (const EingabeInfo& e : eingaben)
         mit_zeitquerschnitt = mit_zeitquerschnitt || (e.seite == Blattseite::zeitquerschnitt && !b.motor[e.id].empty());
+    mit_zeitquerschnitt = mit_zeitquerschnitt || !b.motor.fenster().empty();
     // The pipe on a page of its own, where a class is chosen.
     const bool mit_auspuff = !b.motor[Eingabe::auspuffklasse].empty();
     const int seiten_zahl = static_cast<int>(seiten.size()) + (mit_zeitquerschnitt ? 1 : 0) + (mit_auspuff ? 1 : 0);
@@ -316,7 +403,7 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     if (mit_zeitquerschnitt) {
         neue_seite();
         seite_beginnen();
-        zeitquerschnitt_malen(p, b, breite);
+        zeitquerschnitt_malen(p, b, breite, hoehe);
         fusszeile(p, b, breite, hoehe, ++seite_nr, seiten_zahl);
     }
     if (mit_auspuff) {

@@ -4,6 +4,7 @@
 // for its kind's target STA.
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,9 @@ void DiagrammWindow::fenster_kopf_setzen() {
     t->verticalHeader()->setVisible(false);
     form_.loesen_unbekannte->clear();
     form_.loesen_unbekannte->addItems({tr("die Kante"), tr("die Breite")});
+    // Never narrower than its longer choice, in the language shown.
+    form_.loesen_unbekannte->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    form_.loesen_unbekannte->setMinimumWidth(form_.loesen_unbekannte->sizeHint().width());
     form_.fenster_tafel->setColumnCount(8);
     form_.fenster_tafel->setHorizontalHeaderLabels({tr("Kanal"), tr("Fenster"), tr("öffnet (°KW)"), tr("schließt (°KW)"),
                                                     tr("Dauer (°KW)"), tr("Winkelquerschnitt (mm²·°)"),
@@ -58,6 +62,8 @@ void DiagrammWindow::fenster_zeigen() {
         auto* kanal = qobject_cast<QComboBox*>(t->cellWidget(zeile, 0));
         if (kanal == nullptr) {
             kanal = new QComboBox(t);
+            // Its width made from its kinds' names whenever they change (another language).
+            kanal->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             t->setCellWidget(zeile, 0, kanal);
             connect(kanal, &QComboBox::currentIndexChanged, this, [this, kanal](int k) {
                 for (int z = 0; z < form_.weitere_fenster->rowCount(); ++z)
@@ -85,6 +91,22 @@ void DiagrammWindow::fenster_zeigen() {
             if (item->text() != zeigen) item->setText(zeigen);
         }
     }
+    // With windows, the kind's column as wide as its lists and the table as high as up to ten
+    // rows: every window in view without scrolling the table (the empty table as the form has it).
+    if (liste.empty()) {
+        t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        t->setMinimumHeight(120);
+        t->setMaximumHeight(160);
+        return;
+    }
+    int kanal_breite = t->horizontalHeader()->sectionSizeHint(0);
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (const QWidget* w = t->cellWidget(r, 0)) kanal_breite = std::max(kanal_breite, w->sizeHint().width());
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    t->horizontalHeader()->resizeSection(0, kanal_breite);
+    int hoehe = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height() + t->horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < std::min(t->rowCount(), 10); ++r) hoehe += t->rowHeight(r);
+    t->setFixedHeight(std::max(160, hoehe));
 }
 
 void DiagrammWindow::fenster_geaendert(int zeile, int spalte) {
