@@ -289,6 +289,43 @@ private slots:
         }
         QVERIFY(f.form().auspuff_abschnitte->isRowHidden(3));
 
+        // The head of one engine: the same inputs asked of the head request.
+        if (vorgabe == QLatin1String("S51")) {
+            kopf_eingeben(f);
+            QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
+            QJsonObject kopf{{"rpm", "9000"}, {"chamber_volume", "5,8"}};
+            for (const auto& [e, text] : beispiel_kopf)
+                kopf.insert(QString::fromUtf8(diagramm::eingabe_info(e)->schluessel.substr(5)), QString::fromUtf8(text));
+            const QJsonObject h =
+                batch({{"head", kopf}, {"fields", felder}, {"decimal", ","}, {"thousands", "."}})["head"].toObject();
+            QVERIFY2(!h.isEmpty(), "varnholt-batch answered no head");
+            const QJsonObject was = h["what_if"].toObject();
+            const std::pair<K, const char*> werte[] = {
+                {K::kopf_brennraum, "chamber_volume"}, {K::kopf_quetschspalt, "squish_clearance"},
+                {K::kopf_geometrisch, "geometric_cr"}, {K::kopf_effektiv, "trapped_cr"},
+                {K::kopf_gefangen, "trapped_volume"},  {K::kopf_msv, "msv"},
+                {K::kopf_msv_winkel, "msv_angle"}};
+            for (const auto& [k, schluessel] : werte) {
+                QCOMPARE(kennwert(f, k), trimmed(h[QLatin1String(schluessel)]));
+                QCOMPARE(kennwert(f, K(static_cast<int>(k) + 1)), trimmed(was[QLatin1String(schluessel)]));
+            }
+            QCOMPARE(kennwert(f, K::quetschanteil), trimmed(h["squish_ratio"]));
+            QCOMPARE(kennwert(f, K::quetschdurchmesser), trimmed(h["band_diameter"]));
+            QCOMPARE(kennwert(f, K::kurbelgehaeuse_verdichtung), trimmed(h["crankcase_cr"]));
+            QCOMPARE(kennwert(f, K::vergaser), trimmed(h["carb_bore"]));
+            QCOMPARE(kennwert(f, K::vergaser_geschwindigkeit), trimmed(h["carb_speed"]));
+            const std::pair<K, const char*> umbau[] = {{K::fuer_effektiv_brennraum, "for_trapped_cr"},
+                                                       {K::fuer_geometrisch_brennraum, "for_geometric_cr"}};
+            for (const auto& [k, schluessel] : umbau) {
+                const QJsonObject u = h[QLatin1String(schluessel)].toObject();
+                QCOMPARE(kennwert(f, k), trimmed(u["chamber_volume"]));
+                QCOMPARE(kennwert(f, K(static_cast<int>(k) + 1)), trimmed(u["turn_depth"]));
+                QCOMPARE(kennwert(f, K(static_cast<int>(k) + 2)), trimmed(u["squish_clearance"]));
+            }
+            QCOMPARE(f.form().kopf_hinweis->text(),
+                     h.contains("msv_hint") ? h["msv_hint"].toString() : QStringLiteral("Die MSV liegt im üblichen Band von 15 bis 20 m/s."));
+        }
+
         const QJsonArray tabelle = batch({{"table", QJsonObject{{"from", "0"}, {"to", "360"}, {"step", "2"}}}, {"fields", felder},
                                           {"decimal", ","}, {"thousands", "."}})["table"].toArray();
         const QAbstractItemModel* m = f.form().gradtabelle->model();
@@ -458,6 +495,7 @@ private slots:
         DiagrammWindow f;
         f.form().drehzahl->setText(QStringLiteral("9000"));
         f.form().brennraum->setText(QStringLiteral("5,8"));
+        kopf_eingeben(f);
         const std::map<diagramm::Eingabe, QString> versagt = {
             {diagramm::Eingabe::hub, "0"},
             {diagramm::Eingabe::bohrung, "0"},
@@ -520,7 +558,20 @@ private slots:
             {diagramm::Eingabe::auslassflaeche, "0"},
             {diagramm::Eingabe::kanallaenge, "500"},
             {diagramm::Eingabe::nahtzugabe, "-1"},
-            {diagramm::Eingabe::blechdicke, "-0,5"}};
+            {diagramm::Eingabe::blechdicke, "-0,5"},
+            // The head: a clearance not above 0, a band beyond the bore's radius, a ratio beside
+            // the width, an angle of 90°, a crankcase below the displacement and both volumes, a
+            // constant of 0, a gasket leaving no clearance, targets not above 1.
+            {diagramm::Eingabe::quetschspalt, "0"},
+            {diagramm::Eingabe::quetschbreite, "30"},
+            {diagramm::Eingabe::quetschanteil, "0,5"},
+            {diagramm::Eingabe::quetschwinkel, "90"},
+            {diagramm::Eingabe::kurbelgehaeuse, "10"},
+            {diagramm::Eingabe::kurbelgehaeuse_ut, "300"},
+            {diagramm::Eingabe::vergaserkonstante, "0"},
+            {diagramm::Eingabe::dichtung, "-5"},
+            {diagramm::Eingabe::ziel_effektiv, "1"},
+            {diagramm::Eingabe::ziel_geometrisch, "0,5"}};
         fenster_eingeben(f);
         for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
         for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
@@ -703,10 +754,12 @@ private slots:
         QCOMPARE(f.form().gradtabelle->model()->rowCount() > 0, tabelle_da);
         QCOMPARE(edit->accessibleDescription(), f.form().hinweis->text());
         QVERIFY(edit->property("falsch").toBool());
-        // Put right, everything is back.
+        // Put right, everything is back: all but the head's, which is not typed here.
         edit->setText(vorher);
         QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
-        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+            if (k.tafel != diagramm::Tafel::kopf && k.tafel != diagramm::Tafel::kopf_kennwerte)
+                QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
     }
 
     // The engine as a document: its name and file in the title with the mark of unsaved changes,
