@@ -258,6 +258,10 @@
         <source>Gradtabelle: Kolbenweg vor OT (in), Schritt %1 °KW</source>
         <translation>Degree table: piston travel BTDC (in), step %1 °CA</translation>
     </message>
+    <message>
+        <source>Kopf und Kurbelgehäuse %1</source>
+        <translation>Head and crankcase %1</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -8,7 +8,7 @@ namespace diagramm {
 
 void kopf_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep) {
     f.kopf_kennwerte->setColumnCount(2);
-    kennzahl_tafel(f.kopf_werte, Tafel::kopf, Spalten::zahlen);
+    kennzahl_tafel(f.kopf_werte, Tafel::kopf, Spalten::zeitquerschnitte);
     kennzahl_tafel(f.kopf_kennwerte, Tafel::kopf_kennwerte, Spalten::mit_einheit);
     kopf_texte(f);
     f.quetschbild->setPainter(
