@@ -762,6 +762,60 @@ private slots:
                 QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
     }
 
+    // A head input that fails is named in the hint and takes only its own figures; the head's
+    // hint in English, too.
+    void kopf_eingabe_versagt_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hinweis_enthaelt");
+        QTest::addColumn<QList<int>>("weg");
+        const QList<int> kopf_alle = [] {
+            QList<int> l;
+            for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+                if (k.tafel == diagramm::Tafel::kopf || k.tafel == diagramm::Tafel::kopf_kennwerte) l << static_cast<int>(k.id);
+            return l;
+        }();
+        QList<int> dichtung;
+        for (int k = static_cast<int>(K::kopf_brennraum_dichtung); k <= static_cast<int>(K::kopf_msv_winkel_dichtung); k += 2)
+            dichtung << k;
+        QTest::newRow("Quetschspalt") << "quetschspalt" << "0" << "Quetschspalt über 0" << kopf_alle;
+        QTest::newRow("Quetschkantenbreite") << "quetschbreite" << "19" << "Quetschkantenbreite über 0" << kopf_alle;
+        QTest::newRow("Kurbelgehäuse") << "kurbelgehaeuse" << "40" << "Kurbelgehäusevolumen in OT über dem Hubraum"
+                                       << QList<int>{static_cast<int>(K::kurbelgehaeuse_verdichtung)};
+        QTest::newRow("Vergaserkonstante") << "vergaserkonstante" << "x" << "Vergaserkonstante"
+                                           << QList<int>{static_cast<int>(K::vergaser), static_cast<int>(K::vergaser_geschwindigkeit)};
+        QTest::newRow("Dichtung") << "dichtung" << "-1" << "Änderung der Kopfdichtung" << dichtung;
+        QTest::newRow("Soll effektiv") << "ziel_effektiv" << "1" << "Ziel-Verdichtungsverhältnis über 1"
+                                       << QList<int>{static_cast<int>(K::fuer_effektiv_brennraum), static_cast<int>(K::fuer_effektiv_tiefe),
+                                                     static_cast<int>(K::fuer_effektiv_quetschspalt)};
+    }
+    void kopf_eingabe_versagt() {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, text);
+        QFETCH(QString, hinweis_enthaelt);
+        QFETCH(QList<int>, weg);
+        SpracheZurueck zurueck;
+        DiagrammWindow f;
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
+        fenster_eingeben(f);
+        kopf_eingeben(f);
+        QLineEdit* edit = f.eingabe(diagramm::eingabe_info(eingabe.toStdString())->id);
+        edit->setText(text);
+        QVERIFY2(f.form().hinweis->text().contains(hinweis_enthaelt), qPrintable(f.form().hinweis->text()));
+        QVERIFY(edit->property("falsch").toBool());
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+            QVERIFY2((kennwert(f, k.id) == QStringLiteral("–")) == weg.contains(static_cast<int>(k.id)),
+                     qPrintable(QString::fromUtf8(k.zeile.data()) + " " + QString::fromUtf8(k.spalte.data())));
+        // In English the tab, the hint of the MSV and the plot's texts are English.
+        sprache(f.form().aktion_englisch);
+        QCOMPARE(f.form().ansichten->tabText(f.form().ansichten->indexOf(f.form().tab_kopf)), QStringLiteral("Head and crankcase"));
+        const QString hinweis = f.form().kopf_hinweis->text();
+        QVERIFY2(hinweis.startsWith(QStringLiteral("The maximum squish velocity")) || hinweis.startsWith(QStringLiteral("No head:")) ||
+                     hinweis.startsWith(QStringLiteral("The MSV lies")),
+                 qPrintable(hinweis));
+    }
+
     // The engine as a document: its name and file in the title with the mark of unsaved changes,
     // undo and redo of typing and presets, saving in place, and no change lost unasked.
     void motor_als_dokument() {
