@@ -1060,7 +1060,7 @@ in BTDC</translation>
     </message>
     <message>
         <source>Quets&amp;chspalt</source>
-        <translation>Squish &amp;clearance</translation>
+        <translation>S&amp;quish clearance</translation>
     </message>
     <message>
         <source>Quetschspalt</source>
