@@ -36,8 +36,9 @@ using calc::Eingabe;
 // a key of its own beside them, or not at all (the tuner's questions, asked anew each time).
 enum class Ablage { felder, schluessel, keine };
 
-// The sheet's page an input is listed on: the first with the engine's, the time-area's or the pipe's.
-enum class Blattseite { motor, zeitquerschnitt, auspuff };
+// The sheet's page an input is listed on: the first with the engine's, the time-area's, the pipe's
+// or the head's.
+enum class Blattseite { motor, zeitquerschnitt, auspuff, kopf };
 
 // A text of these tables: its German source, translated in the context "Beschreibung" each time
 // it is read. A table writes a source to translate as QT_TRANSLATE_NOOP("Beschreibung", "...").
@@ -129,6 +130,9 @@ inline std::string_view sta_einheit_meldung() {
 }
 inline std::string_view auspuff_zahl_meldung() {
     return numtext::translate("Beschreibung", "Bitte beim \"Auspuff\" eine Zahl eingeben");
+}
+inline std::string_view kopf_zahl_meldung() {
+    return numtext::translate("Beschreibung", "Bitte beim Tab „Kopf und Kurbelgehäuse“ eine Zahl eingeben");
 }
 
 inline constexpr auto eingaben = std::to_array<EingabeInfo>({
@@ -290,6 +294,38 @@ inline constexpr auto eingaben = std::to_array<EingabeInfo>({
      true, QT_TRANSLATE_NOOP("Beschreibung", "Die Zugabe für die Naht an einer geraden Kante jedes Zuschnitts (leer: 0)."), Blattseite::auspuff},
     {Eingabe::blechdicke, "blechdicke", "pipe.thickness", QT_TRANSLATE_NOOP("Beschreibung", "Blechdicke"), "mm", auspuff_zahl_meldung, Ablage::schluessel,
      true, QT_TRANSLATE_NOOP("Beschreibung", "Die Dicke des Blechs: abgewickelt wird der mittlere Durchmesser, d + t (leer: 0)."), Blattseite::auspuff},
+    // The tab "Kopf und Kurbelgehäuse": the head is computed where a squish clearance is typed. The
+    // engine file keeps its inputs beside the fields under the head request's keys in "head".
+    {Eingabe::quetschspalt, "quetschspalt", "head.squish_clearance", QT_TRANSLATE_NOOP("Beschreibung", "Quetschspalt"), "mm", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Abstand zwischen Kolbenboden und Quetschkante in OT, gemessen wie mit Lötzinn. Mit ihm werden Kopf und Kurbelgehäuse gerechnet."), Blattseite::kopf},
+    {Eingabe::quetschbreite, "quetschbreite", "head.band_width", QT_TRANSLATE_NOOP("Beschreibung", "Quetschkantenbreite"), "mm", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Breite der Quetschkante von der Bohrung nach innen, über 0 und unter dem halben Bohrungsdurchmesser. Leer lassen, wo der Flächenanteil gegeben ist."), Blattseite::kopf},
+    {Eingabe::quetschanteil, "quetschanteil", "head.squish_ratio", QT_TRANSLATE_NOOP("Beschreibung", "Quetschflächenanteil"), "", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Fläche der Quetschkante als Anteil der Bohrungsfläche, über 0 und unter 1, statt ihrer Breite."), Blattseite::kopf},
+    {Eingabe::quetschwinkel, "quetschwinkel", "head.band_angle", QT_TRANSLATE_NOOP("Beschreibung", "Quetschkantenwinkel"), "°", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie weit die Quetschkante gegen den flachen Kolbenboden geneigt ist, von 0 bis unter 90° (leer: 0, flach)."), Blattseite::kopf},
+    {Eingabe::kurbelgehaeuse, "kurbelgehaeuse", "head.crankcase_volume", QT_TRANSLATE_NOOP("Beschreibung", "Kurbelgehäusevolumen OT"), QT_TRANSLATE_NOOP("Beschreibung", "cm³"), kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Volumen unter dem Kolben in OT, über dem Hubraum: mit ihm wird die Kurbelgehäuseverdichtung gezeigt (freiwillig)."), Blattseite::kopf},
+    {Eingabe::kurbelgehaeuse_ut, "kurbelgehaeuse_ut", "head.crankcase_volume_bdc", QT_TRANSLATE_NOOP("Beschreibung", "Kurbelgehäusevolumen UT"), QT_TRANSLATE_NOOP("Beschreibung", "cm³"), kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Volumen unter dem Kolben in UT, statt dem in OT (freiwillig)."), Blattseite::kopf},
+    {Eingabe::vergaserkonstante, "vergaserkonstante", "head.carb_constant", QT_TRANSLATE_NOOP("Beschreibung", "Vergaserkonstante"), "", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "K in D = K · √(V · N), V der Hubraum in Litern, N die Drehzahl der höchsten Leistung: üblich 0,65 bis 0,9 (leer: 0,8)."), Blattseite::kopf},
+    {Eingabe::dichtung, "dichtung", "head.gasket_delta", QT_TRANSLATE_NOOP("Beschreibung", "Dichtung Δ"), "mm", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Eine Kopfdichtung, die um so viel dicker ist (negativ: dünner): gezeigt werden die Werte damit neben den heutigen (freiwillig)."), Blattseite::kopf},
+    {Eingabe::ziel_effektiv, "ziel_effektiv", "head.trapped_cr_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Verdichtung effektiv"), "", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Eine effektive Verdichtung, die der Kopf haben soll: gezeigt werden das Brennraumvolumen dafür und wie tief der Kopf abzudrehen ist (freiwillig)."), Blattseite::kopf},
+    {Eingabe::ziel_geometrisch, "ziel_geometrisch", "head.geometric_cr_target", QT_TRANSLATE_NOOP("Beschreibung", "Soll-Verdichtung geometrisch"), "", kopf_zahl_meldung,
+     Ablage::schluessel, true,
+     QT_TRANSLATE_NOOP("Beschreibung", "Eine geometrische Verdichtung, die der Kopf haben soll: gezeigt werden das Brennraumvolumen dafür und wie tief der Kopf abzudrehen ist (freiwillig)."), Blattseite::kopf},
 });
 
 // The description of an input; the degree table's range and step, which the window sets itself,
@@ -321,6 +357,7 @@ constexpr bool eingaben_vollstaendig() {
     return true;
 }
 static_assert(eingaben_vollstaendig(), "every input in eingaben or eingaben_ausser_form, once");
+static_assert(eingabe_anzahl <= 128, "Eingabemenge holds 128 inputs");
 
 // A port kind's further windows, each at its own height and place (auxiliary exhausts, transfers
 // A, B, C, a boost port), beside the kind's first window of the form. Each as typed, its texts by
@@ -432,23 +469,62 @@ enum class Kennzahl : unsigned char {
     flanschlaenge,
     auslassflaeche,
     exd,
+    // The head's figures today and with the gasket's change, then its own ones.
+    kopf_brennraum,
+    kopf_brennraum_dichtung,
+    kopf_quetschspalt,
+    kopf_quetschspalt_dichtung,
+    kopf_geometrisch,
+    kopf_geometrisch_dichtung,
+    kopf_effektiv,
+    kopf_effektiv_dichtung,
+    kopf_gefangen,
+    kopf_gefangen_dichtung,
+    kopf_msv,
+    kopf_msv_dichtung,
+    kopf_msv_winkel,
+    kopf_msv_winkel_dichtung,
+    quetschanteil,
+    quetschdurchmesser,
+    kurbelgehaeuse_verdichtung,
+    vergaser,
+    vergaser_geschwindigkeit,
+    fuer_effektiv_brennraum,
+    fuer_effektiv_tiefe,
+    fuer_effektiv_quetschspalt,
+    fuer_geometrisch_brennraum,
+    fuer_geometrisch_tiefe,
+    fuer_geometrisch_quetschspalt,
 };
 
 // The tables the figures stand in: "Kennwerte" with a row for each figure (its caption, value and
 // unit), the port events with a row for each port and a column for each event, and the time-areas
 // with a row for each port kind and the blowdown.
 // The pipe's figures stand in a table of one value column as "Kennwerte" does.
-enum class Tafel { kennwerte, steuerzeiten, zeitquerschnitte, auspuff };
-constexpr bool einspaltig(Tafel t) { return t == Tafel::kennwerte || t == Tafel::auspuff; }
+// The head's figures stand in a table of a row for each and a column for today and the gasket's
+// change, its own ones (crankcase, carburettor, the inverse) in one of one value column.
+enum class Tafel { kennwerte, steuerzeiten, zeitquerschnitte, auspuff, kopf, kopf_kennwerte };
+constexpr bool einspaltig(Tafel t) { return t == Tafel::kennwerte || t == Tafel::auspuff || t == Tafel::kopf_kennwerte; }
 
-// A set of inputs, one bit each.
-using Eingabemenge = std::uint64_t;
+// A set of inputs, one bit each, in two words: there are more inputs than one word holds.
+struct Eingabemenge {
+    std::array<std::uint64_t, 2> bits{};
+    constexpr Eingabemenge operator|(Eingabemenge o) const { return {{bits[0] | o.bits[0], bits[1] | o.bits[1]}}; }
+    constexpr Eingabemenge operator&(Eingabemenge o) const { return {{bits[0] & o.bits[0], bits[1] & o.bits[1]}}; }
+    friend constexpr bool operator==(Eingabemenge, Eingabemenge) = default;
+};
 constexpr Eingabemenge menge(std::initializer_list<Eingabe> liste) {
-    Eingabemenge m = 0;
-    for (const Eingabe e : liste) m |= Eingabemenge{1} << static_cast<unsigned>(e);
+    Eingabemenge m;
+    for (const Eingabe e : liste) {
+        const auto i = static_cast<unsigned>(e);
+        m.bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
     return m;
 }
-constexpr bool enthaelt(Eingabemenge m, Eingabe e) { return ((m >> static_cast<unsigned>(e)) & 1U) != 0; }
+constexpr bool enthaelt(Eingabemenge m, Eingabe e) {
+    const auto i = static_cast<unsigned>(e);
+    return ((m.bits[i / 64] >> (i % 64)) & 1U) != 0;
+}
 
 // What the figures depend on: the crank drive, and what each adds.
 inline constexpr Eingabemenge kurbeltrieb = menge({Eingabe::hub, Eingabe::pleuel, Eingabe::schraenkung});
@@ -481,6 +557,13 @@ inline constexpr Eingabemenge auspuff_eingaben =
            Eingabe::abgastemperatur, Eingabe::schallgeschwindigkeit, Eingabe::auslassflaeche, Eingabe::kanallaenge,
            Eingabe::nahtzugabe, Eingabe::blechdicke});
 inline constexpr Eingabemenge auspuff = auslass_kante | auslass_fenster | auspuff_eingaben;
+// The head: the crank drive, the bore, chamber and squish band, the speed, and the edges and
+// windows the exhaust's closing comes from; each further input adds its own figures.
+inline constexpr Eingabemenge kopf_grund =
+    auslass_aa | ueberstroemer_aa |
+    menge({Eingabe::brennraum, Eingabe::drehzahl, Eingabe::quetschspalt, Eingabe::quetschbreite, Eingabe::quetschanteil,
+           Eingabe::quetschwinkel});
+inline constexpr Eingabemenge kopf_dichtung = kopf_grund | menge({Eingabe::dichtung});
 inline constexpr Eingabemenge sta_soll = menge({Eingabe::sta_ziel, Eingabe::sta_ziel_u, Eingabe::sta_ziel_e,
                                                 Eingabe::sta_ziel_v, Eingabe::sta_einheit});
 
@@ -599,6 +682,56 @@ inline constexpr auto kennzahlen = std::to_array<KennzahlInfo>({
      QT_TRANSLATE_NOOP("Beschreibung", "Die Fläche des Auslasses ganz offen: eingegeben, oder die der Auslassfenster bis zu ihrer Höhe.")},
     {Kennzahl::exd, Tafel::auspuff, "EXD", "", "mm", calc::Muster::f5_1, auspuff,
      QT_TRANSLATE_NOOP("Beschreibung", "Der gleichwertige Durchmesser des Auslasses, √(4 · A / π): der Krümmer beginnt mit ihm.")},
+    {Kennzahl::kopf_brennraum, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Brennraumvolumen (cm³)"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_3, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Volumen über dem Kolben in OT; mit der Dichtung Δ um π/4 · B² · Δ größer.")},
+    {Kennzahl::kopf_brennraum_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Brennraumvolumen (cm³)"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_3, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Volumen über dem Kolben in OT; mit der Dichtung Δ um π/4 · B² · Δ größer.")},
+    {Kennzahl::kopf_quetschspalt, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Quetschspalt (mm)"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_3, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Quetschspalt; mit der Dichtung um Δ größer.")},
+    {Kennzahl::kopf_quetschspalt_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Quetschspalt (mm)"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_3, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Quetschspalt; mit der Dichtung um Δ größer.")},
+    {Kennzahl::kopf_geometrisch, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Verdichtung geometrisch"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_2, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "(V_h + V_c) / V_c mit dem Hubraum V_h und dem Brennraumvolumen V_c.")},
+    {Kennzahl::kopf_geometrisch_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Verdichtung geometrisch"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_2, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "(V_h + V_c) / V_c mit dem Hubraum V_h und dem Brennraumvolumen V_c.")},
+    {Kennzahl::kopf_effektiv, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Verdichtung effektiv"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_2, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt.")},
+    {Kennzahl::kopf_effektiv_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Verdichtung effektiv"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_2, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt.")},
+    {Kennzahl::kopf_gefangen, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Gefangenes Volumen (cm³)"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_3, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "V_t + V_c: das Volumen über dem Kolben, wenn der letzte Kanal schließt.")},
+    {Kennzahl::kopf_gefangen_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "Gefangenes Volumen (cm³)"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_3, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "V_t + V_c: das Volumen über dem Kolben, wenn der letzte Kanal schließt.")},
+    {Kennzahl::kopf_msv, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "MSV (m/s)"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_2, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die größte Geschwindigkeit des Gases, das die Quetschkante zwischen dem Schließen des Auslasses und OT nach innen verlässt, bei der Drehzahl (docs/head.md).")},
+    {Kennzahl::kopf_msv_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "MSV (m/s)"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_2, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die größte Geschwindigkeit des Gases, das die Quetschkante zwischen dem Schließen des Auslasses und OT nach innen verlässt, bei der Drehzahl (docs/head.md).")},
+    {Kennzahl::kopf_msv_winkel, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "MSV bei (°KW v. OT)"), QT_TRANSLATE_NOOP("Beschreibung", "heute"), "", calc::Muster::f5_2, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo die Quetschgeschwindigkeit am größten ist, in °KW vor OT.")},
+    {Kennzahl::kopf_msv_winkel_dichtung, Tafel::kopf, QT_TRANSLATE_NOOP("Beschreibung", "MSV bei (°KW v. OT)"), QT_TRANSLATE_NOOP("Beschreibung", "mit Dichtung Δ"), "", calc::Muster::f5_2, kopf_dichtung,
+     QT_TRANSLATE_NOOP("Beschreibung", "Wo die Quetschgeschwindigkeit am größten ist, in °KW vor OT.")},
+    {Kennzahl::quetschanteil, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Quetschflächenanteil"), "", "", calc::Muster::f5_3, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "Die Fläche der Quetschkante als Anteil der Bohrungsfläche.")},
+    {Kennzahl::quetschdurchmesser, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Quetschkantendurchmesser"), "", "mm", calc::Muster::f5_2, kopf_grund,
+     QT_TRANSLATE_NOOP("Beschreibung", "Der innere Durchmesser der Quetschkante, d = B − 2 · Breite.")},
+    {Kennzahl::kurbelgehaeuse_verdichtung, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Kurbelgehäuseverdichtung"), "", "", calc::Muster::f5_3, kopf_grund | menge({Eingabe::kurbelgehaeuse, Eingabe::kurbelgehaeuse_ut}),
+     QT_TRANSLATE_NOOP("Beschreibung", "V_KG,OT / V_KG,UT mit V_KG,UT = V_KG,OT − V_h.")},
+    {Kennzahl::vergaser, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Vergaserdurchmesser"), "", "mm", calc::Muster::f5_1, kopf_grund | menge({Eingabe::vergaserkonstante}),
+     QT_TRANSLATE_NOOP("Beschreibung", "D = K · √(V · N) nach Jennings, V in Litern, N die Drehzahl.")},
+    {Kennzahl::vergaser_geschwindigkeit, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Gasgeschwindigkeit im Vergaser"), "", "m/s", calc::Muster::f5_1, kopf_grund | menge({Eingabe::vergaserkonstante}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Die mittlere Geschwindigkeit des Hubraums, einmal je Umdrehung durch den ganzen Querschnitt des Vergasers gesaugt.")},
+    {Kennzahl::fuer_effektiv_brennraum, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Brennraum für Soll effektiv"), "", QT_TRANSLATE_NOOP("Beschreibung", "cm³"), calc::Muster::f5_3, kopf_grund | menge({Eingabe::ziel_effektiv}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Brennraumvolumen, das die Soll-Verdichtung effektiv gibt.")},
+    {Kennzahl::fuer_effektiv_tiefe, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Abdrehen für Soll effektiv"), "", "mm", calc::Muster::f5_3, kopf_grund | menge({Eingabe::ziel_effektiv}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie tief der Kopf an der Bohrung abzudrehen ist (oder die Dichtung dünner); negativ: eine so viel dickere Dichtung.")},
+    {Kennzahl::fuer_effektiv_quetschspalt, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Quetschspalt danach (effektiv)"), "", "mm", calc::Muster::f5_3, kopf_grund | menge({Eingabe::ziel_effektiv}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Quetschspalt nach dem Abdrehen für die Soll-Verdichtung effektiv.")},
+    {Kennzahl::fuer_geometrisch_brennraum, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Brennraum für Soll geometrisch"), "", QT_TRANSLATE_NOOP("Beschreibung", "cm³"), calc::Muster::f5_3, kopf_grund | menge({Eingabe::ziel_geometrisch}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Das Brennraumvolumen, das die Soll-Verdichtung geometrisch gibt.")},
+    {Kennzahl::fuer_geometrisch_tiefe, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Abdrehen für Soll geometrisch"), "", "mm", calc::Muster::f5_3, kopf_grund | menge({Eingabe::ziel_geometrisch}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Wie tief der Kopf an der Bohrung abzudrehen ist (oder die Dichtung dünner); negativ: eine so viel dickere Dichtung.")},
+    {Kennzahl::fuer_geometrisch_quetschspalt, Tafel::kopf_kennwerte, QT_TRANSLATE_NOOP("Beschreibung", "Quetschspalt danach (geometrisch)"), "", "mm", calc::Muster::f5_3, kopf_grund | menge({Eingabe::ziel_geometrisch}),
+     QT_TRANSLATE_NOOP("Beschreibung", "Der Quetschspalt nach dem Abdrehen für die Soll-Verdichtung geometrisch.")},
 });
 
 inline constexpr std::size_t kennzahl_anzahl = kennzahlen.size();

@@ -271,7 +271,9 @@ std::string write_engine_file(const EngineFile& datei, calc::Separators sep) {
          Eingabe::auslass_steg, Eingabe::auslass_lage, Eingabe::ueberstroemer_radius_fern, Eingabe::ueberstroemer_steg,
          Eingabe::ueberstroemer_lage, Eingabe::einlass_radius_fern, Eingabe::einlass_steg, Eingabe::einlass_lage,
          Eingabe::sta_ziel, Eingabe::sta_ziel_u, Eingabe::sta_ziel_e, Eingabe::sta_ziel_v, Eingabe::sta_einheit,
-         Eingabe::ueberstroemer_ziel_hoch, Eingabe::ueberstroemer_ziel_seite});
+         Eingabe::ueberstroemer_ziel_hoch, Eingabe::ueberstroemer_ziel_seite, Eingabe::quetschspalt, Eingabe::quetschbreite,
+         Eingabe::quetschanteil, Eingabe::quetschwinkel, Eingabe::kurbelgehaeuse, Eingabe::kurbelgehaeuse_ut,
+         Eingabe::vergaserkonstante, Eingabe::dichtung, Eingabe::ziel_effektiv, Eingabe::ziel_geometrisch});
     const Motor& m = datei.motor;
     const bool ein_ziel = m[Eingabe::sta_ziel] == m[Eingabe::sta_ziel_u] && m[Eingabe::sta_ziel] == m[Eingabe::sta_ziel_e] &&
                           m[Eingabe::sta_ziel] == m[Eingabe::sta_ziel_v];

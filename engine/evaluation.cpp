@@ -711,6 +711,134 @@ void auspuff_rechnen(const Zahlen& zahlen, Auswertung& a, Fehlerliste& fehler) {
     setzen(a, Kennzahl::exd, p.abschnitte.front().d_ein);
 }
 
+// The head's input as the window names it.
+Eingabe kopf_eingabe(calc::Kopfangabe a) {
+    using A = calc::Kopfangabe;
+    switch (a) {
+    case A::brennraum: return Eingabe::brennraum;
+    case A::quetschspalt: return Eingabe::quetschspalt;
+    case A::quetschbreite: return Eingabe::quetschbreite;
+    case A::quetschanteil: return Eingabe::quetschanteil;
+    case A::quetschwinkel: return Eingabe::quetschwinkel;
+    case A::drehzahl: return Eingabe::drehzahl;
+    case A::kurbelgehaeuse: return Eingabe::kurbelgehaeuse;
+    case A::kurbelgehaeuse_ut: return Eingabe::kurbelgehaeuse_ut;
+    case A::vergaserkonstante: return Eingabe::vergaserkonstante;
+    case A::dichtung: return Eingabe::dichtung;
+    case A::ziel_effektiv: return Eingabe::ziel_effektiv;
+    case A::ziel_geometrisch: return Eingabe::ziel_geometrisch;
+    }
+    return Eingabe::keine;
+}
+
+void kopfwerte_setzen(Auswertung& a, const calc::Kopfwerte& w, bool dichtung) {
+    const auto k = [&](Kennzahl heute) { return static_cast<Kennzahl>(static_cast<int>(heute) + (dichtung ? 1 : 0)); };
+    setzen(a, k(Kennzahl::kopf_brennraum), w.brennraum);
+    setzen(a, k(Kennzahl::kopf_quetschspalt), w.quetschspalt);
+    setzen(a, k(Kennzahl::kopf_geometrisch), w.geometrisch);
+    setzen(a, k(Kennzahl::kopf_effektiv), w.effektiv);
+    setzen(a, k(Kennzahl::kopf_gefangen), w.gefangen);
+    setzen(a, k(Kennzahl::kopf_msv), w.msv);
+    setzen(a, k(Kennzahl::kopf_msv_winkel), w.msv_vor_ot);
+}
+
+// The head, where a squish clearance is typed, from the window's numbers as varnholt-batch's head
+// request computes it from its own: the exhaust's closing from the edges and the further windows.
+// A further input that fails is named and left out, with the figures it gives; the rest stands.
+void kopf_rechnen(const Zahlen& zahlen, const std::optional<calc::Triebwerk>& t, Auswertung& a, Fehlerliste& fehler) {
+    if (zahlen.leer(Eingabe::quetschspalt) || !t) return;
+    // The chamber and the speed may stay empty for the other tabs: without them, no head.
+    if (zahlen.leer(Eingabe::brennraum) || zahlen.leer(Eingabe::drehzahl)) {
+        a.kopf_hinweis = numtext::translate("Auswertung", "Für den Kopf bitte Brennraumvolumen und Drehzahl bei „Betrieb“ eingeben");
+        return;
+    }
+    if (zahlen.leer(Eingabe::quetschbreite) && zahlen.leer(Eingabe::quetschanteil)) {
+        a.kopf_hinweis = numtext::translate("Auswertung", "Für den Kopf bitte die Breite oder den Flächenanteil der Quetschkante eingeben");
+        return;
+    }
+    const auto B = zahlen.endlich(Eingabe::bohrung);
+    if (!B) return;
+    calc::KopfZahlen z;
+    z.triebwerk = *t;
+    z.bohrung = *B;
+    const auto k = zahlen.endlich(Eingabe::kolbenstand);
+    std::array<std::optional<Ext>, 2> x;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto d = zahlen.endlich(abstaende[i]);
+        if (d && k) x[i] = calc::kantenweg(Kanal::auslass, *d, *k, 0);
+        if (a.zylinder_zahlen)
+            for (const calc::KanalFenster& w : a.zylinder_zahlen->kanaele[i])
+                if (!x[i] || w.x.value() < x[i]->value()) x[i] = w.x;
+    }
+    if (x[0]) z.x_zu = x[1] && x[1]->value() > 0 && x[1]->value() < x[0]->value() ? *x[1] : *x[0];
+    const auto noetig = [&](Eingabe e) { return zahlen.gegeben(e).value_or(Ext(std::numeric_limits<long double>::quiet_NaN())); };
+    z.brennraum = noetig(Eingabe::brennraum);
+    z.quetschspalt = noetig(Eingabe::quetschspalt);
+    z.quetschbreite = zahlen.gegeben(Eingabe::quetschbreite);
+    z.quetschanteil = zahlen.gegeben(Eingabe::quetschanteil);
+    z.quetschwinkel = zahlen.gegeben(Eingabe::quetschwinkel).value_or(Ext(0));
+    z.drehzahl = noetig(Eingabe::drehzahl);
+    z.kurbelgehaeuse = zahlen.gegeben(Eingabe::kurbelgehaeuse);
+    z.kurbelgehaeuse_ut = zahlen.gegeben(Eingabe::kurbelgehaeuse_ut);
+    z.vergaserkonstante = zahlen.gegeben(Eingabe::vergaserkonstante).value_or(Ext(calc::vergaserkonstante_vorgabe));
+    z.dichtung = zahlen.gegeben(Eingabe::dichtung);
+    z.ziel_effektiv = zahlen.gegeben(Eingabe::ziel_effektiv);
+    z.ziel_geometrisch = zahlen.gegeben(Eingabe::ziel_geometrisch);
+    bool ohne_vergaser = false;
+    std::optional<calc::Kopf> kopf;
+    while (!kopf) {
+        try {
+            kopf = calc::kopf_rechnen(z);
+        } catch (const calc::KopfFault& f) {
+            using A = calc::Kopfangabe;
+            fehler.melden(kopf_eingabe(f.angabe), f.what());
+            switch (f.angabe) {
+            case A::kurbelgehaeuse:
+            case A::kurbelgehaeuse_ut:
+                z.kurbelgehaeuse.reset();
+                z.kurbelgehaeuse_ut.reset();
+                break;
+            case A::vergaserkonstante:
+                z.vergaserkonstante = calc::vergaserkonstante_vorgabe;
+                ohne_vergaser = true;
+                break;
+            case A::dichtung: z.dichtung.reset(); break;
+            case A::ziel_effektiv: z.ziel_effektiv.reset(); break;
+            case A::ziel_geometrisch: z.ziel_geometrisch.reset(); break;
+            default: return;
+            }
+        } catch (const calc::TunerFault& f) {
+            fehler.melden(f);
+            return;
+        } catch (const calc::CalculationFault&) {
+            fehler.melden(Eingabe::keine, calc::basis_meldung());
+            return;
+        }
+    }
+    kopfwerte_setzen(a, kopf->werte, false);
+    if (kopf->mit_dichtung) kopfwerte_setzen(a, *kopf->mit_dichtung, true);
+    setzen(a, Kennzahl::quetschanteil, kopf->quetschanteil);
+    setzen(a, Kennzahl::quetschdurchmesser, kopf->quetschdurchmesser);
+    setzen(a, Kennzahl::kurbelgehaeuse_verdichtung, kopf->kurbelgehaeuse);
+    if (!ohne_vergaser) {
+        setzen(a, Kennzahl::vergaser, kopf->vergaser);
+        setzen(a, Kennzahl::vergaser_geschwindigkeit, kopf->gasgeschwindigkeit);
+    }
+    if (const auto& u = kopf->fuer_effektiv) {
+        setzen(a, Kennzahl::fuer_effektiv_brennraum, u->brennraum);
+        setzen(a, Kennzahl::fuer_effektiv_tiefe, u->tiefe);
+        setzen(a, Kennzahl::fuer_effektiv_quetschspalt, u->quetschspalt);
+    }
+    if (const auto& u = kopf->fuer_geometrisch) {
+        setzen(a, Kennzahl::fuer_geometrisch_brennraum, u->brennraum);
+        setzen(a, Kennzahl::fuer_geometrisch_tiefe, u->tiefe);
+        setzen(a, Kennzahl::fuer_geometrisch_quetschspalt, u->quetschspalt);
+    }
+    if (const auto h = calc::msv_hinweis(kopf->werte.msv, a.sep)) a.kopf_hinweis = *h;
+    if (!z.x_zu) a.kopf_hinweis += (a.kopf_hinweis.empty() ? "" : "; ") + std::string(calc::ohne_auslass_hinweis());
+    a.kopf = std::move(kopf);
+}
+
 }  // namespace
 
 Schnittteile schnittteile(const calc::Auspuff& rohr) {
@@ -754,6 +882,7 @@ Auswertung auswerten(const Motor& motor, calc::Separators sep, std::string_view 
     fragen_beantworten(z, t, a, fehler);
     zeitquerschnitte(motor, z, t, sep, a, fehler);
     auspuff_rechnen(z, a, fehler);
+    kopf_rechnen(z, t, a, fehler);
     fehler.abschliessen(a);
     return a;
 }

@@ -18,6 +18,7 @@
 #include "tuner/timearea.h"
 #include "pipe/umriss.h"
 #include "tuner/kanalkarte.h"
+#include "tuner/kopf.h"
 #include "engine/description.h"
 
 namespace diagramm {
@@ -95,6 +96,12 @@ struct Auswertung {
     // Why there is no pipe (no class, no speed, or the hint's message of its failure), else empty:
     // the pipe's exports refuse with it.
     std::string auspuff_fehler;
+
+    // The head and the crankcase, where a squish clearance is typed and the head computes; the
+    // hints of its MSV outside the usual band and of a head without an exhaust edge; without a
+    // head, what it lacks.
+    std::optional<calc::Kopf> kopf;
+    std::string kopf_hinweis;
 
     // The degree table's rows as numbers, each computed when first asked for, and written by
     // calc::gradzeile_text where it is shown: a keystroke computes and writes only the rows in view.

@@ -87,8 +87,10 @@ std::string eingaben_csv_text(std::string_view name, const Motor& motor, calc::S
     };
     std::vector<std::vector<std::string>> zeilen{{std::string(numtext::translate("Export", "Eingabe")), std::string(numtext::translate("Export", "Wert")), std::string(numtext::translate("Export", "Einheit"))},
                                                 {std::string(numtext::translate("Export", "Name")), feld(name), ""}};
+    // The head's inputs only where given, so that an engine without a head exports as before.
     for (const EingabeInfo& e : eingaben)
-        if (e.ablage != Ablage::keine) zeilen.push_back({feld(e.caption), feld(eingabe_zeigen(e.id, motor[e.id], einheit, sep)),
+        if (e.ablage != Ablage::keine && (e.seite != Blattseite::kopf || !calc::leer(motor[e.id])))
+            zeilen.push_back({feld(e.caption), feld(eingabe_zeigen(e.id, motor[e.id], einheit, sep)),
                               feld(einheit_text(e.einheit, einheit))});
     return zeilen_text(zeilen, trenner);
 }

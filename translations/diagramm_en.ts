@@ -932,7 +932,7 @@ in BTDC</translation>
     </message>
     <message>
         <source>Hilfsauslässe, Überströmer auf eigener Höhe, Boost: jedes Fenster mit Kanal, Name, Kante (Abstand von der Zylinderoberkante) oder Steuerzeit, Maßen und Lage um die Bohrung. Leere Kante und Steuerzeit: die Kante des Kanals.</source>
-        <translation>Auxiliary exhausts, transfers at their own height, boost: each window with its port, name, edge (distance from the cylinder top) or port timing, dimensions and position around the bore. Edge and timing empty: the port's edge.</translation>
+        <translation>Auxiliary exhausts, transfers at their own height, boost: each window with its port, name, edge (distance from the cylinder top) or port timing, dimensions and position around the bore. Edge and timing empty: the port&apos;s edge.</translation>
     </message>
     <message>
         <source>Weitere Fenster</source>
@@ -956,7 +956,7 @@ in BTDC</translation>
     </message>
     <message>
         <source>Rückwärts rechnen: die Soll-STA des Kanals bei der Drehzahl</source>
-        <translation>Solve backwards: the port's target STA at the engine speed</translation>
+        <translation>Solve backwards: the port&apos;s target STA at the engine speed</translation>
     </message>
     <message>
         <source>Fenster</source>
@@ -1045,6 +1045,114 @@ in BTDC</translation>
     <message>
         <source>Vorauslass: %1</source>
         <translation>Blowdown: %1</translation>
+    </message>
+    <message>
+        <source>Kopf und Kurbelgehäuse</source>
+        <translation>Head and crankcase</translation>
+    </message>
+    <message>
+        <source>Zylinderkopf (Brennraum und Drehzahl bei „Betrieb“)</source>
+        <translation>Cylinder head (chamber volume and engine speed under “Operating point”)</translation>
+    </message>
+    <message>
+        <source>Gerechnet wird, wo ein Quetschspalt eingegeben ist: dazu die Breite oder der Flächenanteil der Quetschkante. Die übrigen Felder sind freiwillig.</source>
+        <translation>Computed where a squish clearance is entered, with the band width or the squish area ratio. The other fields are optional.</translation>
+    </message>
+    <message>
+        <source>Quets&amp;chspalt</source>
+        <translation>S&amp;quish clearance</translation>
+    </message>
+    <message>
+        <source>Quetschspalt</source>
+        <translation>Squish clearance</translation>
+    </message>
+    <message>
+        <source>Quetschkantenbreite</source>
+        <translation>Squish band width</translation>
+    </message>
+    <message>
+        <source>oder Flächenanteil</source>
+        <translation>or area ratio</translation>
+    </message>
+    <message>
+        <source>Quetschflächenanteil</source>
+        <translation>Squish area ratio</translation>
+    </message>
+    <message>
+        <source>Quetschkantenwinkel</source>
+        <translation>Squish band angle</translation>
+    </message>
+    <message>
+        <source>Kurbelgehäuse in OT</source>
+        <translation>Crankcase at TDC</translation>
+    </message>
+    <message>
+        <source>Kurbelgehäusevolumen OT</source>
+        <translation>Crankcase volume TDC</translation>
+    </message>
+    <message>
+        <source>oder in UT</source>
+        <translation>or at BDC</translation>
+    </message>
+    <message>
+        <source>Kurbelgehäusevolumen UT</source>
+        <translation>Crankcase volume BDC</translation>
+    </message>
+    <message>
+        <source>Vergaserkonstante</source>
+        <translation>Carburettor constant</translation>
+    </message>
+    <message>
+        <source>Dichtung Δ</source>
+        <translation>Gasket Δ</translation>
+    </message>
+    <message>
+        <source>Soll-Verdichtung effektiv</source>
+        <translation>Target trapped compression ratio</translation>
+    </message>
+    <message>
+        <source>Soll-Verdichtung geometrisch</source>
+        <translation>Target geometric compression ratio</translation>
+    </message>
+    <message>
+        <source>Verdichtung und Quetschströmung heute und mit der um Δ dickeren Kopfdichtung.</source>
+        <translation>Compression and squish today and with the head gasket thicker by Δ.</translation>
+    </message>
+    <message>
+        <source>Werte des Kopfes</source>
+        <translation>Figures of the head</translation>
+    </message>
+    <message>
+        <source>Quetschkante, Kurbelgehäuse, Vergaser und der Kopf für die Soll-Verdichtungen.</source>
+        <translation>Squish band, crankcase, carburettor and the head for the target compression ratios.</translation>
+    </message>
+    <message>
+        <source>Kennwerte von Kopf und Kurbelgehäuse</source>
+        <translation>Figures of head and crankcase</translation>
+    </message>
+    <message>
+        <source>Hinweis zum Kopf</source>
+        <translation>Note on the head</translation>
+    </message>
+    <message>
+        <source>Die Quetschgeschwindigkeit über dem Kurbelwinkel vom Schließen des Auslasses bis OT, heute und mit der Dichtung Δ; markiert die MSV und das übliche Band von 15 bis 20 m/s.</source>
+        <translation>The squish velocity over the crank angle from the exhaust closing to TDC, today and with the gasket Δ; the MSV marked and the usual band of 15 to 20 m/s.</translation>
+    </message>
+    <message>
+        <source>Quetschgeschwindigkeit</source>
+        <translation>Squish velocity</translation>
+    </message>
+    <message>
+        <source>Kein Kopf: %1</source>
+        <translation>No head: %1</translation>
+    </message>
+    <message>
+        <source>Kein Kopf: bitte einen Quetschspalt und die Breite oder den Flächenanteil der Quetschkante eingeben</source>
+        <translation>No head: please enter a squish clearance and the band width or the squish area ratio</translation>
+    </message>
+    <message>
+        <source>Die MSV liegt im üblichen Band von 15 bis 20 m/s.</source>
+        <translation>The MSV lies in the usual band of 15 to 20 m/s.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,26 @@
         <source>%1 %2 in</source>
         <translation>%1 %2 in</translation>
     </message>
+    <message>
+        <source>Kurbelwinkel vor OT (°KW)</source>
+        <translation>Crank angle BTDC (°CA)</translation>
+    </message>
+    <message>
+        <source>Quetschgeschwindigkeit (m/s)</source>
+        <translation>Squish velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>Quetschgeschwindigkeit (m/s): ohne Quetschspalt kein Kopf</source>
+        <translation>Squish velocity (m/s): no squish clearance, no head</translation>
+    </message>
+    <message>
+        <source>heute: MSV %1 m/s bei %2 °KW v. OT</source>
+        <translation>today: MSV %1 m/s at %2 °CA BTDC</translation>
+    </message>
+    <message>
+        <source>mit Dichtung Δ: MSV %1 m/s bei %2 °KW v. OT</source>
+        <translation>with gasket Δ: MSV %1 m/s at %2 °CA BTDC</translation>
+    </message>
 </context>
 <context>
     <name>Blatt</name>
@@ -281,6 +301,10 @@
     <message>
         <source>alle Auslassfenster</source>
         <translation>all exhaust windows</translation>
+    </message>
+    <message>
+        <source>Kopf und Kurbelgehäuse %1</source>
+        <translation>Head and crankcase %1</translation>
     </message>
 </context>
 <context>

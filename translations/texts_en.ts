@@ -201,6 +201,14 @@
         <source>für %1 eine Zahl</source>
         <translation>a number for %1</translation>
     </message>
+    <message>
+        <source>Für den Kopf bitte Brennraumvolumen und Drehzahl bei „Betrieb“ eingeben</source>
+        <translation>For the head please enter the combustion chamber volume and the engine speed under “Operating point”</translation>
+    </message>
+    <message>
+        <source>Für den Kopf bitte die Breite oder den Flächenanteil der Quetschkante eingeben</source>
+        <translation>For the head please enter the squish band width or the squish area ratio</translation>
+    </message>
 </context>
 <context>
     <name>Beschreibung</name>
@@ -862,7 +870,7 @@
     </message>
     <message>
         <source>Der Radius der beiden Ecken an der fernen Kante des Fensters (mit einer Fensterhöhe), von 0 bis zur halben Breite; beide Eckenradien zusammen bis zur Höhe (leer: 0).</source>
-        <translation>The radius of the two corners at the window's far edge (with a window height), from 0 up to half the width; both corner radii together up to the height (empty: 0).</translation>
+        <translation>The radius of the two corners at the window&apos;s far edge (with a window height), from 0 up to half the width; both corner radii together up to the height (empty: 0).</translation>
     </message>
     <message>
         <source>Auslass Steg</source>
@@ -878,7 +886,7 @@
     </message>
     <message>
         <source>Der Winkel der Fenstermitte um die Bohrung von der Auslassachse aus, von innen gesehen nach rechts positiv (0° Auslass, ±90° die Seiten, 180° gegenüber). Mehrere gleiche Fenster liegen gleichmäßig von +Lage bis −Lage. Nur für die Kanalkarte (leer: Auslass 0°, Überströmer ±90°, Einlass 180°).</source>
-        <translation>The angle of the window's centre line around the bore from the exhaust axis, positive to the right seen from inside (0° exhaust, ±90° the sides, 180° opposite). Several alike windows lie evenly from +position to −position. For the port map only (empty: exhaust 0°, transfer ±90°, intake 180°).</translation>
+        <translation>The angle of the window&apos;s centre line around the bore from the exhaust axis, positive to the right seen from inside (0° exhaust, ±90° the sides, 180° opposite). Several alike windows lie evenly from +position to −position. For the port map only (empty: exhaust 0°, transfer ±90°, intake 180°).</translation>
     </message>
     <message>
         <source>Überströmer Eckenradius fern</source>
@@ -958,7 +966,7 @@
     </message>
     <message>
         <source>Wohin der Überströmer seitlich zielt, in ° gegen die Richtung zur Bohrungsmitte: gezeigt und behalten, nicht gerechnet.</source>
-        <translation>Where the transfer aims sideways, in ° from the direction to the bore's centre: shown and kept, not computed.</translation>
+        <translation>Where the transfer aims sideways, in ° from the direction to the bore&apos;s centre: shown and kept, not computed.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1011,6 +1019,222 @@
     <message>
         <source>Ziel seitlich</source>
         <translation>Aim sideways</translation>
+    </message>
+    <message>
+        <source>Bitte beim Tab „Kopf und Kurbelgehäuse“ eine Zahl eingeben</source>
+        <translation>Please enter a number on the tab “Head and crankcase”</translation>
+    </message>
+    <message>
+        <source>Quetschspalt</source>
+        <translation>Squish clearance</translation>
+    </message>
+    <message>
+        <source>Der Abstand zwischen Kolbenboden und Quetschkante in OT, gemessen wie mit Lötzinn. Mit ihm werden Kopf und Kurbelgehäuse gerechnet.</source>
+        <translation>The gap between piston crown and squish band at TDC, measured as with solder. With it, head and crankcase are computed.</translation>
+    </message>
+    <message>
+        <source>Quetschkantenbreite</source>
+        <translation>Squish band width</translation>
+    </message>
+    <message>
+        <source>Die Breite der Quetschkante von der Bohrung nach innen, über 0 und unter dem halben Bohrungsdurchmesser. Leer lassen, wo der Flächenanteil gegeben ist.</source>
+        <translation>The width of the squish band from the bore inwards, above 0 and below half the bore. Leave empty where the area ratio is given.</translation>
+    </message>
+    <message>
+        <source>Quetschflächenanteil</source>
+        <translation>Squish area ratio</translation>
+    </message>
+    <message>
+        <source>Die Fläche der Quetschkante als Anteil der Bohrungsfläche, über 0 und unter 1, statt ihrer Breite.</source>
+        <translation>The area of the squish band as a share of the bore area, above 0 and below 1, instead of its width.</translation>
+    </message>
+    <message>
+        <source>Quetschkantenwinkel</source>
+        <translation>Squish band angle</translation>
+    </message>
+    <message>
+        <source>Wie weit die Quetschkante gegen den flachen Kolbenboden geneigt ist, von 0 bis unter 90° (leer: 0, flach).</source>
+        <translation>How far the squish band is inclined against a flat piston crown, from 0 to below 90° (empty: 0, flat).</translation>
+    </message>
+    <message>
+        <source>Kurbelgehäusevolumen OT</source>
+        <translation>Crankcase volume TDC</translation>
+    </message>
+    <message>
+        <source>Das Volumen unter dem Kolben in OT, über dem Hubraum: mit ihm wird die Kurbelgehäuseverdichtung gezeigt (freiwillig).</source>
+        <translation>The volume below the piston at TDC, above the displacement: with it the crankcase compression ratio is shown (optional).</translation>
+    </message>
+    <message>
+        <source>Kurbelgehäusevolumen UT</source>
+        <translation>Crankcase volume BDC</translation>
+    </message>
+    <message>
+        <source>Das Volumen unter dem Kolben in UT, statt dem in OT (freiwillig).</source>
+        <translation>The volume below the piston at BDC, instead of that at TDC (optional).</translation>
+    </message>
+    <message>
+        <source>Vergaserkonstante</source>
+        <translation>Carburettor constant</translation>
+    </message>
+    <message>
+        <source>K in D = K · √(V · N), V der Hubraum in Litern, N die Drehzahl der höchsten Leistung: üblich 0,65 bis 0,9 (leer: 0,8).</source>
+        <translation>K in D = K · √(V · N), V the displacement in litres, N the speed of peak power: usually 0.65 to 0.9 (empty: 0.8).</translation>
+    </message>
+    <message>
+        <source>Dichtung Δ</source>
+        <translation>Gasket Δ</translation>
+    </message>
+    <message>
+        <source>Eine Kopfdichtung, die um so viel dicker ist (negativ: dünner): gezeigt werden die Werte damit neben den heutigen (freiwillig).</source>
+        <translation>A head gasket thicker by this much (negative: thinner): its figures are shown beside today&apos;s (optional).</translation>
+    </message>
+    <message>
+        <source>Soll-Verdichtung effektiv</source>
+        <translation>Target trapped compression ratio</translation>
+    </message>
+    <message>
+        <source>Eine effektive Verdichtung, die der Kopf haben soll: gezeigt werden das Brennraumvolumen dafür und wie tief der Kopf abzudrehen ist (freiwillig).</source>
+        <translation>A trapped compression ratio the head is to have: shown are the chamber volume for it and how deep the head is to be skimmed (optional).</translation>
+    </message>
+    <message>
+        <source>Soll-Verdichtung geometrisch</source>
+        <translation>Target geometric compression ratio</translation>
+    </message>
+    <message>
+        <source>Eine geometrische Verdichtung, die der Kopf haben soll: gezeigt werden das Brennraumvolumen dafür und wie tief der Kopf abzudrehen ist (freiwillig).</source>
+        <translation>A geometric compression ratio the head is to have: shown are the chamber volume for it and how deep the head is to be skimmed (optional).</translation>
+    </message>
+    <message>
+        <source>Brennraumvolumen (cm³)</source>
+        <translation>Combustion chamber volume (cm³)</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Das Volumen über dem Kolben in OT; mit der Dichtung Δ um π/4 · B² · Δ größer.</source>
+        <translation>The volume above the piston at TDC; with the gasket Δ larger by π/4 · B² · Δ.</translation>
+    </message>
+    <message>
+        <source>mit Dichtung Δ</source>
+        <translation>with gasket Δ</translation>
+    </message>
+    <message>
+        <source>Quetschspalt (mm)</source>
+        <translation>Squish clearance (mm)</translation>
+    </message>
+    <message>
+        <source>Der Quetschspalt; mit der Dichtung um Δ größer.</source>
+        <translation>The squish clearance; with the gasket larger by Δ.</translation>
+    </message>
+    <message>
+        <source>(V_t + V_c) / V_c: V_t ist das Volumen von OT bis zur Kante des Kanals, der zuletzt schließt.</source>
+        <translation>(V_t + V_c) / V_c: V_t is the volume from TDC to the edge of the port that closes last.</translation>
+    </message>
+    <message>
+        <source>Gefangenes Volumen (cm³)</source>
+        <translation>Trapped volume (cm³)</translation>
+    </message>
+    <message>
+        <source>V_t + V_c: das Volumen über dem Kolben, wenn der letzte Kanal schließt.</source>
+        <translation>V_t + V_c: the volume above the piston when the last port closes.</translation>
+    </message>
+    <message>
+        <source>MSV (m/s)</source>
+        <translation>MSV (m/s)</translation>
+    </message>
+    <message>
+        <source>Die größte Geschwindigkeit des Gases, das die Quetschkante zwischen dem Schließen des Auslasses und OT nach innen verlässt, bei der Drehzahl (docs/head.md).</source>
+        <translation>The highest velocity of the gas leaving the squish band inwards between the exhaust closing and TDC, at the engine speed (docs/head.md).</translation>
+    </message>
+    <message>
+        <source>MSV bei (°KW v. OT)</source>
+        <translation>MSV at (°CA BTDC)</translation>
+    </message>
+    <message>
+        <source>Wo die Quetschgeschwindigkeit am größten ist, in °KW vor OT.</source>
+        <translation>Where the squish velocity is highest, in °CA BTDC.</translation>
+    </message>
+    <message>
+        <source>Die Fläche der Quetschkante als Anteil der Bohrungsfläche.</source>
+        <translation>The area of the squish band as a share of the bore area.</translation>
+    </message>
+    <message>
+        <source>Quetschkantendurchmesser</source>
+        <translation>Squish band diameter</translation>
+    </message>
+    <message>
+        <source>Der innere Durchmesser der Quetschkante, d = B − 2 · Breite.</source>
+        <translation>The inner diameter of the squish band, d = B − 2 · width.</translation>
+    </message>
+    <message>
+        <source>Kurbelgehäuseverdichtung</source>
+        <translation>Crankcase compression ratio</translation>
+    </message>
+    <message>
+        <source>V_KG,OT / V_KG,UT mit V_KG,UT = V_KG,OT − V_h.</source>
+        <translation>V_cc,TDC / V_cc,BDC with V_cc,BDC = V_cc,TDC − V_h.</translation>
+    </message>
+    <message>
+        <source>Vergaserdurchmesser</source>
+        <translation>Carburettor bore</translation>
+    </message>
+    <message>
+        <source>D = K · √(V · N) nach Jennings, V in Litern, N die Drehzahl.</source>
+        <translation>D = K · √(V · N) after Jennings, V in litres, N the engine speed.</translation>
+    </message>
+    <message>
+        <source>Gasgeschwindigkeit im Vergaser</source>
+        <translation>Gas speed in the carburettor</translation>
+    </message>
+    <message>
+        <source>Die mittlere Geschwindigkeit des Hubraums, einmal je Umdrehung durch den ganzen Querschnitt des Vergasers gesaugt.</source>
+        <translation>The mean speed of the displacement drawn once a turn through the carburettor&apos;s full bore.</translation>
+    </message>
+    <message>
+        <source>Brennraum für Soll effektiv</source>
+        <translation>Chamber for target trapped</translation>
+    </message>
+    <message>
+        <source>Das Brennraumvolumen, das die Soll-Verdichtung effektiv gibt.</source>
+        <translation>The chamber volume that gives the target trapped compression ratio.</translation>
+    </message>
+    <message>
+        <source>Abdrehen für Soll effektiv</source>
+        <translation>Skim for target trapped</translation>
+    </message>
+    <message>
+        <source>Wie tief der Kopf an der Bohrung abzudrehen ist (oder die Dichtung dünner); negativ: eine so viel dickere Dichtung.</source>
+        <translation>How deep the head is to be skimmed at the bore (or the gasket thinner); negative: a gasket that much thicker.</translation>
+    </message>
+    <message>
+        <source>Quetschspalt danach (effektiv)</source>
+        <translation>Squish clearance then (trapped)</translation>
+    </message>
+    <message>
+        <source>Der Quetschspalt nach dem Abdrehen für die Soll-Verdichtung effektiv.</source>
+        <translation>The squish clearance after skimming for the target trapped compression ratio.</translation>
+    </message>
+    <message>
+        <source>Brennraum für Soll geometrisch</source>
+        <translation>Chamber for target geometric</translation>
+    </message>
+    <message>
+        <source>Das Brennraumvolumen, das die Soll-Verdichtung geometrisch gibt.</source>
+        <translation>The chamber volume that gives the target geometric compression ratio.</translation>
+    </message>
+    <message>
+        <source>Abdrehen für Soll geometrisch</source>
+        <translation>Skim for target geometric</translation>
+    </message>
+    <message>
+        <source>Quetschspalt danach (geometrisch)</source>
+        <translation>Squish clearance then (geometric)</translation>
+    </message>
+    <message>
+        <source>Der Quetschspalt nach dem Abdrehen für die Soll-Verdichtung geometrisch.</source>
+        <translation>The squish clearance after skimming for the target geometric compression ratio.</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,19 @@ enum class Eingabe : unsigned char {
     kanallaenge,
     nahtzugabe,
     blechdicke,
+    // The cylinder head and the crankcase (tuner/kopf.h): the squish clearance (mm), the band's
+    // width (mm) or its share of the bore's area, its angle (°), the crankcase's volume at TDC or
+    // at BDC (cm³), the carburettor's constant, a gasket's change (mm) and two target ratios.
+    quetschspalt,
+    quetschbreite,
+    quetschanteil,
+    quetschwinkel,
+    kurbelgehaeuse,
+    kurbelgehaeuse_ut,
+    vergaserkonstante,
+    dichtung,
+    ziel_effektiv,
+    ziel_geometrisch,
 };
 
 // What a port kind's window inputs are, in the order of Eingabe: count, chord, developed width,

@@ -1,6 +1,6 @@
 // The A4 sheet: the engine's inputs and figures, the timing circle, the piston travel and the
-// degree table over as many pages as it takes, then a page of the time-area and one of the pipe
-// where they are asked for.
+// degree table over as many pages as it takes, then a page of the time-area, one of the pipe and
+// one of the head where they are asked for.
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +17,7 @@
 #include "diagramm/pictures/kolbenweg.h"
 #include "diagramm/pictures/labels.h"
 #include "diagramm/pictures/qtext.h"
+#include "diagramm/pictures/quetschung.h"
 #include "diagramm/pictures/steuerkreis.h"
 #include "diagramm/pictures/zeitquerschnitt.h"
 #include "engine/export_text.h"
@@ -280,6 +281,47 @@ void auspuff_seite_malen(QPainter& p, const Blatt& b, double breite, double hoeh
     auspuff_malen(p, QRectF(0, y, breite, std::min(750.0, hoehe - 110 - y)), a, b.sep);
 }
 
+// The sheet's page of the head: its inputs, its own figures, the figures today and with the
+// gasket's change, the MSV's hint and the squish velocity's plot.
+void kopf_seite_malen(QPainter& p, const Blatt& b, double breite, double hoehe) {
+    const Auswertung& a = b.auswertung;
+    schrift(p, 48, true);
+    p.drawText(QRectF(0, 0, breite, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("Blatt", "Kopf und Kurbelgehäuse %1").arg(b.name));
+    double y = zeilen_malen(p, 0, 90, breite * 0.48, QCoreApplication::translate("Blatt", "Eingaben"),
+                            blatt_eingaben(b.motor, Blattseite::kopf, a.einheit, b.sep));
+    const double rechts = breite * 0.52;
+    y = std::max(y, zeilen_malen(p, rechts, 90, breite - rechts, QCoreApplication::translate("Blatt", "Kennwerte"),
+                                 blatt_kennwerte(a, Tafel::kopf_kennwerte)));
+    // Today's figures and the gasket's side by side.
+    const Tafelform form = tafelform(Tafel::kopf);
+    const double spalte = breite * 0.2;
+    schrift(p, 28, true);
+    for (std::size_t i = 0; i < form.spalten.size(); ++i)
+        p.drawText(QRectF(breite * 0.4 + static_cast<double>(i) * spalte, y, spalte, 38), Qt::AlignRight | Qt::AlignVCenter,
+                   q(form.spalten[i]));
+    y += 38;
+    schrift(p, 28);
+    for (std::size_t z = 0; z < form.zeilen.size(); ++z) {
+        p.drawText(QRectF(0, y, breite * 0.4, 38), Qt::AlignLeft | Qt::AlignVCenter, q(form.zeilen[z]));
+        for (const KennzahlInfo& info : kennzahlen) {
+            if (info.tafel != Tafel::kopf) continue;
+            const Tafelplatz platz = tafelplatz(info.id);
+            if (platz.zeile == z)
+                p.drawText(QRectF(breite * 0.4 + static_cast<double>(platz.spalte) * spalte, y, spalte, 38),
+                           Qt::AlignRight | Qt::AlignVCenter, zahl(a.text(info.id)));
+        }
+        y += 38;
+    }
+    y += 20;
+    if (!a.kopf_hinweis.empty()) {
+        schrift(p, 26, true);
+        p.drawText(QRectF(0, y, breite, 80), Qt::AlignLeft | Qt::TextWordWrap, q(a.kopf_hinweis));
+        y += 80;
+    }
+    quetschung_malen(p, QRectF(0, y, breite, std::min(900.0, hoehe - 110 - y)), a, b.sep);
+}
+
 // The footer's note on the angles and the offset.
 const char* const fussnote = QT_TRANSLATE_NOOP(
     "Blatt",
@@ -372,7 +414,10 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
     mit_zeitquerschnitt = mit_zeitquerschnitt || !b.motor.fenster().empty();
     // The pipe on a page of its own, where a class is chosen.
     const bool mit_auspuff = !b.motor[Eingabe::auspuffklasse].empty();
-    const int seiten_zahl = static_cast<int>(seiten.size()) + (mit_zeitquerschnitt ? 1 : 0) + (mit_auspuff ? 1 : 0);
+    // The head on a page of its own, where it is computed.
+    const bool mit_kopf = a.kopf.has_value();
+    const int seiten_zahl =
+        static_cast<int>(seiten.size()) + (mit_zeitquerschnitt ? 1 : 0) + (mit_auspuff ? 1 : 0) + (mit_kopf ? 1 : 0);
     for (const auto& [erste, je_spalte] : seiten) {
         std::size_t i = erste;
         for (int g = 0; g < gruppen && i < rows.size(); ++g) {
@@ -410,7 +455,13 @@ void blatt_malen(QPainter& p, const Blatt& b, const std::function<void()>& neue_
         neue_seite();
         seite_beginnen();
         auspuff_seite_malen(p, b, breite, hoehe);
-        fusszeile(p, b, breite, hoehe, seiten_zahl, seiten_zahl);
+        fusszeile(p, b, breite, hoehe, ++seite_nr, seiten_zahl);
+    }
+    if (mit_kopf) {
+        neue_seite();
+        seite_beginnen();
+        kopf_seite_malen(p, b, breite, hoehe);
+        fusszeile(p, b, breite, hoehe, ++seite_nr, seiten_zahl);
     }
 }
 

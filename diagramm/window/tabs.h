@@ -37,6 +37,11 @@ void zeitquerschnitt_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, cons
 void auspuff_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
 // The port map of the evaluation, or a hint of what it needs where there is none.
 void kanalkarte_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+// The head's tables and its squish velocity's plot; its hint (the MSV's band, or why there is no
+// head) shown anew at every evaluation, and its texts in the language in effect.
+void kopf_einrichten(Ui::DiagrammWindow& f, const Auswertung& a, const calc::Separators& sep);
+void kopf_zeigen(Ui::DiagrammWindow& f, const Auswertung& a);
+void kopf_texte(Ui::DiagrammWindow& f);
 // The pipe's tables' captions and the tuned length's reference, in the language in effect.
 void auspuff_texte(Ui::DiagrammWindow& f, calc::Laengeneinheit einheit = calc::Laengeneinheit::mm);
 // The pipe's sections and patterns, its warnings and why there is none, in the text's colour.

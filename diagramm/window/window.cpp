@@ -94,6 +94,7 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
     connect(form_.weitere_fenster, &QTableWidget::cellChanged, this, &DiagrammWindow::fenster_geaendert);
     diagramm::kanalkarte_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::auspuff_einrichten(form_, auswertung_, trennzeichen_);
+    diagramm::kopf_einrichten(form_, auswertung_, trennzeichen_);
     diagramm::erklaerungen_einrichten(form_);
     // Every input shows a long number whole, at any size of the window.
     for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
@@ -104,7 +105,9 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
         // the class list's edit takes the list's width, which its longest name sets.
         const bool schmal = e.id != diagramm::Eingabe::anteile && e.id != diagramm::Eingabe::auspuffklasse &&
                             e.id != diagramm::Eingabe::sta_einheit;
-        if ((form_.gruppe_fenster->isAncestorOf(edit) || form_.gruppe_auspuff->isAncestorOf(edit)) && schmal)
+        if ((form_.gruppe_fenster->isAncestorOf(edit) || form_.gruppe_auspuff->isAncestorOf(edit) ||
+             form_.gruppe_kopf->isAncestorOf(edit)) &&
+            schmal)
             edit->setMaximumWidth(edit->minimumWidth());
     }
     // The proportions take five or six numbers.
@@ -114,7 +117,7 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
                                       form_.eingaben_bereich->verticalScrollBar()->sizeHint().width());
     for (QAbstractItemView* t : std::initializer_list<QAbstractItemView*>{
              form_.kennwerte, form_.steuerzeiten, form_.zeitquerschnitte, form_.gradtabelle, form_.auspuff_kennwerte, form_.auspuff_abschnitte,
-             form_.auspuff_abwicklungen})
+             form_.auspuff_abwicklungen, form_.kopf_werte, form_.kopf_kennwerte})
         t->setItemDelegate(new CellDelegate(t));
     diagramm::schritte_fuellen(form_, trennzeichen_);
     form_.schritt->setCurrentIndex(1);
@@ -137,7 +140,8 @@ DiagrammWindow::DiagrammWindow(QWidget* parent) : QMainWindow(parent), trennzeic
     connect(form_.eingabe_name, &QLineEdit::textChanged, this, [this] { eingabe_geaendert(name_feld, tr("Name")); });
     for (QAbstractItemView* t :
          std::initializer_list<QAbstractItemView*>{form_.kennwerte, form_.steuerzeiten, form_.zeitquerschnitte, form_.gradtabelle,
-                                                   form_.auspuff_kennwerte, form_.auspuff_abschnitte, form_.auspuff_abwicklungen})
+                                                   form_.auspuff_kennwerte, form_.auspuff_abschnitte, form_.auspuff_abwicklungen,
+                                                   form_.kopf_werte, form_.kopf_kennwerte})
         t->installEventFilter(this);
     connect(form_.schritt, &QComboBox::currentIndexChanged, this, &DiagrammWindow::neu_berechnen);
     // The exports' entries of the "Datei" menu, from the table of exports.
@@ -199,6 +203,8 @@ QTableWidget* DiagrammWindow::tafel(diagramm::Tafel t) const {
     return t == diagramm::Tafel::kennwerte        ? form_.kennwerte
            : t == diagramm::Tafel::steuerzeiten   ? form_.steuerzeiten
            : t == diagramm::Tafel::auspuff        ? form_.auspuff_kennwerte
+           : t == diagramm::Tafel::kopf           ? form_.kopf_werte
+           : t == diagramm::Tafel::kopf_kennwerte ? form_.kopf_kennwerte
                                                   : form_.zeitquerschnitte;
 }
 
@@ -385,6 +391,7 @@ void DiagrammWindow::neu_berechnen() {
     }
     fenster_ergebnisse_zeigen();
     diagramm::auspuff_zeigen(form_, a, text);
+    diagramm::kopf_zeigen(form_, a);
     form_.steuerkreis->update();
     form_.kolbenweg->update();
     form_.flaechenbild->update();
@@ -406,6 +413,7 @@ void DiagrammWindow::changeEvent(QEvent* event) {
         fenster_kopf_setzen();
         fenster_zeigen();
         diagramm::auspuff_texte(form_, zustand_.einheit);
+        diagramm::kopf_texte(form_);
         diagramm::kennwerte_texte(form_, zustand_.einheit);
         gradmodell_->sprache_gewechselt();
         diagramm::gradtabelle_breiten(form_);

@@ -48,6 +48,15 @@ inline void fenster_eingeben(DiagrammWindow& f) {
     for (const auto& [e, text] : beispiel_fenster) f.eingabe(e)->setText(QString::fromUtf8(text));
 }
 
+// A head of the S51's size: squish band, crankcase, a gasket's change and both target ratios.
+inline const std::pair<diagramm::Eingabe, const char*> beispiel_kopf[] = {
+    {diagramm::Eingabe::quetschspalt, "1"},     {diagramm::Eingabe::quetschbreite, "8"},
+    {diagramm::Eingabe::kurbelgehaeuse, "400"}, {diagramm::Eingabe::dichtung, "-0,1"},
+    {diagramm::Eingabe::ziel_effektiv, "6,5"},  {diagramm::Eingabe::ziel_geometrisch, "10"}};
+inline void kopf_eingeben(DiagrammWindow& f) {
+    for (const auto& [e, text] : beispiel_kopf) f.eingabe(e)->setText(QString::fromUtf8(text));
+}
+
 // Runs varnholt-diagramm; its exit code, and its output and error streams.
 struct Lauf {
     int code;

@@ -289,6 +289,43 @@ private slots:
         }
         QVERIFY(f.form().auspuff_abschnitte->isRowHidden(3));
 
+        // The head of one engine: the same inputs asked of the head request.
+        if (vorgabe == QLatin1String("S51")) {
+            kopf_eingeben(f);
+            QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
+            QJsonObject kopf{{"rpm", "9000"}, {"chamber_volume", "5,8"}};
+            for (const auto& [e, text] : beispiel_kopf)
+                kopf.insert(QString::fromUtf8(diagramm::eingabe_info(e)->schluessel.substr(5)), QString::fromUtf8(text));
+            const QJsonObject h =
+                batch({{"head", kopf}, {"fields", felder}, {"decimal", ","}, {"thousands", "."}})["head"].toObject();
+            QVERIFY2(!h.isEmpty(), "varnholt-batch answered no head");
+            const QJsonObject was = h["what_if"].toObject();
+            const std::pair<K, const char*> werte[] = {
+                {K::kopf_brennraum, "chamber_volume"}, {K::kopf_quetschspalt, "squish_clearance"},
+                {K::kopf_geometrisch, "geometric_cr"}, {K::kopf_effektiv, "trapped_cr"},
+                {K::kopf_gefangen, "trapped_volume"},  {K::kopf_msv, "msv"},
+                {K::kopf_msv_winkel, "msv_angle"}};
+            for (const auto& [k, schluessel] : werte) {
+                QCOMPARE(kennwert(f, k), trimmed(h[QLatin1String(schluessel)]));
+                QCOMPARE(kennwert(f, K(static_cast<int>(k) + 1)), trimmed(was[QLatin1String(schluessel)]));
+            }
+            QCOMPARE(kennwert(f, K::quetschanteil), trimmed(h["squish_ratio"]));
+            QCOMPARE(kennwert(f, K::quetschdurchmesser), trimmed(h["band_diameter"]));
+            QCOMPARE(kennwert(f, K::kurbelgehaeuse_verdichtung), trimmed(h["crankcase_cr"]));
+            QCOMPARE(kennwert(f, K::vergaser), trimmed(h["carb_bore"]));
+            QCOMPARE(kennwert(f, K::vergaser_geschwindigkeit), trimmed(h["carb_speed"]));
+            const std::pair<K, const char*> umbau[] = {{K::fuer_effektiv_brennraum, "for_trapped_cr"},
+                                                       {K::fuer_geometrisch_brennraum, "for_geometric_cr"}};
+            for (const auto& [k, schluessel] : umbau) {
+                const QJsonObject u = h[QLatin1String(schluessel)].toObject();
+                QCOMPARE(kennwert(f, k), trimmed(u["chamber_volume"]));
+                QCOMPARE(kennwert(f, K(static_cast<int>(k) + 1)), trimmed(u["turn_depth"]));
+                QCOMPARE(kennwert(f, K(static_cast<int>(k) + 2)), trimmed(u["squish_clearance"]));
+            }
+            QCOMPARE(f.form().kopf_hinweis->text(),
+                     h.contains("msv_hint") ? h["msv_hint"].toString() : QStringLiteral("Die MSV liegt im üblichen Band von 15 bis 20 m/s."));
+        }
+
         const QJsonArray tabelle = batch({{"table", QJsonObject{{"from", "0"}, {"to", "360"}, {"step", "2"}}}, {"fields", felder},
                                           {"decimal", ","}, {"thousands", "."}})["table"].toArray();
         const QAbstractItemModel* m = f.form().gradtabelle->model();
@@ -458,6 +495,7 @@ private slots:
         DiagrammWindow f;
         f.form().drehzahl->setText(QStringLiteral("9000"));
         f.form().brennraum->setText(QStringLiteral("5,8"));
+        kopf_eingeben(f);
         const std::map<diagramm::Eingabe, QString> versagt = {
             {diagramm::Eingabe::hub, "0"},
             {diagramm::Eingabe::bohrung, "0"},
@@ -520,7 +558,20 @@ private slots:
             {diagramm::Eingabe::auslassflaeche, "0"},
             {diagramm::Eingabe::kanallaenge, "500"},
             {diagramm::Eingabe::nahtzugabe, "-1"},
-            {diagramm::Eingabe::blechdicke, "-0,5"}};
+            {diagramm::Eingabe::blechdicke, "-0,5"},
+            // The head: a clearance not above 0, a band beyond the bore's radius, a ratio beside
+            // the width, an angle of 90°, a crankcase below the displacement and both volumes, a
+            // constant of 0, a gasket leaving no clearance, targets not above 1.
+            {diagramm::Eingabe::quetschspalt, "0"},
+            {diagramm::Eingabe::quetschbreite, "30"},
+            {diagramm::Eingabe::quetschanteil, "0,5"},
+            {diagramm::Eingabe::quetschwinkel, "90"},
+            {diagramm::Eingabe::kurbelgehaeuse, "10"},
+            {diagramm::Eingabe::kurbelgehaeuse_ut, "300"},
+            {diagramm::Eingabe::vergaserkonstante, "0"},
+            {diagramm::Eingabe::dichtung, "-5"},
+            {diagramm::Eingabe::ziel_effektiv, "1"},
+            {diagramm::Eingabe::ziel_geometrisch, "0,5"}};
         fenster_eingeben(f);
         for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
         for (const diagramm::EingabeInfo& e : diagramm::eingaben) {
@@ -703,10 +754,66 @@ private slots:
         QCOMPARE(f.form().gradtabelle->model()->rowCount() > 0, tabelle_da);
         QCOMPARE(edit->accessibleDescription(), f.form().hinweis->text());
         QVERIFY(edit->property("falsch").toBool());
-        // Put right, everything is back.
+        // Put right, everything is back: all but the head's, which is not typed here.
         edit->setText(vorher);
         QCOMPARE(f.form().hinweis->text(), QStringLiteral("Hinweise"));
-        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen) QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+            if (k.tafel != diagramm::Tafel::kopf && k.tafel != diagramm::Tafel::kopf_kennwerte)
+                QVERIFY(kennwert(f, k.id) != QStringLiteral("–"));
+    }
+
+    // A head input that fails is named in the hint and takes only its own figures; the head's
+    // hint in English, too.
+    void kopf_eingabe_versagt_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hinweis_enthaelt");
+        QTest::addColumn<QList<int>>("weg");
+        const QList<int> kopf_alle = [] {
+            QList<int> l;
+            for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+                if (k.tafel == diagramm::Tafel::kopf || k.tafel == diagramm::Tafel::kopf_kennwerte) l << static_cast<int>(k.id);
+            return l;
+        }();
+        QList<int> dichtung;
+        for (int k = static_cast<int>(K::kopf_brennraum_dichtung); k <= static_cast<int>(K::kopf_msv_winkel_dichtung); k += 2)
+            dichtung << k;
+        QTest::newRow("Quetschspalt") << "quetschspalt" << "0" << "Quetschspalt über 0" << kopf_alle;
+        QTest::newRow("Quetschkantenbreite") << "quetschbreite" << "19" << "Quetschkantenbreite über 0" << kopf_alle;
+        QTest::newRow("Kurbelgehäuse") << "kurbelgehaeuse" << "40" << "Kurbelgehäusevolumen in OT über dem Hubraum"
+                                       << QList<int>{static_cast<int>(K::kurbelgehaeuse_verdichtung)};
+        QTest::newRow("Vergaserkonstante") << "vergaserkonstante" << "x" << "Vergaserkonstante"
+                                           << QList<int>{static_cast<int>(K::vergaser), static_cast<int>(K::vergaser_geschwindigkeit)};
+        QTest::newRow("Dichtung") << "dichtung" << "-1" << "Änderung der Kopfdichtung" << dichtung;
+        QTest::newRow("Soll effektiv") << "ziel_effektiv" << "1" << "Ziel-Verdichtungsverhältnis über 1"
+                                       << QList<int>{static_cast<int>(K::fuer_effektiv_brennraum), static_cast<int>(K::fuer_effektiv_tiefe),
+                                                     static_cast<int>(K::fuer_effektiv_quetschspalt)};
+    }
+    void kopf_eingabe_versagt() {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, text);
+        QFETCH(QString, hinweis_enthaelt);
+        QFETCH(QList<int>, weg);
+        SpracheZurueck zurueck;
+        DiagrammWindow f;
+        f.form().drehzahl->setText(QStringLiteral("9000"));
+        f.form().brennraum->setText(QStringLiteral("5,8"));
+        fenster_eingeben(f);
+        kopf_eingeben(f);
+        QLineEdit* edit = f.eingabe(diagramm::eingabe_info(eingabe.toStdString())->id);
+        edit->setText(text);
+        QVERIFY2(f.form().hinweis->text().contains(hinweis_enthaelt), qPrintable(f.form().hinweis->text()));
+        QVERIFY(edit->property("falsch").toBool());
+        for (const diagramm::KennzahlInfo& k : diagramm::kennzahlen)
+            QVERIFY2((kennwert(f, k.id) == QStringLiteral("–")) == weg.contains(static_cast<int>(k.id)),
+                     qPrintable(QString::fromUtf8(k.zeile.data()) + " " + QString::fromUtf8(k.spalte.data())));
+        // In English the tab, the hint of the MSV and the plot's texts are English.
+        sprache(f.form().aktion_englisch);
+        QCOMPARE(f.form().ansichten->tabText(f.form().ansichten->indexOf(f.form().tab_kopf)), QStringLiteral("Head and crankcase"));
+        const QString hinweis = f.form().kopf_hinweis->text();
+        QVERIFY2(hinweis.startsWith(QStringLiteral("The maximum squish velocity")) || hinweis.startsWith(QStringLiteral("No head:")) ||
+                     hinweis.startsWith(QStringLiteral("The MSV lies")),
+                 qPrintable(hinweis));
     }
 
     // The engine as a document: its name and file in the title with the mark of unsaved changes,

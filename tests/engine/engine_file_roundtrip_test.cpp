@@ -25,6 +25,8 @@ private slots:
         m.motor[diagramm::Eingabe::auspuffklasse] = "Straßenrennen";
         m.motor[diagramm::Eingabe::anteile] = "0,1; 0,275 0,183;0,092; 0,11; 0,24";
         m.motor[diagramm::Eingabe::abgastemperatur] = "620,5";
+        m.motor[diagramm::Eingabe::quetschspalt] = "0,85";
+        m.motor[diagramm::Eingabe::dichtung] = "-0,1";
         const std::string text = diagramm::write_engine_file(m, calc::deutsch);
         QVERIFY(text.find("\"pipe.class\": \"gp\"") != std::string::npos);
         QVERIFY(text.find("\"pipe.proportions\": \"0.1 0.275 0.183 0.092 0.11 0.24\"") != std::string::npos);
@@ -33,6 +35,9 @@ private slots:
         QVERIFY(text.find("\"exhaust.sta_target\": \"13.2\"") != std::string::npos);
         QVERIFY(text.find("\"ein_hub\": \"41.4\"") != std::string::npos);
         QVERIFY(text.find("\"clearance\": \"6.1\"") != std::string::npos);
+        QVERIFY(text.find("\"head.squish_clearance\": \"0.85\"") != std::string::npos);
+        QVERIFY(text.find("\"head.gasket_delta\": \"-0.1\"") != std::string::npos);
+        QVERIFY(text.find("head.band_width") == std::string::npos);  // the head's keys only where given
         QVERIFY(text.find(',') == text.find(",\n"));  // no comma other than JSON's own
         const auto zurueck = diagramm::read_engine_file(text, calc::englisch);
         QCOMPARE(zurueck.name, std::string("NS1 getunt"));
@@ -46,6 +51,9 @@ private slots:
         QCOMPARE(zurueck.motor[diagramm::Eingabe::anteile], std::string("0.1; 0.275; 0.183; 0.092; 0.11; 0.24"));
         QCOMPARE(zurueck.motor[diagramm::Eingabe::abgastemperatur], std::string("620.5"));
         QVERIFY(zurueck.motor[diagramm::Eingabe::kanallaenge].empty());
+        QCOMPARE(zurueck.motor[diagramm::Eingabe::quetschspalt], std::string("0.85"));
+        QCOMPARE(zurueck.motor[diagramm::Eingabe::dichtung], std::string("-0.1"));
+        QVERIFY(zurueck.motor[diagramm::Eingabe::quetschbreite].empty());
         // A class or a proportion that is not one is not saved.
         m.motor[diagramm::Eingabe::auspuffklasse] = "Moped";
         QVERIFY_THROWS_EXCEPTION(diagramm::EngineFileError, diagramm::write_engine_file(m, calc::deutsch));

@@ -26,7 +26,9 @@ diagramm::Motor voller_motor(calc::Separators sep) {
         {Eingabe::soll_a, "190"},              {Eingabe::soll_u, "125"},             {Eingabe::soll_e, "140"},
         {Eingabe::sta_ziel, "15"},             {Eingabe::zuendabstand, "2,5"},       {Eingabe::auspuffklasse, "Motocross"},
         {Eingabe::sta_ziel_u, "15"},           {Eingabe::sta_ziel_e, "15"},          {Eingabe::sta_ziel_v, "15"},
-        {Eingabe::kanallaenge, "30"},
+        {Eingabe::kanallaenge, "30"},          {Eingabe::quetschspalt, "1"},         {Eingabe::quetschbreite, "8"},
+        {Eingabe::kurbelgehaeuse, "400"},      {Eingabe::dichtung, "-0,1"},          {Eingabe::ziel_effektiv, "6,5"},
+        {Eingabe::ziel_geometrisch, "10"},
     };
     for (const auto& [e, text] : werte) {
         std::string t = text;
@@ -58,7 +60,7 @@ TEST(Inches, EveryLengthIsTheMillimetresDividedExactly) {
             ++laengen;
             EXPECT_EQ(zoll_pruefung::gerundet(*wert, zoll.text(k.id), stellen(k.muster), sep), "");
         }
-        EXPECT_EQ(laengen, 6);
+        EXPECT_EQ(laengen, 12);
         // The degree table's rows, as the window and the CSV write them.
         const std::string csv = diagramm::gradtabelle_csv_text(zoll, sep);
         EXPECT_NE(csv.find("ohne Schränkung (in)"), std::string::npos);
