@@ -1052,7 +1052,7 @@ in BTDC</translation>
     </message>
     <message>
         <source>Zylinderkopf (Brennraum und Drehzahl bei „Betrieb“)</source>
-        <translation>Cylinder head (chamber volume and engine speed under “Operating point”)</translation>
+        <translation>Cylinder head (volume and speed from “Operating point”)</translation>
     </message>
     <message>
         <source>Gerechnet wird, wo ein Quetschspalt eingegeben ist: dazu die Breite oder der Flächenanteil der Quetschkante. Die übrigen Felder sind freiwillig.</source>
