@@ -181,7 +181,10 @@ void evaluation_ten_windows(benchmark::State& state) {
         {Eingabe::auslass_radius, "4"},  {Eingabe::auslass_radius_fern, "6"}, {Eingabe::auslass_hoehe, "20"},
         {Eingabe::ueberstroemer_anzahl, "2"}, {Eingabe::ueberstroemer_breite, "16"},
         {Eingabe::ueberstroemer_radius, "2"}, {Eingabe::einlass_breite, "36"}, {Eingabe::einlass_radius, "5"},
-        {Eingabe::einlass_hoehe, "25"}};
+        {Eingabe::einlass_hoehe, "25"},
+        // The head and crankcase, with a gasket's what-if: the tab's figures in every keystroke.
+        {Eingabe::brennraum, "8"},       {Eingabe::quetschspalt, "0,8"},    {Eingabe::quetschbreite, "10"},
+        {Eingabe::quetschwinkel, "10"},  {Eingabe::kurbelgehaeuse, "480"},  {Eingabe::dichtung, "0,2"}};
     for (const auto& [e, t] : texte) m[e] = t;
     using S = diagramm::Fensterspalte;
     const auto weiteres = [&](calc::Kanal k, std::initializer_list<std::pair<S, const char*>> spalten) {

@@ -49,7 +49,8 @@ BENCHMARK(base_calculations_2000)->Unit(benchmark::kMillisecond);
 // argument 1, the three port kinds' windows are typed and the tab Zeitquerschnitt is in front:
 // each keystroke also integrates their time-areas and the blowdown and redraws their plot. With 3,
 // a pipe's class is chosen too and the tab Auspuff is in front: each keystroke also designs the
-// pipe and redraws its tables and side view.
+// pipe and redraws its tables and side view. With 4, a cylinder of ten windows, each at its own
+// edge, with the tab Zeitquerschnitt in front.
 void keystroke_to_redrawn_window(benchmark::State& state) {
     DiagrammWindow fenster;
     fenster.resize(1400, 860);
@@ -70,6 +71,34 @@ void keystroke_to_redrawn_window(benchmark::State& state) {
             fenster.form().ansichten->setCurrentWidget(fenster.form().tab_auspuff);
         }
     }
+    if (state.range(0) == 4) {
+        // A cylinder of ten windows: the form's three and seven further ones (two auxiliary
+        // exhausts, transfers B, C and a boost pair, two more intake windows), the tab in front.
+        fenster.form().ueberstroemer_hoehe->setText(QStringLiteral("12"));
+        fenster.form().auslass_steg->setText(QStringLiteral("4"));
+        fenster.form().auslass_radius_fern->setText(QStringLiteral("3"));
+        diagramm::Motor m = fenster.motor();
+        using S = diagramm::Fensterspalte;
+        const auto weiteres = [&](calc::Kanal k, std::initializer_list<std::pair<S, const char*>> spalten) {
+            diagramm::FensterEintrag w;
+            w.kanal = k;
+            for (const auto& [s, t] : spalten) w[s] = t;
+            m.fenster().push_back(w);
+        };
+        weiteres(calc::Kanal::auslass, {{S::anzahl, "2"}, {S::breite, "8"}, {S::radius, "2"}, {S::hoehe, "10"},
+                                        {S::kante, "27"}});
+        weiteres(calc::Kanal::ueberstroemer, {{S::anzahl, "2"}, {S::breite, "10"}, {S::kante, "35"}});
+        weiteres(calc::Kanal::ueberstroemer, {{S::abwicklung, "12"}, {S::radius, "3"}, {S::radius_fern, "2"},
+                                              {S::hoehe, "9"}, {S::kante, "36"}});
+        weiteres(calc::Kanal::ueberstroemer, {{S::anzahl, "2"}, {S::breite, "6"}, {S::radius, "1"}, {S::hoehe, "6"},
+                                              {S::kante, "37"}});
+        weiteres(calc::Kanal::einlass, {{S::breite, "10"}, {S::radius, "2"}, {S::hoehe, "10"}, {S::kante, "68"}});
+        weiteres(calc::Kanal::einlass, {{S::abwicklung, "12"}, {S::radius, "1"}, {S::hoehe, "5"}, {S::kante, "67"}});
+        weiteres(calc::Kanal::einlass, {{S::breite, "8"}, {S::radius, "2"}, {S::radius_fern, "1"}, {S::hoehe, "6"},
+                                        {S::kante, "69"}});
+        fenster.motor_setzen(m, QStringLiteral("S51 zehn Fenster"));
+        fenster.form().ansichten->setCurrentWidget(fenster.form().tab_zeitquerschnitt);
+    }
     fenster.show();
     QApplication::processEvents();
     calc::MemoryFields f;
@@ -88,12 +117,15 @@ void keystroke_to_redrawn_window(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (fenster.form().gradtabelle->model()->rowCount() != 721) state.SkipWithError("the degree table is not at 0,5");
+    if (state.range(0) == 4 && (!fenster.auswertung().zylinder || !fenster.auswertung().fehlerhafte_fenster.empty() ||
+                                fenster.auswertung().zylinder->kanaele[1]->fenster.size() != 4))
+        state.SkipWithError("the ten windows are not computed");
     if (state.range(0) == 1 && !fenster.auswertung().werte[static_cast<std::size_t>(diagramm::Kennzahl::einlass_sta)])
         state.SkipWithError("the time-areas are not computed");
     if (state.range(0) == 3 && !fenster.auswertung().auspuff) state.SkipWithError("the pipe is not computed");
     state.counters["per_2000_base"] = taste / basis;
 }
-BENCHMARK(keystroke_to_redrawn_window)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(keystroke_to_redrawn_window)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -417,7 +417,7 @@ std::optional<calc::Kanalkarte> kanalkarte_bauen(const calc::ZylinderZahlen& zz,
             if (w.zahlen.hoehe) {
                 const Ext xf = i == 2 ? w.x - *w.zahlen.hoehe : w.x + *w.zahlen.hoehe;
                 if (xf.value() > 0 && xf.value() < h_eff) try {
-                        kf.zeit_fern = calc::steuerzeit_berechnen(kanaele[i], *t, h_eff, ut, xf);
+                        kf.zeit_fern = calc::fenster_steuerzeit(kanaele[i], *t, ut, xf);
                     } catch (const calc::CalculationFault&) {
                     }
             }

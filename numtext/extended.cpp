@@ -4,24 +4,15 @@
 
 namespace calc {
 
+void detail::arithmetik_fehler(const char* was) { throw ArithmeticFault(was); }
+
 namespace {
 
 [[noreturn]] void fault(const char* what) { throw ArithmeticFault(what); }
 
-// The fault rule read off one result: a NaN from operands that were no NaN is an invalid
-// operation; an infinity from finite operands is a division by zero or an overflow.
-Ext checked(long double r, long double a, long double b) {
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) fault("invalid operation");
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) fault("division by zero or overflow");
-    return Ext(r);
-}
+Ext checked(long double r, long double a, long double b) { return detail::geprueft(r, a, b); }
 
 }  // namespace
-
-Ext operator+(Ext a, Ext b) { return checked(a.v_ + b.v_, a.v_, b.v_); }
-Ext operator-(Ext a, Ext b) { return checked(a.v_ - b.v_, a.v_, b.v_); }
-Ext operator*(Ext a, Ext b) { return checked(a.v_ * b.v_, a.v_, b.v_); }
-Ext operator/(Ext a, Ext b) { return checked(a.v_ / b.v_, a.v_, b.v_); }
 
 Ext quadrat(Ext x) {
     if (std::isnan(x.value())) fault("square of a NaN");

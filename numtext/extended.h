@@ -7,6 +7,7 @@
 // from the FPU's sticky flags, so a failed calculation leaves no fault state behind.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -45,14 +46,29 @@ public:
 
     constexpr long double value() const { return v_; }
 
-    friend Ext operator+(Ext a, Ext b);
-    friend Ext operator-(Ext a, Ext b);
-    friend Ext operator*(Ext a, Ext b);
-    friend Ext operator/(Ext a, Ext b);
-
 private:
     long double v_ = 0.0L;
 };
+
+namespace detail {
+// Throws the ArithmeticFault of an operation's result.
+[[noreturn]] void arithmetik_fehler(const char* was);
+// The fault rule read off one result: a NaN from operands that were no NaN is an invalid
+// operation; an infinity from finite operands is a division by zero or an overflow. Inline, as
+// the four operations are, for the integrands that take them in their inner loops.
+inline Ext geprueft(long double r, long double a, long double b) {
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) [[unlikely]]
+        arithmetik_fehler("invalid operation");
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) [[unlikely]]
+        arithmetik_fehler("division by zero or overflow");
+    return Ext(r);
+}
+}  // namespace detail
+
+inline Ext operator+(Ext a, Ext b) { return detail::geprueft(a.value() + b.value(), a.value(), b.value()); }
+inline Ext operator-(Ext a, Ext b) { return detail::geprueft(a.value() - b.value(), a.value(), b.value()); }
+inline Ext operator*(Ext a, Ext b) { return detail::geprueft(a.value() * b.value(), a.value(), b.value()); }
+inline Ext operator/(Ext a, Ext b) { return detail::geprueft(a.value() / b.value(), a.value(), b.value()); }
 
 // Squaring: the single product x·x. A NaN is a failure.
 Ext quadrat(Ext x);

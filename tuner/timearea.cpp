@@ -50,8 +50,12 @@ Ext zwei_ecken(Ext t) {
     }
     Ext summe = 0;
     Ext glied = 1;  // c_k·t^k
+    // A term below a quarter of the sum's last place leaves it as it is, and so does every smaller
+    // one after it: the sum is that of all sixteen terms, bit for bit.
     for (int k = 0; k < 16; ++k) {
-        summe = summe + glied / (Ext(k) + 1.5L);
+        const Ext glied_k = glied / (Ext(k) + 1.5L);
+        if (k > 0 && std::fabs(glied_k.value()) < std::fabs(summe.value()) * 0x1p-66L) break;
+        summe = summe + glied_k;
         glied = glied * (Ext(0.5L) - k) / (k + 1) * -0.5L * t;
     }
     return Ext(2) * wurzel(Ext(2) * t) * t * summe;
@@ -71,7 +75,10 @@ Ext fern_ecke(Ext t) {
     Ext b = 0.5L;       // b_k
     Ext potenz = t * t * t;  // t^(2k+1)
     for (int k = 1; k < 24; ++k) {
-        summe = summe + b * potenz / (Ext(2 * k) + 1);
+        const Ext glied = b * potenz / (Ext(2 * k) + 1);
+        // As in zwei_ecken: a term below a quarter of the sum's last place changes nothing more.
+        if (k > 1 && glied.value() < summe.value() * 0x1p-66L) break;
+        summe = summe + glied;
         b = b * (Ext(2 * k) - 1) / (Ext(2 * k) + 2);
         potenz = potenz * t * t;
     }
@@ -170,6 +177,44 @@ Ext weg(const Kurbel& k, long double phi) {
     return weg_mit_schraenkung(k.t.H, k.t.L, k.t.e, pi_wert_basis, k.beta, Ext(-phi));
 }
 
+// The cosine of x (|x| below some thousand radians) with the argument reduced here: x less the
+// nearest multiple n of π/2, π/2 taken in three parts of which n times each of the first two is
+// exact (Cody and Waite's reduction), then the C library's cosine or sine of the remainder
+// within ±π/4, which skips its multiple-precision reduction. Within an ulp of std::cos(x): for the integrands alone, whose
+// pieces are integrated to 1e-13; the events and the figures keep the base calculation's cosine.
+Ext kosinus_reduziert(Ext x) {
+    constexpr long double zwei_durch_pi = 0xa2f9836e4e44152ap-64L;
+    constexpr long double c1 = 0xc90fdaa2p-31L;               // π/2 to 32 bits
+    constexpr long double c2 = 0x85a308d3p-65L;               // the next 32 bits
+    constexpr long double c3 = 0x98cc51701b839a25p-132L;      // the rest, to 64 bits
+    const long double v = x.value();
+    if (!(std::fabs(v) < 1000)) return kosinus(x);
+    // The nearest whole number, by adding and taking away 1,5·2^63 in round-to-nearest.
+    constexpr long double ganz = 0xcp60L;
+    const long double n = (v * zwei_durch_pi + ganz) - ganz;
+    const long double r = ((v - n * c1) - n * c2) - n * c3;
+    switch (static_cast<long>(n) & 3) {
+    case 0: return Ext(std::cos(r));
+    case 1: return Ext(-std::sin(r));
+    case 2: return Ext(-std::cos(r));
+    default: break;
+    }
+    return Ext(std::sin(r));
+}
+
+// The travel of weg with that cosine, for the integrands: the same terms in the same order.
+Ext weg_integrand(const Kurbel& k, long double phi) {
+    const Ext H = k.t.H;
+    const Ext L = k.t.L;
+    const Ext e = k.t.e;
+    const Ext P(pi_wert_basis);
+    const Ext a = Ext(exact_pi) / 180 * Ext(-phi);
+    const Ext x1 = kosinus_reduziert(k.beta + a - P * 0.5) * H * 0.5;
+    const Ext x2 = wurzel(quadrat(H * 0.5 + L) - quadrat(e));
+    const Ext x3 = wurzel(quadrat(L) - quadrat(kosinus_reduziert(P - a - k.beta) * H * 0.5 + e));
+    return x2 - x3 - x1;
+}
+
 // Where the travel passes ziel going down, in [0, ut], and going up, in [ut, 360]: the doubles
 // that the port events' bisections give, by nearest_root. A travel it does not reach on a half
 // gives that half's dead centre.
@@ -180,6 +225,13 @@ struct Durchgang {
 Durchgang durchgang(const Kurbel& k, long double ziel) {
     return {nearest_root(0, k.ut, [&](long double phi) { return (weg(k, phi) - ziel).value(); }),
             nearest_root(k.ut, 360, [&](long double phi) { return (Ext(ziel) - weg(k, phi)).value(); })};
+}
+
+// The same with the integrands' travel: where a piece is cut (a corner's or the height's
+// crossing), which needs no more than the integrals' own precision.
+Durchgang durchgang_integrand(const Kurbel& k, long double ziel) {
+    return {nearest_root(0, k.ut, [&](long double phi) { return (weg_integrand(k, phi) - ziel).value(); }),
+            nearest_root(k.ut, 360, [&](long double phi) { return (Ext(ziel) - weg_integrand(k, phi)).value(); })};
 }
 
 // A port kind: its windows and the travel at its edge.
@@ -222,7 +274,7 @@ std::vector<long double> schnitte(const Kurbel& k, const Kanalmodell& m, const S
     if (extra) vorher.push_back(*extra);
     for (const Ext h : hoehen) {
         const bool einlass = m.kanal == Kanal::einlass;
-        const Durchgang d = durchgang(k, (einlass ? m.x - h : m.x + h).value());
+        const Durchgang d = durchgang_integrand(k, (einlass ? m.x - h : m.x + h).value());
         vorher.push_back(einlass ? d.auf : d.ab);
         nachher.push_back(einlass ? d.ab + 360.0L : d.auf);
         // The far corners close the width to the height as a root: the pieces on both sides of it
@@ -255,7 +307,7 @@ Flaechen winkelflaechen(const Kurbel& k, const Kanalmodell& m, const Durchgang& 
     const Spanne s = offene_spanne(k, m, offen);
     std::vector<long double> wurzeln;
     const std::vector<long double> t = schnitte(k, m, s, ueberstroemer_oeffnet, &wurzeln);
-    const std::function<Ext(long double)> y = [&](long double phi) { return freigelegt(m, weg(k, phi)); };
+    const std::function<Ext(long double)> y = [&](long double phi) { return freigelegt(m, weg_integrand(k, phi)); };
     // The travel x2 − x3 − x1 rounds terms as large as H/2 + L: a few units in their last place.
     const long double y_fehler = (std::abs(k.t.H.value()) + std::abs(k.t.L.value()) + std::abs(k.t.e.value())) *
                                  std::numeric_limits<long double>::epsilon() * 16;
@@ -694,22 +746,39 @@ std::optional<long double> ueberstroemer_oeffnet(const Zylinder& c) {
     return kurbeltrieb_schritt([&] { return static_cast<long double>(durchgang(c.kurbel, c.vorauslass_x->value()).ab); });
 }
 
-// A window's angle-area with its count, and its part before the transfer opens.
-Flaechen fenster_flaechen(const Zylinder& c, const Kanalmodell& m, std::optional<long double> uo) {
-    return kurbeltrieb_schritt([&] {
-        const Durchgang d = durchgang(c.kurbel, m.x.value());
-        return winkelflaechen(c.kurbel, m, d, m.kanal == Kanal::auslass ? uo : std::nullopt);
-    });
+// The events of an edge from where the travel passes it, as the port events write them (the
+// same doubles: nearest_root ends where their bisection ends).
+Steuerzeit zeit_aus(Kanal kanal, const Durchgang& d) {
+    const auto in_der_umdrehung = [](double phi) { return phi >= 360 ? phi - 360 : phi; };
+    if (kanal != Kanal::einlass) return {d.ab, in_der_umdrehung(d.auf), speichern(Ext(d.auf) - d.ab)};
+    return {in_der_umdrehung(d.auf), d.ab, speichern(Ext(d.ab) + 360 - d.auf)};
 }
 
-Steuerzeit fenster_zeit(const Zylinder& c, const Kanalmodell& m) {
-    return steuerzeit_berechnen(m.kanal, c.kurbel.t, c.kurbel.h_eff, c.kurbel.ut, m.x);
+// A window's angle-area with its count, its part before the transfer opens, and its events.
+struct FensterFlaechen {
+    Flaechen flaechen;
+    Steuerzeit zeit;
+};
+FensterFlaechen fenster_flaechen(const Zylinder& c, const Kanalmodell& m, std::optional<long double> uo) {
+    return kurbeltrieb_schritt([&] {
+        const Durchgang d = durchgang(c.kurbel, m.x.value());
+        return FensterFlaechen{winkelflaechen(c.kurbel, m, d, m.kanal == Kanal::auslass ? uo : std::nullopt),
+                               zeit_aus(m.kanal, d)};
+    });
 }
 
 // The STA of an angle-area at the speed N (ms·mm²/cm³), unstored.
 Ext sta_von(Ext aa, Ext N, double V) { return aa / (Ext(6) * N * V) * 1000; }
 
 }  // namespace
+
+Steuerzeit fenster_steuerzeit(Kanal kanal, const Triebwerk& t, double ut, Ext x) {
+    enter_extended_mode();
+    return kurbeltrieb_schritt([&] {
+        const Kurbel k{t, beta_winkel(t.H, t.L, t.e), 0, ut};
+        return zeit_aus(kanal, durchgang(k, x.value()));
+    });
+}
 
 Ext sta_in_ms(Ext wert, StaEinheit einheit) { return einheit == StaEinheit::s_m ? wert * 1000 : wert; }
 
@@ -780,8 +849,9 @@ ZylinderQuerschnitte zylinder_rechnen(const ZylinderZahlen& z) {
             const Kanalmodell& m = c.kanaele[i][j];
             FensterQuerschnitt f{z.kanaele[i][j].name, {}, 0, std::nullopt, 0};
             try {
-                const Flaechen fl = fenster_flaechen(c, m, uo);
-                f.zeit = fenster_zeit(c, m);
+                const FensterFlaechen ff = fenster_flaechen(c, m, uo);
+                const Flaechen& fl = ff.flaechen;
+                f.zeit = ff.zeit;
                 summe = summe + fl.spanne;
                 vorauslass = vorauslass + fl.vorauslass;
                 f.winkelflaeche = kurbeltrieb_schritt([&] { return speichern(fl.spanne); });

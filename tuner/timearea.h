@@ -257,6 +257,11 @@ struct ZylinderFlaechen {
 };
 ZylinderFlaechen zylinder_flaechen(const ZylinderZahlen& zahlen, std::span<const double> winkel);
 
+// Where the crown (the intake's skirt) passes the travel x, as steuerzeit_berechnen gives it, by
+// regula falsi rather than bisection alone: for the many edges of a cylinder's windows. x within
+// the stroke, ut as ut_winkel gives it.
+Steuerzeit fenster_steuerzeit(Kanal kanal, const Triebwerk& t, double ut, Ext x);
+
 // Solving backwards: the one unknown of one window at which its kind's STA (all its windows
 // summed) or the blowdown's is the target at the speed. The edge (the travel at the timing edge)
 // or the width (the chord, or the developed width where that is how the window is given); the

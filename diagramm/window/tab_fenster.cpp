@@ -49,7 +49,11 @@ void DiagrammWindow::fenster_kopf_setzen() {
                                                     tr("Dauer (°KW)"), tr("Winkelquerschnitt (mm²·°)"),
                                                     tr("STA (ms·mm²/cm³)"), tr("n für Soll-STA (1/min)")});
     form_.fenster_tafel->verticalHeader()->setVisible(false);
-    form_.fenster_tafel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns sized where a text grows beyond the longest so far (fenster_ergebnisse_zeigen), not
+    // measured again at every keystroke.
+    form_.fenster_tafel->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    form_.fenster_tafel->setProperty("laengen", QVariant());
+    form_.fenster_tafel->resizeColumnsToContents();
 }
 
 void DiagrammWindow::fenster_zeigen() {
@@ -209,6 +213,9 @@ void DiagrammWindow::fenster_ergebnisse_zeigen() {
         }
     }
     f->setRowCount(static_cast<int>(zeilen.size()));
+    QVariantList laengen = f->property("laengen").toList();
+    while (laengen.size() < f->columnCount()) laengen << 0;
+    bool breiter = false;
     for (std::size_t r = 0; r < zeilen.size(); ++r)
         for (int c = 0; c < zeilen[r].size(); ++c) {
             QTableWidgetItem* item = f->item(static_cast<int>(r), c);
@@ -217,7 +224,15 @@ void DiagrammWindow::fenster_ergebnisse_zeigen() {
                 if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             if (item->text() != zeilen[r][c]) item->setText(zeilen[r][c]);
+            if (c < laengen.size() && zeilen[r][c].size() > laengen[c].toInt()) {
+                laengen[c] = static_cast<int>(zeilen[r][c].size());
+                breiter = true;
+            }
         }
+    if (breiter) {
+        f->setProperty("laengen", laengen);
+        f->resizeColumnsToContents();
+    }
     // The windows to solve for, the one chosen kept where it still stands.
     QComboBox* wahl = form_.loesen_fenster;
     QStringList bisher;
