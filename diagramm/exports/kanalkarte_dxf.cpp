@@ -115,11 +115,15 @@ QByteArray kanalkarte_dxf_text(const calc::Kanalkarte& k, calc::Separators sep) 
     };
     // hor: 0 left, 1 centre, 2 right; the text's middle at y.
     const auto schreiben_bei = [&](double x, double y, const QString& was, int hor) {
+        // Beyond the code page an R12 reader shows \U+XXXX: the aim's arrows and π in letters.
+        QString ascii = was;
+        ascii.replace(QStringLiteral("↑"), QStringLiteral("^")).replace(QStringLiteral("↔"), QStringLiteral("<>"));
+        ascii.replace(QStringLiteral("π"), QStringLiteral("pi"));
         dw.dxfString(0, "TEXT");
         dw.dxfString(8, "TEXT");
         punkt(10, x, y);
         dw.dxfReal(40, schrift_mm);
-        dw.dxfString(1, dxf_zeichen(was.toStdString()));
+        dw.dxfString(1, dxf_zeichen(ascii.toStdString()));
         dw.dxfString(7, "STANDARD");
         dw.dxfInt(72, hor);
         punkt(11, x, y);

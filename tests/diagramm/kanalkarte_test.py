@@ -85,6 +85,9 @@ def check_dxf(path, figures):
     assert doc.header["$INSUNITS"] == 4, "not in millimetres"
     msp = doc.modelspace()
     assert {e.dxftype() for e in msp} <= {"LINE", "ARC", "TEXT"}, {e.dxftype() for e in msp}
+    # Every text within the code page: an R12 reader shows \U+XXXX for anything beyond it.
+    coded = [e.dxf.text for e in msp if e.dxftype() == "TEXT" and "\\U+" in e.dxf.text]
+    assert not coded, f"texts beyond the code page: {coded}"
     u = math.pi * figures["bohrung"]
     ext = doc.header["$EXTMAX"][0] - doc.header["$EXTMIN"][0]
     assert abs(ext - u) < 1e-6, f"extents {ext} mm across, not π·B {u}"
